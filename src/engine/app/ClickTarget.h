@@ -1,0 +1,22 @@
+#pragma once
+// Where a scripted or test click on an object lands, and why it cannot land there.
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Vec2.h"
+
+namespace engine {
+
+class Runtime;
+
+struct ClickTarget {
+    Vec2 canvasPoint{};  // the centre of the object
+    std::string error;   // empty when the object can be clicked there
+};
+
+// The object at `path` must exist, be active and be the topmost pointer catcher at its centre
+// (itself or one of its children).
+ClickTarget FindClickTarget(Runtime& runtime, std::string_view path);
+
+}  // namespace engine

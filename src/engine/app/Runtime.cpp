@@ -1,0 +1,44 @@
+#include "engine/app/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime() : scene(routines, tweens), events(scene) {
+    assert(!current && "Runtime: only one game runs at a time");
+    current = this;
+    Time::Reset();
+}
+
+Runtime::~Runtime() { current = nullptr; }
+
+Runtime& Runtime::Current() {
+    assert(current && "Runtime: no game is running");
+    return *current;
+}
+
+void Runtime::Frame(float deltaTime) {
+    Time::deltaTime = std::clamp(deltaTime, 0.0f, Time::MAX_DELTA_TIME);
+    Time::time += Time::deltaTime;
+    ++Time::frameCount;
+
+    input.BeginFrame();
+    events.Dispatch(input);
+    scene.RunStartPhase();
+    scene.RunUpdatePhase();
+    routines.RunFramePhase();
+    tweens.Step(Time::deltaTime);
+    if (renderer) renderer->Draw(scene);
+    routines.RunEndOfFramePhase();
+    scene.FlushDestroyed();
+    scene.ApplyPendingScreen();
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+Input* current = nullptr;
+}
+
+Input::Input() {
+    fingerEvents.reserve(16);
+    touches.reserve(16);
+    current = this;
+}
+
+Input& Input::Current() {
+    assert(current && "Input: read before the frame loop created its input state");
+    return *current;
+}
+
+bool Input::GetBackKeyDown() { return Current().backDown; }
+Vec2 Input::mousePosition() { return Current().position; }
+bool Input::GetMouseButton(int button) { return button == 0 && Current().held; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().pressedThisFrame; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().releasedThisFrame; }
+int Input::touchCount() { return static_cast<int>(Current().touches.size()); }
+Touch Input::GetTouch(int index) {
+    const auto& list = Current().touches;
+    assert(index >= 0 && static_cast<std::size_t>(index) < list.size() && "GetTouch: index past touchCount");
+    return list[static_cast<std::size_t>(index)];
+}
+
+void Input::PressBack() { backQueued = true; }
+
+void Input::PointerDown(Vec2 p) {
+    downQueued = true;
+    queuedDown = p;
+    position = p;
+}
+
+void Input::PointerMove(Vec2 p) { position = p; }
+
+void Input::PointerUp(Vec2 p) {
+    upQueued = true;
+    queuedUp = p;
+    position = p;
+}
+
+void Input::FingerDown(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Began}); }
+void Input::FingerMove(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Moved}); }
+void Input::FingerUp(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Ended}); }
+
+void Input::BeginFrame() {
+    backDown = backQueued;
+    backQueued = false;
+    pressedThisFrame = downQueued;
+    releasedThisFrame = upQueued;
+    if (downQueued) {
+        held = true;
+        downPosition = queuedDown;
+    }
+    if (upQueued) {
+        held = false;
+        upPosition = queuedUp;
+    }
+    downQueued = upQueued = false;
+
+    // Touches of the last frame move on: ended ones leave, the rest stand still until moved.
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches) t.phase = TouchPhase::Stationary;
+
+    if (!fingerEvents.empty()) mouseTouchActive = false;
+    for (const FingerEvent& e : fingerEvents) {
+        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (e.phase == TouchPhase::Began) {
+            if (it == touches.end()) touches.push_back({e.fingerId, e.position, TouchPhase::Began});
+        } else if (it != touches.end()) {
+            it->position = e.position;
+            if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended) it->phase = e.phase;
+        }
+    }
+    const bool fingersInUse = !fingerEvents.empty() || (!touches.empty() && !mouseTouchActive);
+    fingerEvents.clear();
+    if (fingersInUse) return;
+
+    // The mouse stands for the first touch.
+    if (pressedThisFrame) {
+        touches.assign(1, Touch{0, downPosition, TouchPhase::Began});
+        mouseTouchActive = true;
+        if (releasedThisFrame) touches[0].phase = TouchPhase::Ended;
+    } else if (mouseTouchActive && !touches.empty()) {
+        Touch& t = touches[0];
+        if (releasedThisFrame) {
+            t.phase = TouchPhase::Ended;
+            t.position = upPosition;
+        } else if (!(t.position == position)) {
+            t.phase = TouchPhase::Moved;
+            t.position = position;
+        }
+    }
+    if (touches.empty()) mouseTouchActive = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The input state of the current frame: the back key, the primary pointer and the touches.
+// The platform (or a script) feeds events between frames; BeginFrame turns them into this
+// frame's state. The mouse stands for the first touch. Positions are canvas units, y up.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/Vec2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    Input();
+
+    // --- What the game reads (static, like the rest of the frame state) ---
+    static bool GetBackKeyDown();
+    static Vec2 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static int touchCount();
+    static Touch GetTouch(int index);
+
+    // --- What the platform and scripts feed ---
+    void PressBack();
+    void PointerDown(Vec2 position);
+    void PointerMove(Vec2 position);
+    void PointerUp(Vec2 position);
+    void FingerDown(int fingerId, Vec2 position);
+    void FingerMove(int fingerId, Vec2 position);
+    void FingerUp(int fingerId, Vec2 position);
+
+    // Turns the events since the last frame into this frame's state.
+    void BeginFrame();
+
+    bool pointerPressedThisFrame() const { return pressedThisFrame; }
+    bool pointerReleasedThisFrame() const { return releasedThisFrame; }
+    bool pointerHeld() const { return held; }
+    Vec2 pointerPosition() const { return position; }
+    // Where the press of this frame happened (the position may have moved on since).
+    Vec2 pressPosition() const { return downPosition; }
+    Vec2 releasePosition() const { return upPosition; }
+
+    static Input& Current();
+
+private:
+    struct FingerEvent {
+        int fingerId;
+        Vec2 position;
+        TouchPhase phase;
+    };
+
+    // events since the last frame
+    bool backQueued = false;
+    bool downQueued = false;
+    bool upQueued = false;
+    Vec2 queuedDown{};
+    Vec2 queuedUp{};
+    std::vector<FingerEvent> fingerEvents;
+
+    // this frame's state
+    bool backDown = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    bool held = false;
+    Vec2 position{};
+    Vec2 downPosition{};
+    Vec2 upPosition{};
+    std::vector<Touch> touches;
+    bool mouseTouchActive = false;
+};
+
+}  // namespace engine

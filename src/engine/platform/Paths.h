@@ -1,0 +1,21 @@
+#pragma once
+// Where the game reads its packaged files and keeps the player's files. Set once at start-up
+// from the command line; the defaults are the data folder beside the executable and the
+// platform's per-user folder.
+
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+    // Empty arguments keep the defaults. Creates the save folder when missing.
+    static void Configure(const std::string& dataDir, const std::string& saveDir);
+
+    static const std::string& DataPath();        // packaged data, no trailing slash
+    static const std::string& PersistentPath();  // the player's files, no trailing slash
+    static std::string Data(const std::string& relative) { return DataPath() + "/" + relative; }
+    static std::string Persistent(const std::string& relative) { return PersistentPath() + "/" + relative; }
+};
+
+}  // namespace engine

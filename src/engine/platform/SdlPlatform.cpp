@@ -1,0 +1,125 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/app/AppOptions.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std::string& error) {
+    // The game installs its own SIGINT/SIGTERM handling so the quit hooks run.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (options.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    platform->window = SDL_CreateWindow("Tavrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowWidth, options.windowHeight, flags);
+    if (!platform->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!platform->sdlRenderer) platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!platform->sdlRenderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    platform->UpdateCanvasSize();
+    platform->drawer = std::make_unique<SdlRenderer>(platform->window, platform->sdlRenderer, options.dataDir);
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    drawer.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void SdlPlatform::UpdateCanvasSize() {
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    // The canvas is 720 units wide and as tall as the window; a window wider than a phone
+    // shows the canvas at the widest portrait aspect we lay out for, with bars at the sides.
+    const float aspect = std::max(static_cast<float>(windowHeight) / static_cast<float>(windowWidth), 16.0f / 9.0f);
+    canvas = {720.0f, std::round(720.0f * aspect)};
+}
+
+Vec2 SdlPlatform::WindowToCanvas(int x, int y) const {
+    const float scale = std::min(static_cast<float>(windowWidth) / canvas.x, static_cast<float>(windowHeight) / canvas.y);
+    const float offsetX = (static_cast<float>(windowWidth) - canvas.x * scale) * 0.5f;
+    const float offsetY = (static_cast<float>(windowHeight) - canvas.y * scale) * 0.5f;
+    const float cx = (static_cast<float>(x) - offsetX) / scale;
+    const float cyFromTop = (static_cast<float>(y) - offsetY) / scale;
+    return {cx, canvas.y - cyFromTop};
+}
+
+void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: listener.OnQuitRequested(); break;
+            case SDL_APP_WILLENTERBACKGROUND: listener.OnPauseChanged(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: listener.OnPauseChanged(false); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: listener.OnPauseChanged(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: listener.OnPauseChanged(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateCanvasSize();
+                        listener.OnCanvasResized(canvas);
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                    input.PressBack();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.PointerDown(WindowToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.PointerUp(WindowToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: input.PointerMove(WindowToCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 p = WindowToCanvas(static_cast<int>(e.tfinger.x * static_cast<float>(windowWidth)),
+                                              static_cast<int>(e.tfinger.y * static_cast<float>(windowHeight)));
+                const int id = static_cast<int>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) input.FingerDown(id, p);
+                else if (e.type == SDL_FINGERUP) input.FingerUp(id, p);
+                else input.FingerMove(id, p);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+double SdlPlatform::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::SleepSeconds(double seconds) {
+    if (seconds > 0.0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "screens/Screens.h"
+
+#include "engine/scene/Scene.h"
+#include "screens/StartupScreen.h"
+
+namespace screens {
+
+void RegisterScreens(engine::Scene& scene) { scene.RegisterScreen(STARTUP, BuildStartupScreen); }
+
+}  // namespace screens

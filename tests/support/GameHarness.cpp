@@ -1,0 +1,63 @@
+#include "GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/app/ClickTarget.h"
+#include "engine/platform/Paths.h"
+#include "screens/Screens.h"
+
+namespace testing_support {
+namespace {
+engine::AppOptions MakeOptions(const HarnessOptions& h) {
+    engine::AppOptions o;
+    o.headless = true;
+    o.fixedDeltaTime = h.fixedDeltaTime;
+    o.dataDir = h.dataDir;
+    return o;
+}
+}  // namespace
+
+GameHarness::GameHarness(HarnessOptions opts)
+    : options(std::move(opts)), application(platform, MakeOptions(options)) {
+    engine::Paths::Configure(options.dataDir, saves.path());
+    if (options.registerGameScreens) screens::RegisterScreens(scene());
+}
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::LoadScreen(int index) {
+    scene().LoadScreen(index);
+    scene().ApplyPendingScreen();
+    Frames(1);
+}
+
+void GameHarness::Advance(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / options.fixedDeltaTime));
+    Frames(frames);
+}
+
+void GameHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        if (!application.Step()) return;
+}
+
+void GameHarness::Click(const std::string& path) {
+    const engine::ClickTarget target = engine::FindClickTarget(runtime(), path);
+    if (!target.error.empty()) {
+        ADD_FAILURE() << "cannot click " << path << ": " << target.error;
+        return;
+    }
+    runtime().input.PointerDown(target.canvasPoint);
+    Frames(1);
+    runtime().input.PointerUp(target.canvasPoint);
+    Frames(1);
+}
+
+void GameHarness::PressBack() {
+    runtime().input.PressBack();
+    Frames(1);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,56 @@
+#pragma once
+// Boots the real game headless: no window, a fixed 1/30 s step, a temporary save folder and the
+// built data folder. Tests load screens, click objects by path, press back, advance time and
+// read state. Engine tests register screens of their own instead of the game's.
+
+#include <string>
+
+#include "TempDir.h"
+#include "engine/app/Application.h"
+#include "engine/platform/NullPlatform.h"
+
+namespace testing_support {
+
+struct HarnessOptions {
+    bool registerGameScreens = true;
+    float fixedDeltaTime = 1.0f / 30.0f;
+    std::string dataDir = TAVRIN_DATA_DIR;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+
+    engine::Application& app() { return application; }
+    engine::Runtime& runtime() { return application.runtime(); }
+    engine::Scene& scene() { return application.runtime().scene; }
+    const std::string& saveDir() const { return saves.path(); }
+    float step() const { return options.fixedDeltaTime; }
+
+    // Switches to the screen at once and runs one frame, so its components have started.
+    void LoadScreen(int index);
+    // Runs frames until `seconds` of game time have passed (rounded to whole frames).
+    void Advance(float seconds);
+    void Frames(int count);
+    // Presses and releases at the centre of the object (two frames); a test failure when the
+    // object is missing, inactive or covered.
+    void Click(const std::string& path);
+    // Presses the back key for one frame.
+    void PressBack();
+
+    template <class T>
+    T* Find(const std::string& path) {
+        engine::GameObject* object = scene().Find(path);
+        return object ? object->template GetComponent<T>() : nullptr;
+    }
+    engine::GameObject* FindObject(const std::string& path) { return scene().Find(path); }
+
+private:
+    HarnessOptions options;
+    TempDir saves;
+    engine::NullPlatform platform;
+    engine::Application application;
+};
+
+}  // namespace testing_support
