@@ -1,0 +1,27 @@
+#pragma once
+// Whole-file access for the player's files and the packaged data. Writes are atomic: a
+// temporary file beside the target is written, flushed and renamed over it, so a failed write
+// leaves the old file whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static bool Exists(const std::string& path);
+    // Nothing when the file cannot be read (the reason is logged).
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    // False when the file could not be written; the previous content then stays in place.
+    static bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool WriteAllText(const std::string& path, const std::string& text);
+    static bool Delete(const std::string& path);
+    // Renames within one folder, replacing the target; false on failure.
+    static bool Move(const std::string& from, const std::string& to);
+};
+
+}  // namespace engine
