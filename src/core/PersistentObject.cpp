@@ -1,0 +1,20 @@
+#include "core/PersistentObject.h"
+
+#include <string>
+
+#include "core/DataController.h"
+#include "engine/scene/Scene.h"
+
+namespace core {
+
+engine::GameObject& BuildPersistentObject(engine::Scene& scene) {
+    engine::GameObject& persistent = scene.CreateObject(std::string(PERSISTENT_OBJECT_NAME));
+    // The data controller comes first: it decides whether this object lives, and every manager
+    // below reads the save state it loads.
+    persistent.AddComponent<DataController>();
+    // Next on this object: the ads manager with its ad network wrapper, the localization manager
+    // (waits for the data controller) and the audio manager.
+    return persistent;
+}
+
+}  // namespace core
