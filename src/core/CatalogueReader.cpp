@@ -39,13 +39,10 @@ void ReadTest(const JsonFields& t, TestItemData& out) {
 }  // namespace
 
 std::optional<Catalogue> ParseCatalogue(std::string_view text, std::vector<std::string>& issues) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        issues.push_back(root.is_discarded() ? "not valid JSON" : "not a JSON object");
-        return std::nullopt;
-    }
+    const std::optional<engine::JsonValue> root = JsonFields::ParseObject(text, issues);
+    if (!root) return std::nullopt;
     Catalogue catalogue;
-    JsonFields(root, "", issues).ReadList("tests", "category", catalogue, [](const JsonFields& c, SelectionCategoryData& out) {
+    JsonFields(*root, "", issues).ReadList("tests", "category", catalogue, [](const JsonFields& c, SelectionCategoryData& out) {
         c.Read("name", out.name);
         c.Read("headerImage", out.headerImage);
         c.ReadList("testItemData", "test", out.testItemData, ReadTest);

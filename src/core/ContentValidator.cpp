@@ -1,7 +1,5 @@
 #include "core/ContentValidator.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "core/CatalogueReader.h"
 #include "core/Settings.h"
+#include "core/JsonFields.h"
 
 namespace core {
 namespace {
@@ -67,10 +66,10 @@ const RecordKeys TEST_KEYS{{"name", "itemImage", "itemColor", "levelDataList", "
 const RecordKeys CATEGORY_KEYS{{"name", "headerImage", "testItemData"}, "testItemData", "test", &TEST_KEYS};
 const RecordKeys ROOT_KEYS{{"tests"}, "tests", "category", &CATEGORY_KEYS};
 
-void CheckChildKeys(const nlohmann::json& object, const char* list, const char* label, const RecordKeys* keys,
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label, const RecordKeys* keys,
                     const std::string& where, const Problems& problems);
 
-void CheckKeys(const nlohmann::json& object, const RecordKeys& record, const std::string& where, const Problems& problems) {
+void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const std::string& where, const Problems& problems) {
     if (!object.is_object()) return;  // reported by the reader
     for (const auto& [key, value] : object.items())
         if (std::find(record.keys.begin(), record.keys.end(), key) == record.keys.end())
@@ -79,7 +78,7 @@ void CheckKeys(const nlohmann::json& object, const RecordKeys& record, const std
     CheckChildKeys(object, record.secondList, record.secondLabel, record.second, where, problems);
 }
 
-void CheckChildKeys(const nlohmann::json& object, const char* list, const char* label, const RecordKeys* keys,
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label, const RecordKeys* keys,
                     const std::string& where, const Problems& problems) {
     if (!list) return;
     const auto it = object.find(list);
@@ -188,7 +187,8 @@ void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& pro
     const std::optional<Catalogue> catalogue = ParseCatalogue(*text, issues);
     for (const std::string& issue : issues) report.Add("", issue);
     if (!catalogue) return;
-    CheckKeys(nlohmann::json::parse(*text), ROOT_KEYS, "", report);
+    std::vector<std::string> ignored;  // the parse succeeded above
+    CheckKeys(*JsonFields::ParseObject(*text, ignored), ROOT_KEYS, "", report);
     CatalogueChecks(dataDir, report).Check(*catalogue);
 }
 

@@ -5,13 +5,10 @@
 namespace core {
 
 std::optional<ExplanationData> ParseExplanationData(std::string_view text, std::vector<std::string>& issues) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        issues.push_back(root.is_discarded() ? "not valid JSON" : "not a JSON object");
-        return std::nullopt;
-    }
+    const std::optional<engine::JsonValue> root = JsonFields::ParseObject(text, issues);
+    if (!root) return std::nullopt;
     ExplanationData data;
-    const JsonFields fields(root, "", issues);
+    const JsonFields fields(*root, "", issues);
     fields.ReadList("categoryExplanations", "category", data.categoryExplanations,
                     [](const JsonFields& category, CategoryExplanations& c) {
         category.ReadList("TestExplanations", "test", c.TestExplanations, [](const JsonFields& test, TestExplanations& t) {

@@ -3,19 +3,24 @@
 // (catalogue, explanations, settings). A missing key keeps the field's value; a key of the wrong
 // type keeps it too and adds a message naming the record and the key to `issues`.
 
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/platform/Json.h"
 #include "engine/ui/Color.h"
 
 namespace core {
 
 class JsonFields {
 public:
+    // The text's top-level object; nothing, with the reason added to `issues`, when the text is not
+    // JSON or not an object.
+    static std::optional<engine::JsonValue> ParseObject(std::string_view text, std::vector<std::string>& issues);
+
     // `where` names the record in messages, e.g. "category 1, test 0".
-    JsonFields(const nlohmann::json& object, std::string where, std::vector<std::string>& issues);
+    JsonFields(const engine::JsonValue& object, std::string where, std::vector<std::string>& issues);
 
     void Read(const char* key, std::string& out) const;
     void Read(const char* key, bool& out) const;
@@ -28,12 +33,12 @@ public:
     // item i is named "<itemLabel> i" after this record's name in messages.
     template <class T, class ReadItem>
     void ReadList(const char* key, const char* itemLabel, std::vector<T>& out, ReadItem readItem) const {
-        const nlohmann::json* list = Find(key, nlohmann::json::value_t::array, "a list");
+        const engine::JsonValue* list = Find(key, engine::JsonValue::value_t::array, "a list");
         if (!list) return;
         out.clear();
         out.reserve(list->size());
         for (std::size_t i = 0; i < list->size(); ++i) {
-            const nlohmann::json& item = (*list)[i];
+            const engine::JsonValue& item = (*list)[i];
             out.emplace_back();
             JsonFields itemFields(item, Join(itemLabel, i), problems);
             if (!item.is_object()) {
@@ -48,11 +53,11 @@ public:
     std::vector<std::string>& issues() const { return problems; }
 
 private:
-    const nlohmann::json* Find(const char* key, nlohmann::json::value_t type, const char* expected) const;
+    const engine::JsonValue* Find(const char* key, engine::JsonValue::value_t type, const char* expected) const;
     std::string Join(const char* label, std::size_t index) const;
     void Issue(const std::string& at, const std::string& message) const;
 
-    const nlohmann::json& object;
+    const engine::JsonValue& object;
     std::string place;
     std::vector<std::string>& problems;
 };

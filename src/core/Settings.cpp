@@ -8,13 +8,10 @@
 namespace core {
 
 std::optional<Settings> Settings::Parse(std::string_view text, std::vector<std::string>& issues) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        issues.push_back(root.is_discarded() ? "not valid JSON" : "not a JSON object");
-        return std::nullopt;
-    }
+    const std::optional<engine::JsonValue> root = JsonFields::ParseObject(text, issues);
+    if (!root) return std::nullopt;
     Settings settings;
-    const JsonFields fields(root, "", issues);
+    const JsonFields fields(*root, "", issues);
     fields.Read("saveKeyPhrase", settings.saveKeyPhrase);
     fields.Read("saveIV", settings.saveIV);
     fields.Read("connectivityProbeAddress", settings.connectivityProbeAddress);
