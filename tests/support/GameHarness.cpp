@@ -34,7 +34,8 @@ void GameHarness::LoadScreen(int index) {
 }
 
 void GameHarness::Advance(float seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / options.fixedDeltaTime));
+    // Whole frames covering the time; the tolerance absorbs float steps such as 0.3 / (1/30).
+    const int frames = static_cast<int>(std::ceil(seconds / options.fixedDeltaTime - 1e-3f));
     Frames(frames);
 }
 

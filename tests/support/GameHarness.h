@@ -30,7 +30,7 @@ public:
 
     // Switches to the screen at once and runs one frame, so its components have started.
     void LoadScreen(int index);
-    // Runs frames until `seconds` of game time have passed (rounded to whole frames).
+    // Runs whole frames until at least `seconds` of game time have passed.
     void Advance(float seconds);
     void Frames(int count);
     // Presses and releases at the centre of the object (two frames); a test failure when the
