@@ -29,10 +29,9 @@ struct Finished {
     HttpResponse response;
 };
 
-// One transfer on the worker: its handle, the answer being received and curl's error text.
+// One transfer on the worker: the answer being received and curl's error text.
 struct Transfer {
     std::uint64_t id = 0;
-    CURL* easy = nullptr;
     std::string body;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -130,7 +129,6 @@ private:
             Finish(request.id, HttpResponse{false, 0, "cannot start a web request", {}});
             return;
         }
-        transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
