@@ -25,7 +25,8 @@ core::Catalogue BigCatalogue() {
     for (int c = 0; c < 4; ++c) {
         catalogue[c].testItemData.resize(testsPerCategory[c]);
         if (c != core::ARITHMETIC_CATEGORY)
-            for (core::TestItemData& test : catalogue[c].testItemData) test.levelDataList.resize(100);
+            for (core::TestItemData& test : catalogue[c].testItemData)
+                test.levelDataList.resize(100);
     }
     return catalogue;
 }
@@ -40,7 +41,8 @@ core::GameData PlayedSave(const core::Catalogue& catalogue) {
                 level.obtainedStars = n % 4;
                 level.speed = n % 4 ? 300 + n % 600 : 0;
                 level.attention = n % 4 ? 900 - n % 500 : 0;
-                for (std::size_t q = 0; q < level.isExplained.size(); ++q) level.isExplained[q] = (n + q) % 7 == 0;
+                for (std::size_t q = 0; q < level.isExplained.size(); ++q)
+                    level.isExplained[q] = (n + q) % 7 == 0;
             }
     return data;
 }
@@ -49,7 +51,8 @@ core::GameData PlayedSave(const core::Catalogue& catalogue) {
 class BenchFolders {
 public:
     BenchFolders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         root = pattern;
         std::filesystem::create_directories(root / "data");
@@ -67,7 +70,8 @@ private:
 void BM_Load(benchmark::State& state) {
     const BenchFolders folders;
     const core::Catalogue catalogue = BigCatalogue();
-    if (!core::Serializer::Save(PlayedSave(catalogue))) state.SkipWithError("cannot write the save");
+    if (!core::Serializer::Save(PlayedSave(catalogue)))
+        state.SkipWithError("cannot write the save");
     for (auto _ : state) benchmark::DoNotOptimize(core::Serializer::Load(catalogue));
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);

@@ -53,8 +53,8 @@ struct TestItemData : IHolderData, ISelectionPan {
     std::string itemImage;
     engine::Color itemColor;
     std::vector<LevelData> levelDataList;
-    float cellSize = 0.0f;     // side of a grid cell; 0 stands for 160
-    int constraintCount = 0;   // cells per grid line; 0 stands for 3
+    float cellSize = 0.0f;    // side of a grid cell; 0 stands for 160
+    int constraintCount = 0;  // cells per grid line; 0 stands for 3
 
     void SetupSelectionPan(ISelectionPan& /*data*/) override {}
     void OnPanSelelected(bool /*isSelected*/) override {}
@@ -76,7 +76,9 @@ using Catalogue = std::vector<SelectionCategoryData>;
 // Categories with fixed roles, by position in the catalogue.
 constexpr int ARITHMETIC_CATEGORY = 3;
 constexpr int ARITHMETIC_TEST_COUNT = 5;  // addition, subtraction, multiplication, division, mixed
-constexpr bool HasExplanations(int categoryIndex) { return categoryIndex == 0 || categoryIndex == 1; }
+constexpr bool HasExplanations(int categoryIndex) {
+    return categoryIndex == 0 || categoryIndex == 1;
+}
 constexpr int QUESTIONS_PER_LEVEL = 5;
 
 }  // namespace core

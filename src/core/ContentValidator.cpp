@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/CatalogueReader.h"
-#include "core/Settings.h"
 #include "core/JsonFields.h"
+#include "core/Settings.h"
 
 namespace core {
 namespace {
@@ -29,7 +29,8 @@ std::optional<std::string> ReadText(const fs::path& path) {
 // Collects problems of one file, each prefixed with the file's name and the record's place.
 class Problems {
 public:
-    Problems(std::string file, std::vector<std::string>& out) : fileName(std::move(file)), lines(out) {}
+    Problems(std::string file, std::vector<std::string>& out)
+        : fileName(std::move(file)), lines(out) {}
     void Add(const std::string& where, const std::string& message) const {
         lines.push_back(fileName + ": " + (where.empty() ? message : where + ": " + message));
     }
@@ -57,19 +58,31 @@ struct RecordKeys {
 
 const RecordKeys ITEM_KEYS{{"questionSprite", "questionText", "isTextType"}};
 const RecordKeys ANSWER_KEYS{{"answerSprite", "answerText", "isCorrect", "isTextType"}};
-const RecordKeys QUESTION_KEYS{{"questionItems", "answers", "questionItemColor", "questionTextColor", "answerItemColor",
-                                "answerTextColor", "questionMarkColor", "questionMarkTextColor"},
-                               "questionItems", "item", &ITEM_KEYS, "answers", "answer", &ANSWER_KEYS};
-const RecordKeys LEVEL_KEYS{{"completeQuestionList"}, "completeQuestionList", "question", &QUESTION_KEYS};
-const RecordKeys TEST_KEYS{{"name", "itemImage", "itemColor", "levelDataList", "cellSize", "constraintCount"},
-                           "levelDataList", "level", &LEVEL_KEYS};
-const RecordKeys CATEGORY_KEYS{{"name", "headerImage", "testItemData"}, "testItemData", "test", &TEST_KEYS};
+const RecordKeys QUESTION_KEYS{
+    {"questionItems", "answers", "questionItemColor", "questionTextColor", "answerItemColor",
+     "answerTextColor", "questionMarkColor", "questionMarkTextColor"},
+    "questionItems",
+    "item",
+    &ITEM_KEYS,
+    "answers",
+    "answer",
+    &ANSWER_KEYS};
+const RecordKeys LEVEL_KEYS{
+    {"completeQuestionList"}, "completeQuestionList", "question", &QUESTION_KEYS};
+const RecordKeys TEST_KEYS{
+    {"name", "itemImage", "itemColor", "levelDataList", "cellSize", "constraintCount"},
+    "levelDataList",
+    "level",
+    &LEVEL_KEYS};
+const RecordKeys CATEGORY_KEYS{
+    {"name", "headerImage", "testItemData"}, "testItemData", "test", &TEST_KEYS};
 const RecordKeys ROOT_KEYS{{"tests"}, "tests", "category", &CATEGORY_KEYS};
 
-void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label, const RecordKeys* keys,
-                    const std::string& where, const Problems& problems);
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
+                    const RecordKeys* keys, const std::string& where, const Problems& problems);
 
-void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const std::string& where, const Problems& problems) {
+void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const std::string& where,
+               const Problems& problems) {
     if (!object.is_object()) return;  // reported by the reader
     for (const auto& [key, value] : object.items())
         if (std::find(record.keys.begin(), record.keys.end(), key) == record.keys.end())
@@ -78,24 +91,26 @@ void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const 
     CheckChildKeys(object, record.secondList, record.secondLabel, record.second, where, problems);
 }
 
-void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label, const RecordKeys* keys,
-                    const std::string& where, const Problems& problems) {
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
+                    const RecordKeys* keys, const std::string& where, const Problems& problems) {
     if (!list) return;
     const auto it = object.find(list);
     if (it == object.end() || !it->is_array()) return;
-    for (std::size_t i = 0; i < it->size(); ++i) CheckKeys((*it)[i], *keys, Place(where, label, i), problems);
+    for (std::size_t i = 0; i < it->size(); ++i)
+        CheckKeys((*it)[i], *keys, Place(where, label, i), problems);
 }
 
 // --- shapes ---
 
 class CatalogueChecks {
 public:
-    CatalogueChecks(fs::path dataFolder, const Problems& out) : dataDir(std::move(dataFolder)), problems(out) {}
+    CatalogueChecks(fs::path dataFolder, const Problems& out)
+        : dataDir(std::move(dataFolder)), problems(out) {}
 
     void Check(const Catalogue& tests) const {
         if (tests.size() <= static_cast<std::size_t>(ARITHMETIC_CATEGORY))
-            problems.Add("", "needs categories 0 to " + std::to_string(ARITHMETIC_CATEGORY) + ", has " +
-                                 std::to_string(tests.size()));
+            problems.Add("", "needs categories 0 to " + std::to_string(ARITHMETIC_CATEGORY) +
+                                 ", has " + std::to_string(tests.size()));
         for (std::size_t i = 0; i < tests.size(); ++i) CheckCategory(tests[i], i);
     }
 
@@ -105,8 +120,10 @@ private:
         const bool arithmetic = i == static_cast<std::size_t>(ARITHMETIC_CATEGORY);
         if (category.name.empty()) problems.Add(where, "has no \"name\"");
         CheckPicture(category.headerImage, "headerImage", where);
-        if (arithmetic && category.testItemData.size() != static_cast<std::size_t>(ARITHMETIC_TEST_COUNT))
-            problems.Add(where, "the arithmetic category needs " + std::to_string(ARITHMETIC_TEST_COUNT) + " tests, has " +
+        if (arithmetic &&
+            category.testItemData.size() != static_cast<std::size_t>(ARITHMETIC_TEST_COUNT))
+            problems.Add(where, "the arithmetic category needs " +
+                                    std::to_string(ARITHMETIC_TEST_COUNT) + " tests, has " +
                                     std::to_string(category.testItemData.size()));
         if (!arithmetic && category.testItemData.empty()) problems.Add(where, "has no tests");
         for (std::size_t j = 0; j < category.testItemData.size(); ++j)
@@ -123,7 +140,8 @@ private:
             const LevelData& level = test.levelDataList[k];
             const std::string levelWhere = Place(where, "level", k);
             if (level.completeQuestionList.size() != static_cast<std::size_t>(QUESTIONS_PER_LEVEL))
-                problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) + " questions, has " +
+                problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) +
+                                             " questions, has " +
                                              std::to_string(level.completeQuestionList.size()));
             for (std::size_t q = 0; q < level.completeQuestionList.size(); ++q)
                 CheckQuestion(level.completeQuestionList[q], Place(levelWhere, "question", q));
@@ -133,10 +151,12 @@ private:
     void CheckQuestion(const CompleteQuestionData& question, const std::string& where) const {
         const auto correct = std::count_if(question.answers.begin(), question.answers.end(),
                                            [](const AnswerButtonData& a) { return a.isCorrect; });
-        if (correct != 1) problems.Add(where, "needs exactly one correct answer, has " + std::to_string(correct));
+        if (correct != 1)
+            problems.Add(where, "needs exactly one correct answer, has " + std::to_string(correct));
         for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
             const QuestionItemData& item = question.questionItems[n];
-            if (!item.isTextType) CheckPicture(item.questionSprite, "questionSprite", Place(where, "item", n));
+            if (!item.isTextType)
+                CheckPicture(item.questionSprite, "questionSprite", Place(where, "item", n));
         }
         for (std::size_t n = 0; n < question.answers.size(); ++n) {
             const AnswerButtonData& answer = question.answers[n];
@@ -156,11 +176,14 @@ private:
         }
         const fs::path relative(sprite);
         const bool inside = sprite.starts_with(SPRITES_FOLDER) && relative.is_relative() &&
-                            std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+                            std::none_of(relative.begin(), relative.end(),
+                                         [](const fs::path& part) { return part == ".."; });
         if (!inside) {
-            problems.Add(where, std::string("\"") + key + "\" is \"" + sprite + "\", not a path under \"sprites/\"");
+            problems.Add(where, std::string("\"") + key + "\" is \"" + sprite +
+                                    "\", not a path under \"sprites/\"");
         } else if (!fs::is_regular_file(dataDir / relative)) {
-            problems.Add(where, std::string("\"") + key + "\" names a missing picture \"" + sprite + "\"");
+            problems.Add(where,
+                         std::string("\"") + key + "\" names a missing picture \"" + sprite + "\"");
         }
     }
 
@@ -168,11 +191,14 @@ private:
     const Problems& problems;
 };
 
-void CheckAscii(const std::string& value, const char* key, std::size_t length, const Problems& problems) {
-    const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+void CheckAscii(const std::string& value, const char* key, std::size_t length,
+                const Problems& problems) {
+    const bool printable =
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     if (value.size() != length || !printable)
-        problems.Add("", std::string("\"") + key + "\" must be " + std::to_string(length) +
-                             " printable ASCII characters");  // never print the value: it is the save's key
+        problems.Add(
+            "", std::string("\"") + key + "\" must be " + std::to_string(length) +
+                    " printable ASCII characters");  // never print the value: it is the save's key
 }
 }  // namespace
 
@@ -208,10 +234,11 @@ void ValidateSettings(const std::string& dataDir, std::vector<std::string>& prob
     const std::string& probe = settings->connectivityProbeAddress;
     if (!probe.starts_with("http://") && !probe.starts_with("https://"))
         report.Add("", "\"connectivityProbeAddress\" must be an http or https address");
-    const std::pair<const char*, const std::string*> ids[] = {{"adAppId", &settings->adAppId},
-                                                              {"bannerAdUnitId", &settings->bannerAdUnitId},
-                                                              {"interstitialAdUnitId", &settings->interstitialAdUnitId},
-                                                              {"rewardedVideoAdUnitId", &settings->rewardedVideoAdUnitId}};
+    const std::pair<const char*, const std::string*> ids[] = {
+        {"adAppId", &settings->adAppId},
+        {"bannerAdUnitId", &settings->bannerAdUnitId},
+        {"interstitialAdUnitId", &settings->interstitialAdUnitId},
+        {"rewardedVideoAdUnitId", &settings->rewardedVideoAdUnitId}};
     for (const auto& [key, value] : ids)
         if (value->empty()) report.Add("", std::string("\"") + key + "\" is missing");
 }

@@ -10,7 +10,9 @@
 
 namespace core {
 namespace {
-bool SelectionIsIn(std::size_t size, int index) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+bool SelectionIsIn(std::size_t size, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
 }  // namespace
 
 void DataController::Awake() {
@@ -37,7 +39,9 @@ void DataController::OnApplicationPause(bool paused) {
     if (paused) SaveOutsideStartup();
 }
 
-void DataController::OnApplicationQuit() { SaveOutsideStartup(); }
+void DataController::OnApplicationQuit() {
+    SaveOutsideStartup();
+}
 
 void DataController::SaveOutsideStartup() {
     if (_instance != this || !isReady || scene().currentScreen() == STARTUP_SCREEN) return;
@@ -79,18 +83,23 @@ void DataController::UpdateDataValues() {
             test.TestItemStars = stars;
             // A test without levels (or missing from the catalogue) counts as not started.
             const int catalogueLevels = CatalogueLevelCount(i, j);
-            test.progress = catalogueLevels > 0 ? static_cast<float>(starred) / static_cast<float>(catalogueLevels) : 0.0f;
+            test.progress = catalogueLevels > 0
+                                ? static_cast<float>(starred) / static_cast<float>(catalogueLevels)
+                                : 0.0f;
             progressSum += test.progress;
             categoryStars += stars;
         }
         const std::size_t testCount = category.testItemDataSavedList.size();
-        category.categoryProgress = testCount > 0 ? progressSum / static_cast<float>(testCount) : 0.0f;
+        category.categoryProgress =
+            testCount > 0 ? progressSum / static_cast<float>(testCount) : 0.0f;
         category.categoryTotalStars = 3 * categoryLevels;
         category.categoryObtainedStars = categoryStars;
         obtainedStars += categoryStars;
     }
     const int mean = (speed + attention) / 2;
-    gameData.stats = {mean, speed, attention, arithmetic + starredLevels + speed + attention + mean, starredLevels, levels};
+    gameData.stats = {mean,          speed,
+                      attention,     arithmetic + starredLevels + speed + attention + mean,
+                      starredLevels, levels};
     gameData.totalStars = 3 * levels;
     gameData.totalObtainedStars = obtainedStars;
 }
@@ -111,7 +120,8 @@ std::vector<LevelButtonData>& DataController::GetAllLevelButtonData() {
     const int c = menus::SelectionManager::clickedCategoryIndex;
     const int t = menus::SelectionManager::clickedTestIndex;
     std::vector<CategoryDataSaved>& categories = gameData.categoryDataSavedList;
-    if (!SelectionIsIn(categories.size(), c) || !SelectionIsIn(categories[c].testItemDataSavedList.size(), t)) {
+    if (!SelectionIsIn(categories.size(), c) ||
+        !SelectionIsIn(categories[c].testItemDataSavedList.size(), t)) {
         engine::Log::Error("No saved test at category ", c, ", test ", t);
         none.clear();
         return none;

@@ -19,8 +19,8 @@ public:
     static inline DataController* _instance = nullptr;
     static DataController* Instance() { return _instance; }
 
-    bool isReady = false;        // true once the save state is loaded or created
-    bool fromLevel = false;      // the selection screen is being re-entered from a level
+    bool isReady = false;          // true once the save state is loaded or created
+    bool fromLevel = false;        // the selection screen is being re-entered from a level
     int clickedCategoryIndex = 0;  // the selection to restore after a level
     int clickedTestIndex = 0;
     Catalogue tests;

@@ -34,6 +34,7 @@ struct ExplanationData {
 // Parses an explanation file. Missing keys leave empty lists; a field of the wrong type is left
 // empty with a message in `issues`; nothing (the reason in `issues`) when the text is not a JSON
 // object.
-std::optional<ExplanationData> ParseExplanationData(std::string_view text, std::vector<std::string>& issues);
+std::optional<ExplanationData> ParseExplanationData(std::string_view text,
+                                                    std::vector<std::string>& issues);
 
 }  // namespace core

@@ -23,15 +23,15 @@ struct LevelButtonData : IHolderData {
 
 struct TestItemDataSaved {
     std::vector<LevelButtonData> levelButtonDataList;
-    int TestItemStars = 0;   // computed
-    float progress = 0.0f;   // computed: fraction of levels with a star
+    int TestItemStars = 0;  // computed
+    float progress = 0.0f;  // computed: fraction of levels with a star
 };
 
 struct CategoryDataSaved {
     std::vector<TestItemDataSaved> testItemDataSavedList;
-    int categoryTotalStars = 0;       // computed: 3 per level
-    int categoryObtainedStars = 0;    // computed
-    float categoryProgress = 0.0f;    // computed: mean of the tests' progress
+    int categoryTotalStars = 0;     // computed: 3 per level
+    int categoryObtainedStars = 0;  // computed
+    float categoryProgress = 0.0f;  // computed: mean of the tests' progress
 };
 
 // One arithmetic test's best score (12 points per right answer).
@@ -56,9 +56,9 @@ struct GameData {
     std::vector<CategoryDataSaved> categoryDataSavedList;
     std::vector<ArithmeticData> arithmeticData;
 
-    int totalStars = 0;               // computed: 3 per level
-    int totalObtainedStars = 0;       // computed
-    std::array<int, 6> stats{};       // computed: mean, speed, attention, overall, starred, levels
+    int totalStars = 0;          // computed: 3 per level
+    int totalObtainedStars = 0;  // computed
+    std::array<int, 6> stats{};  // computed: mean, speed, attention, overall, starred, levels
 };
 
 }  // namespace core

@@ -4,7 +4,8 @@
 
 namespace core {
 
-std::optional<engine::JsonValue> JsonFields::ParseObject(std::string_view text, std::vector<std::string>& issues) {
+std::optional<engine::JsonValue> JsonFields::ParseObject(std::string_view text,
+                                                         std::vector<std::string>& issues) {
     std::string error;
     std::optional<engine::JsonValue> root = engine::Json::Parse(text, error);
     if (!root) {
@@ -16,16 +17,19 @@ std::optional<engine::JsonValue> JsonFields::ParseObject(std::string_view text, 
     return root;
 }
 
-JsonFields::JsonFields(const engine::JsonValue& json, std::string where, std::vector<std::string>& issues)
+JsonFields::JsonFields(const engine::JsonValue& json, std::string where,
+                       std::vector<std::string>& issues)
     : object(json), place(std::move(where)), problems(issues) {}
 
-const engine::JsonValue* JsonFields::Find(const char* key, engine::JsonValue::value_t type, const char* expected) const {
+const engine::JsonValue* JsonFields::Find(const char* key, engine::JsonValue::value_t type,
+                                          const char* expected) const {
     if (!object.is_object()) return nullptr;
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return nullptr;
-    const bool matches = it->type() == type ||
-                         (type == engine::JsonValue::value_t::number_integer && it->is_number_unsigned()) ||
-                         (type == engine::JsonValue::value_t::number_float && it->is_number());
+    const bool matches =
+        it->type() == type ||
+        (type == engine::JsonValue::value_t::number_integer && it->is_number_unsigned()) ||
+        (type == engine::JsonValue::value_t::number_float && it->is_number());
     if (!matches) {
         Issue(place, std::string("\"") + key + "\" should be " + expected);
         return nullptr;
@@ -34,11 +38,13 @@ const engine::JsonValue* JsonFields::Find(const char* key, engine::JsonValue::va
 }
 
 void JsonFields::Read(const char* key, std::string& out) const {
-    if (const auto* v = Find(key, engine::JsonValue::value_t::string, "a text")) out = v->get<std::string>();
+    if (const auto* v = Find(key, engine::JsonValue::value_t::string, "a text"))
+        out = v->get<std::string>();
 }
 
 void JsonFields::Read(const char* key, bool& out) const {
-    if (const auto* v = Find(key, engine::JsonValue::value_t::boolean, "true or false")) out = v->get<bool>();
+    if (const auto* v = Find(key, engine::JsonValue::value_t::boolean, "true or false"))
+        out = v->get<bool>();
 }
 
 void JsonFields::Read(const char* key, int& out) const {
@@ -53,16 +59,19 @@ void JsonFields::Read(const char* key, int& out) const {
 }
 
 void JsonFields::Read(const char* key, float& out) const {
-    if (const auto* v = Find(key, engine::JsonValue::value_t::number_float, "a number")) out = v->get<float>();
+    if (const auto* v = Find(key, engine::JsonValue::value_t::number_float, "a number"))
+        out = v->get<float>();
 }
 
 void JsonFields::Read(const char* key, engine::Color& out) const {
     const auto* v = Find(key, engine::JsonValue::value_t::string, "a colour \"#RRGGBBAA\"");
     if (!v) return;
     const std::string& text = v->get_ref<const std::string&>();
-    const auto color = text.size() == 9 && text[0] == '#' ? engine::Color::Parse(text) : std::nullopt;
+    const auto color =
+        text.size() == 9 && text[0] == '#' ? engine::Color::Parse(text) : std::nullopt;
     if (!color) {
-        Issue(place, std::string("\"") + key + "\" is \"" + text + "\", not a colour \"#RRGGBBAA\"");
+        Issue(place,
+              std::string("\"") + key + "\" is \"" + text + "\", not a colour \"#RRGGBBAA\"");
         return;
     }
     out = *color;

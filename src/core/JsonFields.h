@@ -17,10 +17,12 @@ class JsonFields {
 public:
     // The text's top-level object; nothing, with the reason added to `issues`, when the text is not
     // JSON or not an object.
-    static std::optional<engine::JsonValue> ParseObject(std::string_view text, std::vector<std::string>& issues);
+    static std::optional<engine::JsonValue> ParseObject(std::string_view text,
+                                                        std::vector<std::string>& issues);
 
     // `where` names the record in messages, e.g. "category 1, test 0".
-    JsonFields(const engine::JsonValue& object, std::string where, std::vector<std::string>& issues);
+    JsonFields(const engine::JsonValue& object, std::string where,
+               std::vector<std::string>& issues);
 
     void Read(const char* key, std::string& out) const;
     void Read(const char* key, bool& out) const;
@@ -32,7 +34,8 @@ public:
     // Reads an array of records, each through readItem(const JsonFields& itemFields, T& item);
     // item i is named "<itemLabel> i" after this record's name in messages.
     template <class T, class ReadItem>
-    void ReadList(const char* key, const char* itemLabel, std::vector<T>& out, ReadItem readItem) const {
+    void ReadList(const char* key, const char* itemLabel, std::vector<T>& out,
+                  ReadItem readItem) const {
         const engine::JsonValue* list = Find(key, engine::JsonValue::value_t::array, "a list");
         if (!list) return;
         out.clear();
@@ -53,7 +56,8 @@ public:
     std::vector<std::string>& issues() const { return problems; }
 
 private:
-    const engine::JsonValue* Find(const char* key, engine::JsonValue::value_t type, const char* expected) const;
+    const engine::JsonValue* Find(const char* key, engine::JsonValue::value_t type,
+                                  const char* expected) const;
     std::string Join(const char* label, std::size_t index) const;
     void Issue(const std::string& at, const std::string& message) const;
 

@@ -7,8 +7,12 @@ namespace core {
 namespace {
 constexpr int MAX_SKIP_DEPTH = 256;  // deeper nesting in a save can only be damage
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +95,9 @@ bool JsonPullReader::NextKey(std::string_view& key) {
     return true;
 }
 
-bool JsonPullReader::NextElement() { return AtFirstMember(']'); }
+bool JsonPullReader::NextElement() {
+    return AtFirstMember(']');
+}
 
 std::string_view JsonPullReader::ReadString() {
     ++pos;  // the opening quote, checked by the caller
@@ -115,12 +121,26 @@ std::string_view JsonPullReader::ReadString() {
         }
         if (pos >= text.size()) Fail("unterminated string");
         switch (const char e = text[pos++]) {
-            case '"': case '\\': case '/': scratch += e; break;
-            case 'b': scratch += '\b'; break;
-            case 'f': scratch += '\f'; break;
-            case 'n': scratch += '\n'; break;
-            case 'r': scratch += '\r'; break;
-            case 't': scratch += '\t'; break;
+            case '"':
+            case '\\':
+            case '/':
+                scratch += e;
+                break;
+            case 'b':
+                scratch += '\b';
+                break;
+            case 'f':
+                scratch += '\f';
+                break;
+            case 'n':
+                scratch += '\n';
+                break;
+            case 'r':
+                scratch += '\r';
+                break;
+            case 't':
+                scratch += '\t';
+                break;
             case 'u': {
                 auto readHex = [this] {
                     if (pos + 4 > text.size()) Fail("short \\u escape");
@@ -134,7 +154,8 @@ std::string_view JsonPullReader::ReadString() {
                 };
                 unsigned code = readHex();
                 if (code >= 0xD800 && code < 0xDC00) {
-                    if (pos + 2 > text.size() || text[pos] != '\\' || text[pos + 1] != 'u') Fail("lone surrogate");
+                    if (pos + 2 > text.size() || text[pos] != '\\' || text[pos + 1] != 'u')
+                        Fail("lone surrogate");
                     pos += 2;
                     const unsigned low = readHex();
                     if (low < 0xDC00 || low >= 0xE000) Fail("lone surrogate");
@@ -145,7 +166,8 @@ std::string_view JsonPullReader::ReadString() {
                 AppendUtf8(scratch, code);
                 break;
             }
-            default: Fail("bad escape");
+            default:
+                Fail("bad escape");
         }
     }
 }
@@ -155,10 +177,12 @@ int JsonPullReader::ReadInt() {
     if (c != '-' && !IsDigit(c)) Fail("expected a whole number");
     const std::size_t start = pos;
     long long value = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
     pos = static_cast<std::size_t>(end - text.data());
     if (error != std::errc()) Fail("bad whole number");
-    if (pos < text.size() && (text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E')) Fail("expected a whole number");
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E'))
+        Fail("expected a whole number");
     if (value < INT_MIN || value > INT_MAX) Fail("whole number out of range");
     return static_cast<int>(value);
 }

@@ -5,7 +5,9 @@
 
 namespace core {
 namespace {
-std::vector<std::uint8_t> Ascii(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 }  // namespace
 
 std::vector<std::uint8_t> Rijndael::Encrypt(const std::string& original, const std::string& key) {
@@ -16,13 +18,15 @@ std::string Rijndael::Decrypt(const std::vector<std::uint8_t>& soup, const std::
     return DecryptStringFromBytes(soup, Ascii(key), Ascii(Settings::Current().saveIV));
 }
 
-std::vector<std::uint8_t> Rijndael::EncryptStringToBytes(const std::string& plainText, const std::vector<std::uint8_t>& Key,
+std::vector<std::uint8_t> Rijndael::EncryptStringToBytes(const std::string& plainText,
+                                                         const std::vector<std::uint8_t>& Key,
                                                          const std::vector<std::uint8_t>& IV) {
     return engine::Aes::Encrypt(plainText, Key, IV);
 }
 
 std::string Rijndael::DecryptStringFromBytes(const std::vector<std::uint8_t>& cipherText,
-                                             const std::vector<std::uint8_t>& Key, const std::vector<std::uint8_t>& IV) {
+                                             const std::vector<std::uint8_t>& Key,
+                                             const std::vector<std::uint8_t>& IV) {
     return engine::Aes::Decrypt(cipherText, Key, IV);
 }
 

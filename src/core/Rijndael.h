@@ -16,10 +16,12 @@ public:
     static std::vector<std::uint8_t> Encrypt(const std::string& original, const std::string& key);
     static std::string Decrypt(const std::vector<std::uint8_t>& soup, const std::string& key);
 
-    static std::vector<std::uint8_t> EncryptStringToBytes(const std::string& plainText, const std::vector<std::uint8_t>& Key,
+    static std::vector<std::uint8_t> EncryptStringToBytes(const std::string& plainText,
+                                                          const std::vector<std::uint8_t>& Key,
                                                           const std::vector<std::uint8_t>& IV);
     static std::string DecryptStringFromBytes(const std::vector<std::uint8_t>& cipherText,
-                                              const std::vector<std::uint8_t>& Key, const std::vector<std::uint8_t>& IV);
+                                              const std::vector<std::uint8_t>& Key,
+                                              const std::vector<std::uint8_t>& IV);
 };
 
 }  // namespace core

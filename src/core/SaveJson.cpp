@@ -14,7 +14,9 @@ void Int(std::string& out, int value) {
     out.append(buffer, result.ptr);
 }
 
-void Bool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void Bool(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
 
 template <class T, class WriteItem>
 void List(std::string& out, const std::vector<T>& items, WriteItem write) {
@@ -90,9 +92,12 @@ void ReadList(JsonPullReader& in, std::vector<T>& items, ReadItem read) {
 
 void ReadLevel(JsonPullReader& in, LevelButtonData& level) {
     Object(in, [&](std::string_view key) {
-        if (key == "obtainedStars") level.obtainedStars = in.ReadInt();
-        else if (key == "speed") level.speed = in.ReadInt();
-        else if (key == "attention") level.attention = in.ReadInt();
+        if (key == "obtainedStars")
+            level.obtainedStars = in.ReadInt();
+        else if (key == "speed")
+            level.speed = in.ReadInt();
+        else if (key == "attention")
+            level.attention = in.ReadInt();
         else if (key == "isExplained") {
             level.isExplained.clear();
             in.BeginArray();
@@ -122,9 +127,12 @@ void ReadCategory(JsonPullReader& in, CategoryDataSaved& category) {
 
 void ReadIQTest(JsonPullReader& in, IQTestSaveData& iq) {
     Object(in, [&](std::string_view key) {
-        if (key == "IQ") iq.IQ = in.ReadInt();
-        else if (key == "isExplained") iq.isExplained = in.ReadBool();
-        else return false;
+        if (key == "IQ")
+            iq.IQ = in.ReadInt();
+        else if (key == "isExplained")
+            iq.isExplained = in.ReadBool();
+        else
+            return false;
         return true;
     });
 }
@@ -169,14 +177,22 @@ bool ReadSaveJson(std::string_view text, GameData& out, std::string& error) {
     try {
         JsonPullReader in(text);
         Object(in, [&](std::string_view key) {
-            if (key == "coins") out.coins = in.ReadInt();
-            else if (key == "langEn") out.langEn = in.ReadBool();
-            else if (key == "areIndicationsShown") out.areIndicationsShown = in.ReadBool();
-            else if (key == "lastSolvedRiddleIndex") out.lastSolvedRiddleIndex = in.ReadInt();
-            else if (key == "iQTestSaveDataList") ReadList(in, out.iQTestSaveDataList, ReadIQTest);
-            else if (key == "categoryDataSavedList") ReadList(in, out.categoryDataSavedList, ReadCategory);
-            else if (key == "arithmeticData") ReadList(in, out.arithmeticData, ReadArithmetic);
-            else return false;
+            if (key == "coins")
+                out.coins = in.ReadInt();
+            else if (key == "langEn")
+                out.langEn = in.ReadBool();
+            else if (key == "areIndicationsShown")
+                out.areIndicationsShown = in.ReadBool();
+            else if (key == "lastSolvedRiddleIndex")
+                out.lastSolvedRiddleIndex = in.ReadInt();
+            else if (key == "iQTestSaveDataList")
+                ReadList(in, out.iQTestSaveDataList, ReadIQTest);
+            else if (key == "categoryDataSavedList")
+                ReadList(in, out.categoryDataSavedList, ReadCategory);
+            else if (key == "arithmeticData")
+                ReadList(in, out.arithmeticData, ReadArithmetic);
+            else
+                return false;
             return true;
         });
         in.ExpectEnd();

@@ -25,7 +25,8 @@ bool ExtendToCatalogue(GameData& data, const Catalogue& tests) {
     grew |= GrowTo(data.categoryDataSavedList, tests.size());
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const std::vector<TestItemData>& catalogueTests = tests[i].testItemData;
-        std::vector<TestItemDataSaved>& savedTests = data.categoryDataSavedList[i].testItemDataSavedList;
+        std::vector<TestItemDataSaved>& savedTests =
+            data.categoryDataSavedList[i].testItemDataSavedList;
         grew |= GrowTo(savedTests, catalogueTests.size());
         const std::size_t flags = HasExplanations(static_cast<int>(i)) ? QUESTIONS_PER_LEVEL : 0;
         for (std::size_t j = 0; j < catalogueTests.size(); ++j) {

@@ -17,9 +17,12 @@ namespace core {
 namespace {
 bool CipherSettingsUsable() {
     const Settings& settings = Settings::Current();
-    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH && settings.saveIV.size() == SAVE_IV_LENGTH) return true;
-    engine::Log::Error("The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold ", SAVE_KEY_LENGTH, " and ",
-                       SAVE_IV_LENGTH, " characters; the save file is left untouched");
+    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
+        settings.saveIV.size() == SAVE_IV_LENGTH)
+        return true;
+    engine::Log::Error("The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold ",
+                       SAVE_KEY_LENGTH, " and ", SAVE_IV_LENGTH,
+                       " characters; the save file is left untouched");
     return false;
 }
 
@@ -47,10 +50,11 @@ std::optional<GameData> ReadSaveFile(const std::string& path) {
 void SetAside(const std::string& path) {
     const engine::LocalDateTime now = engine::Clock::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
-                  now.second);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
     std::string aside = path + Serializer::DAMAGED_SUFFIX + stamp;
-    for (int n = 2; engine::Files::Exists(aside); ++n) aside = path + Serializer::DAMAGED_SUFFIX + stamp + "-" + std::to_string(n);
+    for (int n = 2; engine::Files::Exists(aside); ++n)
+        aside = path + Serializer::DAMAGED_SUFFIX + stamp + "-" + std::to_string(n);
     if (engine::Files::Move(path, aside)) {
         engine::Log::Warning("Kept the unreadable save as ", aside);
     } else {
@@ -59,7 +63,9 @@ void SetAside(const std::string& path) {
 }
 }  // namespace
 
-const std::string& Serializer::JSON_ENCRYPTED_KEY() { return Settings::Current().saveKeyPhrase; }
+const std::string& Serializer::JSON_ENCRYPTED_KEY() {
+    return Settings::Current().saveKeyPhrase;
+}
 
 bool Serializer::Save(const GameData& toSerialize) {
     if (!CipherSettingsUsable()) return false;
@@ -87,7 +93,8 @@ GameData Serializer::Load(const Catalogue& tests) {
         if (!engine::Files::Exists(candidate)) continue;
         if (std::optional<GameData> data = ReadSaveFile(candidate)) {
             if (candidate != path) engine::Log::Warning("Loaded the backup save ", candidate);
-            if (ExtendToCatalogue(*data, tests)) engine::Log::Info("The save has grown to the catalogue's shape");
+            if (ExtendToCatalogue(*data, tests))
+                engine::Log::Info("The save has grown to the catalogue's shape");
             return std::move(*data);
         }
         SetAside(candidate);

@@ -50,15 +50,16 @@ TEST_F(DataControllerTest, FirstRunWritesTheNewSaveOfTheCatalogueAndIsReady) {
     const std::string arithmeticTests = R"({"levelButtonDataList":[]})";
     std::string fiveArithmeticTests = arithmeticTests;
     for (int i = 1; i < 5; ++i) fiveArithmeticTests += "," + arithmeticTests;
-    EXPECT_EQ(fixtures::DecryptSave(SavePath()),
-              R"({"coins":1000,"langEn":true,"areIndicationsShown":false,"lastSolvedRiddleIndex":-1,)"
-              R"("iQTestSaveDataList":[{"IQ":0,"isExplained":false},{"IQ":0,"isExplained":false}],)"
-              R"("categoryDataSavedList":[)"
-              R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L0 + "]}]}," +
-              R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L0 + "]}]}," +
-              R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L2 + "]}]}," +
-              R"({"testItemDataSavedList":[)" + fiveArithmeticTests + "]}]," +
-              R"("arithmeticData":[{"score":0},{"score":0},{"score":0},{"score":0},{"score":0}]})");
+    EXPECT_EQ(
+        fixtures::DecryptSave(SavePath()),
+        R"({"coins":1000,"langEn":true,"areIndicationsShown":false,"lastSolvedRiddleIndex":-1,)"
+        R"("iQTestSaveDataList":[{"IQ":0,"isExplained":false},{"IQ":0,"isExplained":false}],)"
+        R"("categoryDataSavedList":[)"
+        R"({"testItemDataSavedList":[{"levelButtonDataList":[)" +
+            L0 + "]}]}," + R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L0 + "]}]}," +
+            R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L2 + "]}]}," +
+            R"({"testItemDataSavedList":[)" + fiveArithmeticTests + "]}]," +
+            R"("arithmeticData":[{"score":0},{"score":0},{"score":0},{"score":0},{"score":0}]})");
     EXPECT_EQ(Controller().tests.size(), 4u);
 }
 
@@ -125,9 +126,15 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
     game.LoadScreen(0);
     menus::SelectionManager::clickedCategoryIndex = 2;
     menus::SelectionManager::clickedTestIndex = 0;
-    EXPECT_EQ(&Controller().GetAllLevelData(), &Controller().tests[2].testItemData[0].levelDataList);
+    EXPECT_EQ(&Controller().GetAllLevelData(),
+              &Controller().tests[2].testItemData[0].levelDataList);
     Controller().GetAllLevelButtonData()[0].obtainedStars = 3;
-    EXPECT_EQ(Controller().gameData.categoryDataSavedList[2].testItemDataSavedList[0].levelButtonDataList[0].obtainedStars, 3);
+    EXPECT_EQ(Controller()
+                  .gameData.categoryDataSavedList[2]
+                  .testItemDataSavedList[0]
+                  .levelButtonDataList[0]
+                  .obtainedStars,
+              3);
 
     menus::SelectionManager::clickedTestIndex = 7;
     EXPECT_TRUE(Controller().GetAllLevelData().empty());
@@ -139,10 +146,15 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
 // test of 2 levels, category 2 with a test of 0 levels, category 3 with five tests.
 class UpdateDataValuesTest : public DataControllerTest {
 protected:
-    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) { game.LoadScreen(0); }
+    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) {
+        game.LoadScreen(0);
+    }
 
     core::LevelButtonData& Level(int c, int t, int k) {
-        return Controller().gameData.categoryDataSavedList[c].testItemDataSavedList[t].levelButtonDataList[k];
+        return Controller()
+            .gameData.categoryDataSavedList[c]
+            .testItemDataSavedList[t]
+            .levelButtonDataList[k];
     }
 };
 

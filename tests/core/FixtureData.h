@@ -25,8 +25,12 @@ inline constexpr const char* PICTURE = "sprites/fixture/dot.svg";
 inline Json Question(int correctAnswer = 1) {
     Json answers = Json::array();
     for (int a = 0; a < 3; ++a)
-        answers.push_back({{"answerSprite", ""}, {"answerText", std::to_string(a)}, {"isCorrect", a == correctAnswer}, {"isTextType", true}});
-    return {{"questionItems", Json::array({{{"questionSprite", ""}, {"questionText", "?"}, {"isTextType", true}}})},
+        answers.push_back({{"answerSprite", ""},
+                           {"answerText", std::to_string(a)},
+                           {"isCorrect", a == correctAnswer},
+                           {"isTextType", true}});
+    return {{"questionItems",
+             Json::array({{{"questionSprite", ""}, {"questionText", "?"}, {"isTextType", true}}})},
             {"answers", answers},
             {"questionItemColor", "#3F51B5FF"},
             {"questionTextColor", "#FFFFFFFF"},
@@ -57,13 +61,17 @@ inline Json Catalogue(const std::vector<std::vector<int>>& levels) {
                              {"cellSize", 0},
                              {"constraintCount", 0}});
         }
-        categories.push_back({{"name", "category_" + std::to_string(c)}, {"headerImage", PICTURE}, {"testItemData", tests}});
+        categories.push_back({{"name", "category_" + std::to_string(c)},
+                              {"headerImage", PICTURE},
+                              {"testItemData", tests}});
     }
     return {{"tests", categories}};
 }
 
 // The smallest catalogue the game counts on: categories 0 to 3, category 3 with five tests.
-inline std::vector<std::vector<int>> SmallShape() { return {{1}, {1}, {1}, {0, 0, 0, 0, 0}}; }
+inline std::vector<std::vector<int>> SmallShape() {
+    return {{1}, {1}, {1}, {0, 0, 0, 0, 0}};
+}
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,8 +88,11 @@ class DataDir {
 public:
     explicit DataDir(const Json& catalogue) {
         WriteFile(dir.File("catalogue.json"), catalogue.dump(2));
-        std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/settings.json", dir.File("settings.json"));
-        WriteFile(dir.File(PICTURE), "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle cx=\"4\" cy=\"4\" r=\"4\"/></svg>\n");
+        std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/settings.json",
+                                   dir.File("settings.json"));
+        WriteFile(dir.File(PICTURE),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle cx=\"4\" "
+                  "cy=\"4\" r=\"4\"/></svg>\n");
     }
     const std::string& path() const { return dir.path(); }
     std::string File(const std::string& name) const { return dir.File(name); }
@@ -90,18 +101,22 @@ private:
     testing_support::TempDir dir;
 };
 
-inline Bytes Ascii(const std::string& text) { return {text.begin(), text.end()}; }
+inline Bytes Ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // The save cipher of the game's settings, applied independently of the code under test.
 inline std::string DecryptSave(const std::string& path) {
     const std::string bytes = ReadFile(path);
     const core::Settings& settings = core::Settings::Current();
-    return engine::Aes::Decrypt(Bytes(bytes.begin(), bytes.end()), Ascii(settings.saveKeyPhrase), Ascii(settings.saveIV));
+    return engine::Aes::Decrypt(Bytes(bytes.begin(), bytes.end()), Ascii(settings.saveKeyPhrase),
+                                Ascii(settings.saveIV));
 }
 
 inline void WriteEncryptedSave(const std::string& path, const std::string& json) {
     const core::Settings& settings = core::Settings::Current();
-    const Bytes bytes = engine::Aes::Encrypt(json, Ascii(settings.saveKeyPhrase), Ascii(settings.saveIV));
+    const Bytes bytes =
+        engine::Aes::Encrypt(json, Ascii(settings.saveKeyPhrase), Ascii(settings.saveIV));
     WriteFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
@@ -109,6 +124,7 @@ inline void WriteEncryptedSave(const std::string& path, const std::string& json)
 // explanations.
 inline constexpr const char* NEW_LEVEL_WITH_EXPLANATIONS =
     R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[false,false,false,false,false]})";
-inline constexpr const char* NEW_LEVEL_WITHOUT_EXPLANATIONS = R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[]})";
+inline constexpr const char* NEW_LEVEL_WITHOUT_EXPLANATIONS =
+    R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[]})";
 
 }  // namespace fixtures

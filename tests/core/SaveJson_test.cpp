@@ -38,14 +38,18 @@ constexpr const char* PLAYED_TEXT =
     R"({"obtainedStars":1,"speed":0,"attention":0,"isExplained":[]}]},{"levelButtonDataList":[]}]},)"
     R"({"testItemDataSavedList":[]}],"arithmeticData":[{"score":48},{"score":0},{"score":-12}]})";
 
-TEST(SaveJson, WritesSavedFieldsInOrderWithoutWhiteSpace) { EXPECT_EQ(core::ToSaveJson(Played()), PLAYED_TEXT); }
+TEST(SaveJson, WritesSavedFieldsInOrderWithoutWhiteSpace) {
+    EXPECT_EQ(core::ToSaveJson(Played()), PLAYED_TEXT);
+}
 
 TEST(SaveJson, ReadingWhatWasWrittenGivesTheSameState) {
     GameData read;
     std::string error;
     ASSERT_TRUE(core::ReadSaveJson(PLAYED_TEXT, read, error)) << error;
     EXPECT_EQ(core::ToSaveJson(read), PLAYED_TEXT);
-    EXPECT_EQ(read.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0].attention, 2147483647);
+    EXPECT_EQ(
+        read.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0].attention,
+        2147483647);
     EXPECT_EQ(read.arithmeticData[2].score, -12);
 }
 
@@ -75,11 +79,12 @@ TEST(SaveJson, UnknownKeysAreSkippedAndDroppedAtTheNextWrite) {
     GameData read;
     std::string error;
     ASSERT_TRUE(core::ReadSaveJson(text, read, error)) << error;
-    EXPECT_EQ(core::ToSaveJson(read),
-              R"({"coins":40,"langEn":false,"areIndicationsShown":false,"lastSolvedRiddleIndex":0,)"
-              R"("iQTestSaveDataList":[{"IQ":100,"isExplained":false}],"categoryDataSavedList":[{"testItemDataSavedList":[)"
-              R"({"levelButtonDataList":[{"obtainedStars":2,"speed":10,"attention":0,"isExplained":[true]}]}]}],)"
-              R"("arithmeticData":[]})");
+    EXPECT_EQ(
+        core::ToSaveJson(read),
+        R"({"coins":40,"langEn":false,"areIndicationsShown":false,"lastSolvedRiddleIndex":0,)"
+        R"("iQTestSaveDataList":[{"IQ":100,"isExplained":false}],"categoryDataSavedList":[{"testItemDataSavedList":[)"
+        R"({"levelButtonDataList":[{"obtainedStars":2,"speed":10,"attention":0,"isExplained":[true]}]}]}],)"
+        R"("arithmeticData":[]})");
 }
 
 TEST(SaveJson, MissingKeysKeepTheValuesOfAFreshRecord) {

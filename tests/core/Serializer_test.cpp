@@ -22,7 +22,8 @@ using core::Serializer;
 
 class SerializerTest : public testing::Test {
 protected:
-    explicit SerializerTest(const std::vector<std::vector<int>>& shape = {{2, 3}, {1, 1, 1}, {2}, {0, 0, 0, 0, 0}})
+    explicit SerializerTest(
+        const std::vector<std::vector<int>>& shape = {{2, 3}, {1, 1, 1}, {2}, {0, 0, 0, 0, 0}})
         : data(fixtures::Catalogue(shape)) {
         engine::Paths::Configure(data.path(), saves.path());
         catalogue = core::LoadCatalogue(data.File("catalogue.json"));
@@ -37,7 +38,8 @@ protected:
     std::vector<std::string> SetAsideContents() const {
         std::vector<std::string> contents;
         for (const auto& entry : fs::directory_iterator(saves.path()))
-            if (entry.path().filename().string().find(Serializer::DAMAGED_SUFFIX) != std::string::npos)
+            if (entry.path().filename().string().find(Serializer::DAMAGED_SUFFIX) !=
+                std::string::npos)
                 contents.push_back(fixtures::ReadFile(entry.path()));
         return contents;
     }
@@ -65,7 +67,8 @@ TEST_F(SerializerTest, FirstLoadCreatesANewSaveShapedLikeTheCatalogue) {
         for (const auto& test : savedTests)
             for (const auto& level : test.levelButtonDataList) {
                 EXPECT_EQ(level.obtainedStars + level.speed + level.attention, 0);
-                EXPECT_EQ(level.isExplained, std::vector<bool>(c < 2 ? 5 : 0, false)) << "category " << c;
+                EXPECT_EQ(level.isExplained, std::vector<bool>(c < 2 ? 5 : 0, false))
+                    << "category " << c;
             }
     }
     EXPECT_EQ(state.arithmeticData.size(), 5u);
@@ -116,7 +119,8 @@ TEST_F(SerializerTest, AnUnreadableFileIsKeptAsideAndTheBackupLoads) {
         {"noise", "not a save at all"},
         {"truncated to whole blocks", good.substr(0, 48)},
         {"truncated mid-block", good.substr(0, good.size() - 5)},
-        {"one flipped byte", [&] {
+        {"one flipped byte",
+         [&] {
              std::string damaged = good;
              damaged[damaged.size() - 20] ^= 0x55;
              return damaged;
@@ -169,10 +173,11 @@ TEST_F(SerializerTest, BadFileAndBadBackupAreBothKept) {
 TEST_F(SerializerTest, AnOlderSmallerSaveGrowsToTheCatalogueAndKeepsProgress) {
     // Written when category 0 had one test of one level without explanation flags, and before
     // categories 1 to 3 existed.
-    fixtures::WriteEncryptedSave(SavePath(),
-                                 R"({"coins":321,"langEn":false,"lastSolvedRiddleIndex":12,"iQTestSaveDataList":[{"IQ":110}],)"
-                                 R"("categoryDataSavedList":[{"testItemDataSavedList":[{"levelButtonDataList":[)"
-                                 R"({"obtainedStars":2,"speed":400,"attention":500,"isExplained":[true]}]}]}]})");
+    fixtures::WriteEncryptedSave(
+        SavePath(),
+        R"({"coins":321,"langEn":false,"lastSolvedRiddleIndex":12,"iQTestSaveDataList":[{"IQ":110}],)"
+        R"("categoryDataSavedList":[{"testItemDataSavedList":[{"levelButtonDataList":[)"
+        R"({"obtainedStars":2,"speed":400,"attention":500,"isExplained":[true]}]}]}]})");
     const GameData state = Serializer::Load(catalogue);
 
     EXPECT_EQ(state.coins, 321);
@@ -181,7 +186,8 @@ TEST_F(SerializerTest, AnOlderSmallerSaveGrowsToTheCatalogueAndKeepsProgress) {
     EXPECT_EQ(state.iQTestSaveDataList[0].IQ, 110);
     const GameData fresh = core::CreateNewSave(catalogue);
     ASSERT_EQ(state.categoryDataSavedList.size(), fresh.categoryDataSavedList.size());
-    const auto& level = state.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0];
+    const auto& level =
+        state.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0];
     EXPECT_EQ(level.obtainedStars, 2);
     EXPECT_EQ(level.speed, 400);
     EXPECT_EQ(level.attention, 500);
@@ -198,7 +204,10 @@ TEST_F(SerializerTest, AnOlderSmallerSaveGrowsToTheCatalogueAndKeepsProgress) {
 
 TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
     GameData bigger = WithCoins(5);
-    bigger.categoryDataSavedList.emplace_back().testItemDataSavedList.emplace_back().levelButtonDataList.emplace_back().obtainedStars = 3;
+    bigger.categoryDataSavedList.emplace_back()
+        .testItemDataSavedList.emplace_back()
+        .levelButtonDataList.emplace_back()
+        .obtainedStars = 3;
     ASSERT_TRUE(Serializer::Save(bigger));
     EXPECT_EQ(core::ToSaveJson(Serializer::Load(catalogue)), core::ToSaveJson(bigger));
 }
@@ -206,7 +215,8 @@ TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
 class SerializerWithoutKeyTest : public SerializerTest {
 protected:
     SerializerWithoutKeyTest() {
-        fixtures::WriteFile(data.File("settings.json"), R"({"saveKeyPhrase":"short","saveIV":"also short"})");
+        fixtures::WriteFile(data.File("settings.json"),
+                            R"({"saveKeyPhrase":"short","saveIV":"also short"})");
         engine::Paths::Configure(data.path(), saves.path());
     }
 };
