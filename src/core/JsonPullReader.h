@@ -19,7 +19,7 @@ public:
 
 class JsonPullReader {
 public:
-    explicit JsonPullReader(std::string_view text);
+    explicit JsonPullReader(std::string_view json);
 
     // Objects: BeginObject(), then NextKey(key) until it returns false (the closing brace is read),
     // reading or skipping one value after each key.
