@@ -83,13 +83,18 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A data folder holding catalogue.json, the game's settings.json and the fixture picture.
+// A closed loopback port: probes fail at once and no test reaches the internet.
+inline constexpr const char* OFFLINE_PROBE = "http://127.0.0.1:1/";
+
+// A data folder holding catalogue.json, the game's settings.json (probing `probeAddress`) and
+// the fixture picture.
 class DataDir {
 public:
-    explicit DataDir(const Json& catalogue) {
+    explicit DataDir(const Json& catalogue, const std::string& probeAddress = OFFLINE_PROBE) {
         WriteFile(dir.File("catalogue.json"), catalogue.dump(2));
-        std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/settings.json",
-                                   dir.File("settings.json"));
+        Json settings = Json::parse(ReadFile(std::string(TAVRIN_DATA_DIR) + "/settings.json"));
+        settings["connectivityProbeAddress"] = probeAddress;
+        WriteFile(dir.File("settings.json"), settings.dump(2));
         WriteFile(dir.File(PICTURE),
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle cx=\"4\" "
                   "cy=\"4\" r=\"4\"/></svg>\n");
