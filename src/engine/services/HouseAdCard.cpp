@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -16,11 +17,17 @@ GameObject& AddHouseAdCard(GameObject& parent, const OfflineAdContext& context, 
                            Vec2 size) {
     GameObject& card = overlay::AddPanelImage(parent, "Card", CENTRE, position, size, ad.color, 36.0f);
     const float width = size.x - 80.0f;
-    overlay::AddLabel(card, "Tag", TOP, {0, -50}, {width, 40}, context.Text("ad_tag"), 26.0f,
+    overlay::AddLabel(card, "Tag", TOP, {0, -36}, {width, 40}, context.Text("ad_tag"), 26.0f,
                       overlay::WHITE.WithAlpha(210));
-    overlay::AddLabel(card, "Title", CENTRE, {0, 150}, {width, 200}, context.Text(ad.title), 54.0f, overlay::WHITE,
+    if (!ad.icon.empty()) {
+        Image& icon = overlay::AddBox(card, "Icon", TOP, {0, -100}, {160, 160}).AddComponent<Image>();
+        icon.sprite = ad.icon;
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+    }
+    overlay::AddLabel(card, "Title", TOP, {0, -280}, {width, 140}, context.Text(ad.title), 48.0f, overlay::WHITE,
                       true);
-    overlay::AddLabel(card, "Body", CENTRE, {0, -70}, {width, 260}, context.Text(ad.body), 32.0f, overlay::WHITE);
+    overlay::AddLabel(card, "Body", TOP, {0, -430}, {width, 200}, context.Text(ad.body), 32.0f, overlay::WHITE);
     return card;
 }
 

@@ -36,7 +36,7 @@ void RewardedVideoPanel::Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdCon
                                            std::to_string(self.shownSeconds), 60.0f, overlay::WHITE, true);
     overlay::AddLabel(panel, "Caption", TOP, {0, -320}, {620, 90}, context.Text("reward_caption"), 30.0f,
                       overlay::WHITE.WithAlpha(220));
-    if (const HouseAd* ad = context.TakeHouseAd()) AddHouseAdCard(panel, context, *ad, {0, -120}, {600, 700});
+    if (const HouseAd* ad = context.TakeHouseAd()) AddHouseAdCard(panel, context, *ad, {0, -150}, {600, 700});
     overlay::AddButton(panel, "CloseButton", TOP_RIGHT, {-30, -40}, {200, 84}, context.Text("close"),
                        overlay::WHITE.WithAlpha(40), overlay::WHITE, [&self] { self.CloseEarly(); });
 }

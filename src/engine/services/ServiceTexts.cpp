@@ -1,9 +1,7 @@
 #include "engine/services/ServiceTexts.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -11,56 +9,57 @@ namespace engine {
 namespace {
 constexpr std::string_view FALLBACK_LANGUAGE = "en";
 
-bool ReadLocalized(const nlohmann::json& value, LocalizedText& out) {
-    if (!value.is_object()) return false;
-    for (const auto& [language, text] : value.items()) {
+bool ReadLocalized(const JsonValue* value, LocalizedText& out) {
+    if (!value || !value->is_object()) return false;
+    for (const auto& [language, text] : value->items()) {
         if (!text.is_string()) return false;
         out[language] = text.get<std::string>();
     }
     return true;
 }
+
+std::optional<HouseAd> ReadHouseAd(const JsonValue& entry) {
+    HouseAd ad;
+    const JsonValue* color = Json::Find(entry, "color");
+    const auto parsed = color && color->is_string() ? Color::Parse(color->get<std::string>()) : std::nullopt;
+    if (!parsed || !ReadLocalized(Json::Find(entry, "title"), ad.title) ||
+        !ReadLocalized(Json::Find(entry, "body"), ad.body))
+        return std::nullopt;
+    ad.color = *parsed;
+    ad.icon = Json::GetString(entry, "icon");
+    return ad;
+}
 }  // namespace
 
 ServiceTexts ServiceTexts::LoadPackaged() {
     const std::string path = Paths::Data(FILE_NAME);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("Cannot read ", path, ": the ad and share panels show bare text keys");
+    const std::optional<std::string> text = Files::ReadAllText(path);
+    if (!text) {
+        Log::Error("The ad and share panels show bare text keys: ", path, " is unreadable");
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 ServiceTexts ServiceTexts::Parse(std::string_view json, std::string_view source) {
     ServiceTexts result;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error(source, " is not a JSON object: the ad and share panels show bare text keys");
+    std::string error;
+    const std::optional<JsonValue> root = Json::Parse(json, error);
+    if (!root || !root->is_object()) {
+        Log::Error(source, ": ", root ? "not a JSON object" : error, "; the ad and share panels show bare text keys");
         return result;
     }
-    if (const auto texts = root.find("texts"); texts != root.end() && texts->is_object()) {
+    if (const JsonValue* texts = Json::Find(*root, "texts"); texts && texts->is_object()) {
         for (const auto& [key, value] : texts->items()) {
             LocalizedText text;
-            if (ReadLocalized(value, text)) result.texts[key] = std::move(text);
+            if (ReadLocalized(&value, text)) result.texts[key] = std::move(text);
             else Log::Error(source, ": text \"", key, "\" is not a table of language codes to texts; skipped");
         }
     }
-    if (const auto ads = root.find("houseAds"); ads != root.end() && ads->is_array()) {
+    if (const JsonValue* ads = Json::Find(*root, "houseAds"); ads && ads->is_array()) {
         for (std::size_t i = 0; i < ads->size(); ++i) {
-            const nlohmann::json& entry = (*ads)[i];
-            HouseAd ad;
-            const bool ok = entry.is_object() && entry.contains("color") && entry["color"].is_string() &&
-                            entry.contains("title") && ReadLocalized(entry["title"], ad.title) &&
-                            entry.contains("body") && ReadLocalized(entry["body"], ad.body);
-            const auto color = ok ? Color::Parse(entry["color"].get<std::string>()) : std::nullopt;
-            if (!color) {
-                Log::Error(source, ": house ad ", i, " needs a colour \"#RRGGBB\", a title and a body; skipped");
-                continue;
-            }
-            ad.color = *color;
-            result.ads.push_back(std::move(ad));
+            if (std::optional<HouseAd> ad = ReadHouseAd((*ads)[i])) result.ads.push_back(std::move(*ad));
+            else Log::Error(source, ": house ad ", i, " needs a colour \"#RRGGBB\", a title and a body; skipped");
         }
     }
     return result;

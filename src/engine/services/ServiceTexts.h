@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ struct HouseAd {
     LocalizedText title;
     LocalizedText body;
     Color color;
+    std::string icon;  // a picture of the data folder; empty: none
 };
 
 class ServiceTexts {

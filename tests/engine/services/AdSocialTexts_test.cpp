@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "support/GameHarness.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/services/ServiceTexts.h"
 
 using testing_support::GameHarness;
@@ -22,10 +24,13 @@ TEST(ServiceTexts, EveryShippedTextAndHouseAdIsWrittenInEnglishAndFrench) {
 
     ASSERT_FALSE(texts.houseAds().empty());
     for (const engine::HouseAd& ad : texts.houseAds())
+    {
         for (const char* language : {"en", "fr"}) {
             EXPECT_TRUE(ad.title.contains(language)) << language;
             EXPECT_TRUE(ad.body.contains(language)) << language;
         }
+        EXPECT_TRUE(ad.icon.empty() || engine::Files::Exists(engine::Paths::Data(ad.icon))) << ad.icon;
+    }
 }
 
 TEST(ServiceTexts, BadEntriesAreLoggedAndSkippedAndMissingTextsFallBack) {
