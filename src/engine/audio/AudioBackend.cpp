@@ -16,6 +16,8 @@ std::shared_ptr<AudioBackend> AudioBackend::Current() {
     return backend;
 }
 
-void AudioBackend::Install(std::shared_ptr<AudioBackend> backend) { Slot() = std::move(backend); }
+void AudioBackend::Install(std::shared_ptr<AudioBackend> backend) {
+    Slot() = std::move(backend);
+}
 
 }  // namespace engine

@@ -50,6 +50,8 @@ void AudioSource::Stop() {
     paused = false;
 }
 
-bool AudioSource::isPlaying() const { return backend && !paused && backend->IsSounding(voice); }
+bool AudioSource::isPlaying() const {
+    return backend && !paused && backend->IsSounding(voice);
+}
 
 }  // namespace engine

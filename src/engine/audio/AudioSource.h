@@ -35,7 +35,8 @@ private:
 
     std::shared_ptr<AudioBackend> backend;
     VoiceId voice = 0;
-    std::shared_ptr<AudioClip> voiceClip;  // the clip last started on the voice, kept while it sounds
+    std::shared_ptr<AudioClip>
+        voiceClip;  // the clip last started on the voice, kept while it sounds
     bool paused = false;
 };
 

@@ -5,8 +5,9 @@
 namespace engine {
 
 int RecordingAudioBackend::Count(AudioCall::Kind kind, std::string_view clipPath) const {
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [&](const AudioCall& c) { return c.kind == kind && c.clip == clipPath; }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const AudioCall& c) {
+        return c.kind == kind && c.clip == clipPath;
+    }));
 }
 
 ClipId RecordingAudioBackend::LoadClip(const std::string& filePath) {
@@ -35,7 +36,8 @@ void RecordingAudioBackend::CloseVoice(VoiceId voice) {
 }
 
 void RecordingAudioBackend::Record(AudioCall::Kind kind, const Voice& v, VoiceId voice) {
-    const std::string clip = v.clip > 0 ? clips[static_cast<std::size_t>(v.clip - 1)] : std::string{};
+    const std::string clip =
+        v.clip > 0 ? clips[static_cast<std::size_t>(v.clip - 1)] : std::string{};
     log.push_back({kind, voice, clip, v.volume, v.loop});
 }
 

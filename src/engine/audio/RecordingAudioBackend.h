@@ -26,6 +26,7 @@ class RecordingAudioBackend : public AudioBackend {
 public:
     const std::vector<AudioCall>& calls() const { return log; }
     void Clear() { log.clear(); }
+    // How many calls of the kind named the clip: its file path, Paths::Data("sounds/tap.wav").
     int Count(AudioCall::Kind kind, std::string_view clipPath) const;
 
     ClipId LoadClip(const std::string& filePath) override;

@@ -32,10 +32,11 @@ SdlMixerBackend::SdlMixerBackend(std::string fallbackDriver) {
     deviceOpen = OpenDevice();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (deviceOpen)
-        Log::Info("No sound device (", firstError, "): sound goes to SDL's '", fallbackDriver, "' driver");
+        Log::Info("No sound device (", firstError, "): sound goes to SDL's '", fallbackDriver,
+                  "' driver");
     else
-        Log::Warning("No sound device (", firstError, ") and no '", fallbackDriver, "' driver (", SDL_GetError(),
-                     "): the game runs without sound");
+        Log::Warning("No sound device (", firstError, ") and no '", fallbackDriver, "' driver (",
+                     SDL_GetError(), "): the game runs without sound");
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -109,6 +110,8 @@ void SdlMixerBackend::Stop(VoiceId voice) {
     if (deviceOpen) Mix_HaltChannel(voice);
 }
 
-bool SdlMixerBackend::IsSounding(VoiceId voice) const { return deviceOpen && Mix_Playing(voice) != 0; }
+bool SdlMixerBackend::IsSounding(VoiceId voice) const {
+    return deviceOpen && Mix_Playing(voice) != 0;
+}
 
 }  // namespace engine

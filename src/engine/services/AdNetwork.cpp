@@ -16,6 +16,8 @@ AdNetwork& AdNetwork::Current() {
     return *network;
 }
 
-void AdNetwork::Install(std::unique_ptr<AdNetwork> network) { Slot() = std::move(network); }
+void AdNetwork::Install(std::unique_ptr<AdNetwork> network) {
+    Slot() = std::move(network);
+}
 
 }  // namespace engine

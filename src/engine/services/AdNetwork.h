@@ -48,7 +48,8 @@ public:
 };
 
 // The network's single rewarded video. A shown video ends with onRewarded then onClosed when
-// watched to the end, or with onClosed alone when the player leaves early.
+// watched to the end, or with onClosed alone when the player leaves early. It lives as long as
+// the network, beyond any screen: subscribers unsubscribe when they go.
 class RewardedVideoAd {
 public:
     virtual ~RewardedVideoAd() = default;
@@ -68,7 +69,8 @@ public:
     virtual ~AdNetwork() = default;
 
     virtual void Initialize(const std::string& applicationId) = 0;
-    virtual std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId, AdPosition position) = 0;
+    virtual std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId,
+                                                   AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
     // The same object on every call; shared so that it outlives a client replaced by a test.
     virtual std::shared_ptr<RewardedVideoAd> RewardedVideo() = 0;

@@ -17,13 +17,13 @@ constexpr float SHEET_SINK = 40.0f;  // the sheet's lower rounded corners stay b
 
 void ConfirmSheet::Show(std::function<void(bool confirmed)> onAnswer) const {
     GameObject& panel = overlay::AddFullScreenPanel(name, overlay::DIM);
-    GameObject& sheet = overlay::AddPanelImage(panel, "Sheet", BOTTOM, {0, -SHEET_SINK}, {720, 680}, overlay::WHITE,
-                                               36.0f);
+    GameObject& sheet = overlay::AddPanelImage(panel, "Sheet", BOTTOM, {0, -SHEET_SINK}, {720, 680},
+                                               overlay::WHITE, 36.0f);
     overlay::AddLabel(sheet, "Title", TOP, {0, -50}, {640, 60}, title, 40.0f, overlay::INK, true);
     float top = -130.0f;
     for (const SheetLine& line : lines) {
-        overlay::AddLabel(sheet, line.name, TOP, {0, top}, {640, line.height}, line.text, line.fontSize, line.color,
-                          line.bold);
+        overlay::AddLabel(sheet, line.name, TOP, {0, top}, {640, line.height}, line.text,
+                          line.fontSize, line.color, line.bold);
         top -= line.height + 10.0f;
     }
 
@@ -36,10 +36,10 @@ void ConfirmSheet::Show(std::function<void(bool confirmed)> onAnswer) const {
         closing->scene().Destroy(*closing);
         (*answer)(confirmed);
     };
-    overlay::AddButton(sheet, "ConfirmButton", BOTTOM, {0, SHEET_SINK + 160}, {560, 100}, confirmLabel, ACTION,
-                       overlay::WHITE, [respond] { respond(true); });
-    overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40}, {560, 100}, cancelLabel, QUIET,
-                       overlay::GREY, [respond] { respond(false); });
+    overlay::AddButton(sheet, "ConfirmButton", BOTTOM, {0, SHEET_SINK + 160}, {560, 100},
+                       confirmLabel, ACTION, overlay::WHITE, [respond] { respond(true); });
+    overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40}, {560, 100}, cancelLabel,
+                       QUIET, overlay::GREY, [respond] { respond(false); });
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ struct FakeAdNetwork::Shared {
 };
 
 namespace {
-const char* PositionName(AdPosition position) { return position == AdPosition::Top ? "Top" : "Bottom"; }
+const char* PositionName(AdPosition position) {
+    return position == AdPosition::Top ? "Top" : "Bottom";
+}
 
 class FakeBanner : public BannerAd {
 public:
@@ -92,11 +94,18 @@ private:
     std::shared_ptr<Shared> shared;
 };
 
-FakeAdNetwork::FakeAdNetwork() : shared(std::make_shared<Shared>()), rewarded(std::make_shared<Rewarded>(shared)) {}
+FakeAdNetwork::FakeAdNetwork()
+    : shared(std::make_shared<Shared>()), rewarded(std::make_shared<Rewarded>(shared)) {}
 
-const std::vector<std::string>& FakeAdNetwork::calls() const { return shared->calls; }
-void FakeAdNetwork::ClearCalls() { shared->calls.clear(); }
-void FakeAdNetwork::SetLoadsCompleteAtOnce(bool atOnce) { shared->loadsAtOnce = atOnce; }
+const std::vector<std::string>& FakeAdNetwork::calls() const {
+    return shared->calls;
+}
+void FakeAdNetwork::ClearCalls() {
+    shared->calls.clear();
+}
+void FakeAdNetwork::SetLoadsCompleteAtOnce(bool atOnce) {
+    shared->loadsAtOnce = atOnce;
+}
 
 void FakeAdNetwork::CompleteLoads() {
     for (FakeLoad* load : shared->interstitialLoads)
@@ -109,7 +118,9 @@ void FakeAdNetwork::FailRewardedLoad(const std::string& error) {
     rewarded->onFailedToLoad.Invoke(error);
 }
 
-bool FakeAdNetwork::rewardedVideoShowing() const { return rewarded->showing; }
+bool FakeAdNetwork::rewardedVideoShowing() const {
+    return rewarded->showing;
+}
 
 void FakeAdNetwork::FinishRewardedVideo() {
     if (!rewarded->showing) return;
@@ -128,7 +139,8 @@ void FakeAdNetwork::Initialize(const std::string& applicationId) {
     shared->calls.push_back("Initialize " + applicationId);
 }
 
-std::unique_ptr<BannerAd> FakeAdNetwork::CreateBanner(const std::string& adUnitId, AdPosition position) {
+std::unique_ptr<BannerAd> FakeAdNetwork::CreateBanner(const std::string& adUnitId,
+                                                      AdPosition position) {
     shared->calls.push_back("Banner.Create " + adUnitId + " " + PositionName(position));
     return std::make_unique<FakeBanner>(shared);
 }
@@ -138,6 +150,8 @@ std::unique_ptr<InterstitialAd> FakeAdNetwork::CreateInterstitial(const std::str
     return std::make_unique<FakeInterstitial>(shared);
 }
 
-std::shared_ptr<RewardedVideoAd> FakeAdNetwork::RewardedVideo() { return rewarded; }
+std::shared_ptr<RewardedVideoAd> FakeAdNetwork::RewardedVideo() {
+    return rewarded;
+}
 
 }  // namespace engine

@@ -34,7 +34,8 @@ public:
     void CloseRewardedVideo();
 
     void Initialize(const std::string& applicationId) override;
-    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId, AdPosition position) override;
+    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId,
+                                           AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
     std::shared_ptr<RewardedVideoAd> RewardedVideo() override;
 

@@ -14,12 +14,15 @@ void FakeSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>&
     std::string entry = "LogIn ";
     for (std::size_t i = 0; i < permissions.size(); ++i) entry += (i ? "," : "") + permissions[i];
     log.push_back(std::move(entry));
-    if (logged) onDone(LoginResult{});
-    else pendingLogIn = std::move(onDone);
+    if (logged)
+        onDone(LoginResult{});
+    else
+        pendingLogIn = std::move(onDone);
 }
 
 void FakeSocialNetwork::ShareLink(const std::string& address, const std::string& title,
-                                  const std::string& description, std::function<void(const ShareResult&)> onDone) {
+                                  const std::string& description,
+                                  std::function<void(const ShareResult&)> onDone) {
     log.push_back("ShareLink " + address + " | " + title + " | " + description);
     pendingShare = std::move(onDone);
 }

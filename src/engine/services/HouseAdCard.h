@@ -14,8 +14,8 @@ constexpr const char* INTERSTITIAL_PANEL = "Interstitial";
 constexpr const char* REWARDED_VIDEO_PANEL = "RewardedVideo";
 
 // The card (tag, title and body) as a child "Card" of parent, centred, at the given offset.
-GameObject& AddHouseAdCard(GameObject& parent, const OfflineAdContext& context, const HouseAd& ad, Vec2 position,
-                           Vec2 size);
+GameObject& AddHouseAdCard(GameObject& parent, const OfflineAdContext& context, const HouseAd& ad,
+                           Vec2 position, Vec2 size);
 void ShowInterstitialCard(const OfflineAdContext& context, const HouseAd& ad);
 // Whether a full-screen ad is on screen: one at a time.
 bool IsFullScreenAdShowing();

@@ -7,7 +7,8 @@
 namespace engine {
 
 double OfflineAdContext::LoadReadyAt(bool needsHouseAd) const {
-    if (!config.enabled || (needsHouseAd && texts.houseAds().empty())) return std::numeric_limits<double>::infinity();
+    if (!config.enabled || (needsHouseAd && texts.houseAds().empty()))
+        return std::numeric_limits<double>::infinity();
     return Time::time + config.loadSeconds;
 }
 

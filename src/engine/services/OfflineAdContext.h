@@ -27,7 +27,9 @@ struct OfflineAdContext {
     // The house ads take turns; nullptr when there are none.
     const HouseAd* TakeHouseAd();
     std::string Text(std::string_view key) const { return texts.Get(key, config.language); }
-    std::string Text(const LocalizedText& text) const { return ServiceTexts::Pick(text, config.language); }
+    std::string Text(const LocalizedText& text) const {
+        return ServiceTexts::Pick(text, config.language);
+    }
 };
 
 }  // namespace engine

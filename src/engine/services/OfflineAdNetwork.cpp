@@ -37,7 +37,8 @@ private:
     bool destroyed = false;
 };
 
-class OfflineRewardedVideo : public RewardedVideoAd, public std::enable_shared_from_this<OfflineRewardedVideo> {
+class OfflineRewardedVideo : public RewardedVideoAd,
+                             public std::enable_shared_from_this<OfflineRewardedVideo> {
 public:
     explicit OfflineRewardedVideo(std::shared_ptr<OfflineAdContext> c) : context(std::move(c)) {}
 
@@ -59,12 +60,15 @@ private:
 }  // namespace
 
 OfflineAdNetwork::OfflineAdNetwork(AdsConfig config)
-    : context(std::make_shared<OfflineAdContext>(OfflineAdContext{std::move(config), ServiceTexts::LoadPackaged()})),
+    : context(std::make_shared<OfflineAdContext>(
+          OfflineAdContext{std::move(config), ServiceTexts::LoadPackaged()})),
       rewarded(std::make_shared<OfflineRewardedVideo>(context)) {
     if (!context->config.enabled) Log::Info("Ads are switched off: no ad will load");
 }
 
-void OfflineAdNetwork::SetLanguage(std::string language) { context->config.language = std::move(language); }
+void OfflineAdNetwork::SetLanguage(std::string language) {
+    context->config.language = std::move(language);
+}
 
 // House ads need no account with anyone: there is nothing to set up.
 void OfflineAdNetwork::Initialize(const std::string&) {}

@@ -20,7 +20,8 @@ public:
     void SetLanguage(std::string language);
 
     void Initialize(const std::string& applicationId) override;
-    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId, AdPosition position) override;
+    std::unique_ptr<BannerAd> CreateBanner(const std::string& adUnitId,
+                                           AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
     std::shared_ptr<RewardedVideoAd> RewardedVideo() override { return rewarded; }
 

@@ -9,9 +9,11 @@
 
 namespace engine {
 
-OfflineBannerAd::OfflineBannerAd(std::shared_ptr<OfflineAdContext> sharedContext, AdPosition position)
+OfflineBannerAd::OfflineBannerAd(std::shared_ptr<OfflineAdContext> sharedContext,
+                                 AdPosition position)
     : context(std::move(sharedContext)),
-      state(std::make_shared<BannerState>(BannerState{std::numeric_limits<double>::infinity(), false, position})) {}
+      state(std::make_shared<BannerState>(
+          BannerState{std::numeric_limits<double>::infinity(), false, position})) {}
 
 void OfflineBannerAd::Load(const AdRequest&) {
     if (Time::time < state->readyAt) state->readyAt = context->LoadReadyAt(true);
@@ -26,10 +28,11 @@ void OfflineBannerAd::Show() {
     GameObject& strip = ServiceOverlay::Obtain().CreateChild(BannerStrip::NAME);
     BannerStrip& follower = strip.AddComponent<BannerStrip>();
     follower.banner = state;
-    GameObject& content = overlay::AddPanelImage(strip, "Content", {0.5f, 0.5f}, {}, {}, ad->color, 0.0f);
+    GameObject& content =
+        overlay::AddPanelImage(strip, "Content", {0.5f, 0.5f}, {}, {}, ad->color, 0.0f);
     content.rectTransform().Stretch();
-    overlay::AddLabel(content, "Title", {0.5f, 0.5f}, {}, {680, BannerStrip::HEIGHT - 20}, context->Text(ad->title),
-                      34.0f, overlay::WHITE, true);
+    overlay::AddLabel(content, "Title", {0.5f, 0.5f}, {}, {680, BannerStrip::HEIGHT - 20},
+                      context->Text(ad->title), 34.0f, overlay::WHITE, true);
     follower.content = &content;
     content.SetActive(false);
 }

@@ -16,8 +16,8 @@ void OfflineSocialNetwork::Init(std::function<void()> onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-void OfflineSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>&,
-                                                    std::function<void(const LoginResult&)> onDone) {
+void OfflineSocialNetwork::LogInWithReadPermissions(
+    const std::vector<std::string>&, std::function<void(const LoginResult&)> onDone) {
     if (state->loggedIn) {
         onDone(LoginResult{});
         return;
@@ -35,12 +35,16 @@ void OfflineSocialNetwork::LogInWithReadPermissions(const std::vector<std::strin
 }
 
 void OfflineSocialNetwork::ShareLink(const std::string& address, const std::string& title,
-                                     const std::string& description, std::function<void(const ShareResult&)> onDone) {
+                                     const std::string& description,
+                                     std::function<void(const ShareResult&)> onDone) {
     ConfirmSheet sheet{SHARE_SHEET, Text("share_title"), {}, Text("share_confirm"), Text("cancel")};
     sheet.lines.push_back({"LinkTitle", title, 36.0f, 56.0f, overlay::INK, true});
     sheet.lines.push_back({"LinkAddress", address, 26.0f, 70.0f, LINK});
-    if (!description.empty()) sheet.lines.push_back({"LinkDescription", description, 28.0f, 90.0f, overlay::GREY});
-    sheet.Show([onDone = std::move(onDone)](bool confirmed) { onDone(ShareResult{.cancelled = !confirmed}); });
+    if (!description.empty())
+        sheet.lines.push_back({"LinkDescription", description, 28.0f, 90.0f, overlay::GREY});
+    sheet.Show([onDone = std::move(onDone)](bool confirmed) {
+        onDone(ShareResult{.cancelled = !confirmed});
+    });
 }
 
 }  // namespace engine

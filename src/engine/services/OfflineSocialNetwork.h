@@ -29,7 +29,8 @@ public:
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   std::function<void(const LoginResult&)> onDone) override;
     bool IsLoggedIn() const override { return state->loggedIn; }
-    void ShareLink(const std::string& address, const std::string& title, const std::string& description,
+    void ShareLink(const std::string& address, const std::string& title,
+                   const std::string& description,
                    std::function<void(const ShareResult&)> onDone) override;
 
 private:

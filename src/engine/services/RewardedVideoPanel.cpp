@@ -26,19 +26,24 @@ void RewardedVideoPanel::Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdCon
     self.endsAt = Time::time + SECONDS;
     self.shownSeconds = static_cast<int>(SECONDS);
 
-    overlay::AddPanelImage(panel, "RingTrack", TOP, {0, -150}, {150, 150}, overlay::WHITE.WithAlpha(50), 75.0f);
-    GameObject& ring = overlay::AddPanelImage(panel, "Ring", TOP, {0, -150}, {150, 150}, ACCENT, 75.0f);
+    overlay::AddPanelImage(panel, "RingTrack", TOP, {0, -150}, {150, 150},
+                           overlay::WHITE.WithAlpha(50), 75.0f);
+    GameObject& ring =
+        overlay::AddPanelImage(panel, "Ring", TOP, {0, -150}, {150, 150}, ACCENT, 75.0f);
     self.ring = ring.GetComponent<Image>();
     self.ring->fillMethod = FillMethod::Radial360;
     self.ring->fillOrigin = FillOrigin::Top;
     self.ring->raycastTarget = false;
-    self.secondsLabel = &overlay::AddLabel(ring, "Seconds", {0.5f, 0.5f}, {}, {150, 150},
-                                           std::to_string(self.shownSeconds), 60.0f, overlay::WHITE, true);
-    overlay::AddLabel(panel, "Caption", TOP, {0, -320}, {620, 90}, context.Text("reward_caption"), 30.0f,
-                      overlay::WHITE.WithAlpha(220));
-    if (const HouseAd* ad = context.TakeHouseAd()) AddHouseAdCard(panel, context, *ad, {0, -150}, {600, 700});
-    overlay::AddButton(panel, "CloseButton", TOP_RIGHT, {-30, -40}, {200, 84}, context.Text("close"),
-                       overlay::WHITE.WithAlpha(40), overlay::WHITE, [&self] { self.CloseEarly(); });
+    self.secondsLabel =
+        &overlay::AddLabel(ring, "Seconds", {0.5f, 0.5f}, {}, {150, 150},
+                           std::to_string(self.shownSeconds), 60.0f, overlay::WHITE, true);
+    overlay::AddLabel(panel, "Caption", TOP, {0, -320}, {620, 90}, context.Text("reward_caption"),
+                      30.0f, overlay::WHITE.WithAlpha(220));
+    if (const HouseAd* ad = context.TakeHouseAd())
+        AddHouseAdCard(panel, context, *ad, {0, -150}, {600, 700});
+    overlay::AddButton(panel, "CloseButton", TOP_RIGHT, {-30, -40}, {200, 84},
+                       context.Text("close"), overlay::WHITE.WithAlpha(40), overlay::WHITE,
+                       [&self] { self.CloseEarly(); });
 }
 
 void RewardedVideoPanel::Update() {
@@ -54,7 +59,9 @@ void RewardedVideoPanel::Update() {
     secondsLabel->text = std::to_string(seconds);
 }
 
-void RewardedVideoPanel::CloseEarly() { End(false); }
+void RewardedVideoPanel::CloseEarly() {
+    End(false);
+}
 
 void RewardedVideoPanel::End(bool rewarded) {
     if (gameObject().isDestroyed()) return;

@@ -18,7 +18,9 @@ GameObject& ServiceOverlay::Obtain(Scene& scene) {
     return root;
 }
 
-GameObject& ServiceOverlay::Obtain() { return Obtain(Runtime::Current().scene); }
+GameObject& ServiceOverlay::Obtain() {
+    return Obtain(Runtime::Current().scene);
+}
 
 void ServiceOverlay::Update() {
     // A screen built after the overlay would otherwise be drawn over it.
@@ -37,7 +39,8 @@ GameObject& AddFullScreenPanel(const std::string& name, Color backdrop) {
     return panel;
 }
 
-GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     GameObject& box = parent.CreateChild(name);
     RectTransform& rect = box.rectTransform();
     rect.SetAnchors(anchor, anchor);
@@ -47,8 +50,8 @@ GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec
     return box;
 }
 
-GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                          Color color, float cornerRadius) {
+GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                          Vec2 size, Color color, float cornerRadius) {
     GameObject& box = AddBox(parent, name, anchor, position, size);
     Image& image = box.AddComponent<Image>();
     image.color = color;
@@ -67,8 +70,9 @@ Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 po
     return label;
 }
 
-Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                  std::string label, Color fill, Color labelColor, std::function<void()> onClick) {
+Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                  Vec2 size, std::string label, Color fill, Color labelColor,
+                  std::function<void()> onClick) {
     GameObject& box = AddPanelImage(parent, name, anchor, position, size, fill, size.y * 0.5f);
     GameObject& text = box.CreateChild("Label");
     text.rectTransform().Stretch();

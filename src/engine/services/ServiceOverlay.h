@@ -41,14 +41,16 @@ constexpr Color DIM{0, 0, 0, 190};
 // A panel filling the screen under the overlay root, with a backdrop that catches touches.
 GameObject& AddFullScreenPanel(const std::string& name, Color backdrop);
 // A child placed by one anchor point (0..1 of the parent) with its pivot there.
-GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
-GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                          Color color, float cornerRadius);
+GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size);
+GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                          Vec2 size, Color color, float cornerRadius);
 Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                std::string text, float fontSize, Color color, bool bold = false);
 // A rounded button with a centred label (child "Label").
-Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                  std::string label, Color fill, Color labelColor, std::function<void()> onClick);
+Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                  Vec2 size, std::string label, Color fill, Color labelColor,
+                  std::function<void()> onClick);
 
 }  // namespace overlay
 }  // namespace engine

@@ -21,7 +21,8 @@ bool ReadLocalized(const JsonValue* value, LocalizedText& out) {
 std::optional<HouseAd> ReadHouseAd(const JsonValue& entry) {
     HouseAd ad;
     const JsonValue* color = Json::Find(entry, "color");
-    const auto parsed = color && color->is_string() ? Color::Parse(color->get<std::string>()) : std::nullopt;
+    const auto parsed =
+        color && color->is_string() ? Color::Parse(color->get<std::string>()) : std::nullopt;
     if (!parsed || !ReadLocalized(Json::Find(entry, "title"), ad.title) ||
         !ReadLocalized(Json::Find(entry, "body"), ad.body))
         return std::nullopt;
@@ -46,20 +47,27 @@ ServiceTexts ServiceTexts::Parse(std::string_view json, std::string_view source)
     std::string error;
     const std::optional<JsonValue> root = Json::Parse(json, error);
     if (!root || !root->is_object()) {
-        Log::Error(source, ": ", root ? "not a JSON object" : error, "; the ad and share panels show bare text keys");
+        Log::Error(source, ": ", root ? "not a JSON object" : error,
+                   "; the ad and share panels show bare text keys");
         return result;
     }
     if (const JsonValue* texts = Json::Find(*root, "texts"); texts && texts->is_object()) {
         for (const auto& [key, value] : texts->items()) {
             LocalizedText text;
-            if (ReadLocalized(&value, text)) result.texts[key] = std::move(text);
-            else Log::Error(source, ": text \"", key, "\" is not a table of language codes to texts; skipped");
+            if (ReadLocalized(&value, text))
+                result.texts[key] = std::move(text);
+            else
+                Log::Error(source, ": text \"", key,
+                           "\" is not a table of language codes to texts; skipped");
         }
     }
     if (const JsonValue* ads = Json::Find(*root, "houseAds"); ads && ads->is_array()) {
         for (std::size_t i = 0; i < ads->size(); ++i) {
-            if (std::optional<HouseAd> ad = ReadHouseAd((*ads)[i])) result.ads.push_back(std::move(*ad));
-            else Log::Error(source, ": house ad ", i, " needs a colour \"#RRGGBB\", a title and a body; skipped");
+            if (std::optional<HouseAd> ad = ReadHouseAd((*ads)[i]))
+                result.ads.push_back(std::move(*ad));
+            else
+                Log::Error(source, ": house ad ", i,
+                           " needs a colour \"#RRGGBB\", a title and a body; skipped");
         }
     }
     return result;
@@ -67,7 +75,8 @@ ServiceTexts ServiceTexts::Parse(std::string_view json, std::string_view source)
 
 std::string ServiceTexts::Pick(const LocalizedText& text, std::string_view language) {
     if (const auto found = text.find(language); found != text.end()) return found->second;
-    if (const auto english = text.find(FALLBACK_LANGUAGE); english != text.end()) return english->second;
+    if (const auto english = text.find(FALLBACK_LANGUAGE); english != text.end())
+        return english->second;
     return {};
 }
 

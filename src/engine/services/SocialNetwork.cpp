@@ -16,6 +16,8 @@ SocialNetwork& SocialNetwork::Current() {
     return *network;
 }
 
-void SocialNetwork::Install(std::unique_ptr<SocialNetwork> network) { Slot() = std::move(network); }
+void SocialNetwork::Install(std::unique_ptr<SocialNetwork> network) {
+    Slot() = std::move(network);
+}
 
 }  // namespace engine

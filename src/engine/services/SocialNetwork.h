@@ -32,7 +32,8 @@ public:
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const LoginResult&)> onDone) = 0;
     virtual bool IsLoggedIn() const = 0;
-    virtual void ShareLink(const std::string& address, const std::string& title, const std::string& description,
+    virtual void ShareLink(const std::string& address, const std::string& title,
+                           const std::string& description,
                            std::function<void(const ShareResult&)> onDone) = 0;
 
     // The installed client; the offline one, in English, when none was installed.

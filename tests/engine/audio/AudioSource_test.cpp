@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "support/GameHarness.h"
 
 using engine::AudioCall;
 using Kind = engine::AudioCall::Kind;
@@ -21,7 +21,8 @@ protected:
     void SetUp() override { engine::AudioBackend::Install(recorder); }
     void TearDown() override { engine::AudioBackend::Install(nullptr); }
 
-    engine::AudioSource& MakeSource(const std::string& clip, float volume = 0.75f, bool loop = false) {
+    engine::AudioSource& MakeSource(const std::string& clip, float volume = 0.75f,
+                                    bool loop = false) {
         auto& source = game.scene().CreateObject("Sound").AddComponent<engine::AudioSource>();
         source.clip = engine::AudioClip::Load(clip);
         source.volume = volume;
@@ -31,7 +32,8 @@ protected:
     static std::string File(const std::string& clip) { return engine::Paths::Data(clip); }
 
     GameHarness game{{.registerGameScreens = false}};
-    std::shared_ptr<engine::RecordingAudioBackend> recorder = std::make_shared<engine::RecordingAudioBackend>();
+    std::shared_ptr<engine::RecordingAudioBackend> recorder =
+        std::make_shared<engine::RecordingAudioBackend>();
 };
 
 TEST_F(AudioSourceTest, PlayAfterPauseCarriesOnAndPlayAfterStopStartsAgain) {
@@ -48,7 +50,7 @@ TEST_F(AudioSourceTest, PlayAfterPauseCarriesOnAndPlayAfterStopStartsAgain) {
 
     const std::string file = File("sounds/music.wav");
     const std::vector<AudioCall> expected{
-        {Kind::Play, 0, file, 0.5f, true},   {Kind::Pause, 0, file, 0.5f, true},
+        {Kind::Play, 0, file, 0.5f, true},    {Kind::Pause, 0, file, 0.5f, true},
         {Kind::Resume, 0, file, 0.25f, true}, {Kind::Stop, 0, file, 0.25f, true},
         {Kind::Play, 0, file, 0.25f, true},
     };
@@ -84,7 +86,8 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectSilencesItsSound) {
 
 TEST_F(AudioSourceTest, APitchOtherThanOneIsReportedOnceAndStillPlays) {
     std::vector<std::string> lines;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous = engine::Log::SetSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     auto& high = MakeSource("sounds/tap.wav");
     auto& low = MakeSource("sounds/wheel.wav");
     high.pitch = 1.5f;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
-#include "support/TempDir.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/platform/Log.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using testing_support::GameHarness;
 using testing_support::TempDir;
@@ -26,8 +26,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1);
-        else unsetenv(name);
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
 private:
@@ -37,7 +39,9 @@ private:
 
 class LogCapture {
 public:
-    LogCapture() : previous(engine::Log::SetSink([this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); })) {}
+    LogCapture()
+        : previous(engine::Log::SetSink(
+              [this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); })) {}
     ~LogCapture() { engine::Log::SetSink(std::move(previous)); }
     std::vector<std::string> lines;
 
@@ -65,7 +69,8 @@ void WriteWav(const std::string& path) {
     WriteLittleEndian(out, 16, 2);
     out << "data";
     WriteLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < samples; ++i) WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
 }
 
 class SdlMixerBackendTest : public ::testing::Test {

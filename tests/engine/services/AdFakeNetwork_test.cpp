@@ -28,11 +28,12 @@ TEST(FakeAdNetwork, WritesDownEveryCallInOrder) {
     banner->SetPosition(engine::AdPosition::Bottom);
     banner->Hide();
 
-    EXPECT_EQ(ads.calls(), (Calls{"Initialize app-1", "Interstitial.Create unit-2", "Interstitial.Load",
-                                  "Interstitial.Show", "Interstitial.Show: not loaded", "Interstitial.Destroy",
-                                  "Interstitial.Create unit-2", "RewardedVideo.Load unit-3", "RewardedVideo.Show",
-                                  "Banner.Create unit-4 Top", "Banner.Load", "Banner.Show",
-                                  "Banner.SetPosition Bottom", "Banner.Hide"}));
+    EXPECT_EQ(ads.calls(),
+              (Calls{"Initialize app-1", "Interstitial.Create unit-2", "Interstitial.Load",
+                     "Interstitial.Show", "Interstitial.Show: not loaded", "Interstitial.Destroy",
+                     "Interstitial.Create unit-2", "RewardedVideo.Load unit-3",
+                     "RewardedVideo.Show", "Banner.Create unit-4 Top", "Banner.Load", "Banner.Show",
+                     "Banner.SetPosition Bottom", "Banner.Hide"}));
 }
 
 TEST(FakeAdNetwork, HeldLoadsCompleteWhenTheTestSaysSoExceptForDestroyedAds) {
@@ -57,9 +58,11 @@ TEST(FakeAdNetwork, HeldLoadsCompleteWhenTheTestSaysSoExceptForDestroyedAds) {
 // Records a video's events as words.
 struct VideoEvents {
     explicit VideoEvents(engine::RewardedVideoAd& video)
-        : rewarded(video.onRewarded.Subscribe([this](const engine::AdReward&) { seen.push_back("rewarded"); })),
+        : rewarded(video.onRewarded.Subscribe(
+              [this](const engine::AdReward&) { seen.push_back("rewarded"); })),
           closed(video.onClosed.Subscribe([this] { seen.push_back("closed"); })),
-          failed(video.onFailedToLoad.Subscribe([this](const std::string& e) { seen.push_back("failed " + e); })) {}
+          failed(video.onFailedToLoad.Subscribe(
+              [this](const std::string& e) { seen.push_back("failed " + e); })) {}
     Calls seen;
     engine::SubscriptionToken rewarded, closed, failed;
 };
@@ -71,7 +74,9 @@ TEST(FakeAdNetwork, TheTestDecidesHowAShownVideoEnds) {
         Calls events;
     };
     const Case cases[] = {
-        {"watched", [](engine::FakeAdNetwork& a) { a.FinishRewardedVideo(); }, {"rewarded", "closed"}},
+        {"watched",
+         [](engine::FakeAdNetwork& a) { a.FinishRewardedVideo(); },
+         {"rewarded", "closed"}},
         {"left early", [](engine::FakeAdNetwork& a) { a.CloseRewardedVideo(); }, {"closed"}},
     };
     for (const Case& c : cases) {

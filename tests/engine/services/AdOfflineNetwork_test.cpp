@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "engine/services/ServiceTexts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -32,8 +32,10 @@ void BuildScreen(engine::Scene& scene, const std::string& name, int& clicks) {
 class OfflineAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.scene().RegisterScreen(0, [this](engine::Scene& s) { BuildScreen(s, "Game", clicks); });
-        game.scene().RegisterScreen(1, [this](engine::Scene& s) { BuildScreen(s, "Other", clicks); });
+        game.scene().RegisterScreen(0,
+                                    [this](engine::Scene& s) { BuildScreen(s, "Game", clicks); });
+        game.scene().RegisterScreen(1,
+                                    [this](engine::Scene& s) { BuildScreen(s, "Other", clicks); });
         game.LoadScreen(0);
     }
 
@@ -46,15 +48,17 @@ protected:
     }
     // Records the video's events as words.
     void Listen(engine::RewardedVideoAd& video) {
-        tokens.push_back(video.onRewarded.Subscribe([this](const engine::AdReward&) { events.push_back("rewarded"); }));
+        tokens.push_back(video.onRewarded.Subscribe(
+            [this](const engine::AdReward&) { events.push_back("rewarded"); }));
         tokens.push_back(video.onClosed.Subscribe([this] { events.push_back("closed"); }));
-        tokens.push_back(
-            video.onFailedToLoad.Subscribe([this](const std::string& e) { events.push_back("failed " + e); }));
+        tokens.push_back(video.onFailedToLoad.Subscribe(
+            [this](const std::string& e) { events.push_back("failed " + e); }));
     }
 
     GameHarness game{{.registerGameScreens = false}};
     engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    engine::OfflineAdNetwork ads{engine::AdsConfig{.enabled = true, .language = "en", .loadSeconds = 1.0f}};
+    engine::OfflineAdNetwork ads{
+        engine::AdsConfig{.enabled = true, .language = "en", .loadSeconds = 1.0f}};
     int clicks = 0;
     std::vector<std::string> events;
     std::vector<engine::SubscriptionToken> tokens;
@@ -71,7 +75,8 @@ TEST_F(OfflineAdsTest, AnInterstitialLoadsAfterTheDelayCoversTheGameAndClosesWit
 
     ASSERT_TRUE(interstitial->Show());
     game.Frames(1);
-    EXPECT_EQ(TextAt(std::string(CARD) + "/Title"), engine::ServiceTexts::Pick(texts.houseAds()[0].title, "en"));
+    EXPECT_EQ(TextAt(std::string(CARD) + "/Title"),
+              engine::ServiceTexts::Pick(texts.houseAds()[0].title, "en"));
     EXPECT_TRUE(Covered("Game/Button"));
     EXPECT_FALSE(interstitial->IsLoaded()) << "a shown interstitial is used up";
 
@@ -85,14 +90,16 @@ TEST_F(OfflineAdsTest, AnInterstitialLoadsAfterTheDelayCoversTheGameAndClosesWit
 TEST_F(OfflineAdsTest, CardsSpeakTheChosenLanguageAndTheHouseAdsTakeTurns) {
     ASSERT_GE(texts.houseAds().size(), 2u);
     for (const std::string language : {"en", "fr"}) {
-        engine::OfflineAdNetwork network{engine::AdsConfig{.language = language, .loadSeconds = 0.0f}};
+        engine::OfflineAdNetwork network{
+            engine::AdsConfig{.language = language, .loadSeconds = 0.0f}};
         for (std::size_t turn = 0; turn < 2; ++turn) {
             auto interstitial = network.CreateInterstitial("unit");
             interstitial->Load({});
             ASSERT_TRUE(interstitial->Show()) << language;
             EXPECT_EQ(TextAt(std::string(CARD) + "/Title"),
                       engine::ServiceTexts::Pick(texts.houseAds()[turn].title, language));
-            EXPECT_EQ(TextAt(std::string(CARD) + "/CloseButton/Label"), texts.Get("close", language));
+            EXPECT_EQ(TextAt(std::string(CARD) + "/CloseButton/Label"),
+                      texts.Get("close", language));
             game.Click(std::string(CARD) + "/CloseButton");
         }
     }
@@ -116,7 +123,7 @@ TEST_F(OfflineAdsTest, ARewardedVideoCountsDownFiveSecondsThenReportsTheRewardAn
     auto video = ads.RewardedVideo();
     Listen(*video);
     // What the game does: load the next video as soon as one closes.
-    tokens.push_back(video->onClosed.Subscribe([video] { video->Load({}, "unit"); }));
+    tokens.push_back(video->onClosed.Subscribe([v = video.get()] { v->Load({}, "unit"); }));
     video->Load({}, "unit");
     game.Advance(1.0f);
     ASSERT_TRUE(video->Show());

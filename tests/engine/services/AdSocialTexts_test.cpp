@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/services/ServiceTexts.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -16,27 +16,30 @@ namespace {
 TEST(ServiceTexts, EveryShippedTextAndHouseAdIsWrittenInEnglishAndFrench) {
     GameHarness game{{.registerGameScreens = false}};  // points the data folder at the build's data
     const engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    for (const char* key : {"ad_tag", "close", "reward_caption", "login_title", "login_body", "login_confirm",
-                            "share_title", "share_confirm", "cancel"})
+    for (const char* key : {"ad_tag", "close", "reward_caption", "login_title", "login_body",
+                            "login_confirm", "share_title", "share_confirm", "cancel"})
         EXPECT_TRUE(texts.all().contains(key)) << key;
     for (const auto& [key, text] : texts.all())
-        for (const char* language : {"en", "fr"}) EXPECT_FALSE(text.find(language) == text.end()) << key << " " << language;
+        for (const char* language : {"en", "fr"})
+            EXPECT_FALSE(text.find(language) == text.end()) << key << " " << language;
 
     ASSERT_FALSE(texts.houseAds().empty());
-    for (const engine::HouseAd& ad : texts.houseAds())
-    {
+    for (const engine::HouseAd& ad : texts.houseAds()) {
         for (const char* language : {"en", "fr"}) {
             EXPECT_TRUE(ad.title.contains(language)) << language;
             EXPECT_TRUE(ad.body.contains(language)) << language;
         }
-        EXPECT_TRUE(ad.icon.empty() || engine::Files::Exists(engine::Paths::Data(ad.icon))) << ad.icon;
+        EXPECT_TRUE(ad.icon.empty() || engine::Files::Exists(engine::Paths::Data(ad.icon)))
+            << ad.icon;
     }
 }
 
 TEST(ServiceTexts, BadEntriesAreLoggedAndSkippedAndMissingTextsFallBack) {
     std::vector<std::string> lines;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
-    const engine::ServiceTexts damaged = engine::ServiceTexts::Parse("{\"texts\": ", "damaged.json");
+    auto previous =
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    const engine::ServiceTexts damaged =
+        engine::ServiceTexts::Parse("{\"texts\": ", "damaged.json");
     const engine::ServiceTexts partial = engine::ServiceTexts::Parse(R"({
         "texts": {"close": {"en": "Close"}, "cancel": "Cancel"},
         "houseAds": [

@@ -20,7 +20,8 @@ TEST(FakeSocialNetwork, HoldsEachCompletionUntilTheTestGivesTheOutcome) {
     social.ActivateApp();
 
     std::optional<engine::LoginResult> login;
-    social.LogInWithReadPermissions({"public_profile", "email"}, [&](const engine::LoginResult& r) { login = r; });
+    social.LogInWithReadPermissions({"public_profile", "email"},
+                                    [&](const engine::LoginResult& r) { login = r; });
     EXPECT_FALSE(login.has_value());
     social.CompleteLogIn(false, {.cancelled = true});
     ASSERT_TRUE(login.has_value());
@@ -28,7 +29,8 @@ TEST(FakeSocialNetwork, HoldsEachCompletionUntilTheTestGivesTheOutcome) {
     EXPECT_FALSE(social.IsLoggedIn());
 
     std::optional<engine::ShareResult> share;
-    social.ShareLink("https://example.org/game", "Tavrin", "", [&](const engine::ShareResult& r) { share = r; });
+    social.ShareLink("https://example.org/game", "Tavrin", "",
+                     [&](const engine::ShareResult& r) { share = r; });
     EXPECT_TRUE(social.sharePending());
     social.CompleteShare({.postId = "post-7"});
     ASSERT_TRUE(share.has_value());

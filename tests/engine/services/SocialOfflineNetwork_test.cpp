@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "support/GameHarness.h"
 #include "engine/services/OfflineSocialNetwork.h"
 #include "engine/services/ServiceTexts.h"
 #include "engine/ui/Text.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -27,7 +27,8 @@ protected:
         return text ? text->text : "<no text at " + path + ">";
     }
     void LogIn(std::optional<engine::LoginResult>& result) {
-        social.LogInWithReadPermissions(PERMISSIONS, [&result](const engine::LoginResult& r) { result = r; });
+        social.LogInWithReadPermissions(PERMISSIONS,
+                                        [&result](const engine::LoginResult& r) { result = r; });
     }
 
     GameHarness game{{.registerGameScreens = false}};
@@ -50,7 +51,8 @@ TEST_F(OfflineSocialTest, TheLogInSheetLogsInWhenConfirmedAndNotWhenCancelled) {
     for (const Case c : {Case{"ConfirmButton", true}, Case{"CancelButton", false}}) {
         engine::OfflineSocialNetwork network{"en"};
         std::optional<engine::LoginResult> result;
-        network.LogInWithReadPermissions(PERMISSIONS, [&](const engine::LoginResult& r) { result = r; });
+        network.LogInWithReadPermissions(PERMISSIONS,
+                                         [&](const engine::LoginResult& r) { result = r; });
         game.Frames(1);
         EXPECT_EQ(TextAt(std::string(LOGIN) + "/Title"), texts.Get("login_title", "en"));
         EXPECT_FALSE(result.has_value());
@@ -81,7 +83,8 @@ TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
     };
     for (const Case c : {Case{"ConfirmButton", false}, Case{"CancelButton", true}}) {
         std::optional<engine::ShareResult> result;
-        social.ShareLink("https://example.org/game", "Tavrin", "", [&](const engine::ShareResult& r) { result = r; });
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [&](const engine::ShareResult& r) { result = r; });
         game.Frames(1);
         EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkTitle"), "Tavrin");
         EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkAddress"), "https://example.org/game");
@@ -98,7 +101,8 @@ TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
 TEST_F(OfflineSocialTest, ACompletionMayOpenTheNextSheetAtOnce) {
     std::optional<engine::ShareResult> shared;
     social.LogInWithReadPermissions(PERMISSIONS, [&](const engine::LoginResult&) {
-        social.ShareLink("https://example.org/game", "Tavrin", "", [&](const engine::ShareResult& r) { shared = r; });
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [&](const engine::ShareResult& r) { shared = r; });
     });
     game.Click(std::string(LOGIN) + "/ConfirmButton");
     game.Click(std::string(SHARE) + "/ConfirmButton");
@@ -112,7 +116,8 @@ TEST_F(OfflineSocialTest, SheetsSpeakTheChosenLanguage) {
     LogIn(result);
     game.Frames(1);
     EXPECT_EQ(TextAt(std::string(LOGIN) + "/Title"), texts.Get("login_title", "fr"));
-    EXPECT_EQ(TextAt(std::string(LOGIN) + "/ConfirmButton/Label"), texts.Get("login_confirm", "fr"));
+    EXPECT_EQ(TextAt(std::string(LOGIN) + "/ConfirmButton/Label"),
+              texts.Get("login_confirm", "fr"));
     EXPECT_NE(texts.Get("login_confirm", "fr"), texts.Get("login_confirm", "en"));
 }
 
