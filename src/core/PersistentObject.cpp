@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/AdNetworkManager.h"
+#include "economy/AdsManager.h"
 #include "engine/scene/Scene.h"
 
 namespace core {
@@ -12,8 +14,10 @@ engine::GameObject& BuildPersistentObject(engine::Scene& scene) {
     // The data controller comes first: it decides whether this object lives, and every manager
     // below reads the save state it loads.
     persistent.AddComponent<DataController>();
-    // Next on this object: the ads manager with its ad network wrapper, the localization manager
-    // (waits for the data controller) and the audio manager.
+    auto& ads = persistent.AddComponent<economy::AdsManager>();
+    ads.adNetworkManager = &persistent.AddComponent<economy::AdNetworkManager>();
+    // Next on this object: the localization manager (it waits for the data controller) and the
+    // audio manager.
     return persistent;
 }
 
