@@ -22,9 +22,17 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::vector<std::
     return settings;
 }
 
+namespace {
+std::string loadedFrom;
+Settings current;
+}  // namespace
+
+void Settings::Override(Settings settings) {
+    loadedFrom = engine::Paths::Data(SETTINGS_FILE);
+    current = std::move(settings);
+}
+
 const Settings& Settings::Current() {
-    static std::string loadedFrom;
-    static Settings current;
     const std::string path = engine::Paths::Data(SETTINGS_FILE);
     if (path == loadedFrom) return current;
 

@@ -30,6 +30,9 @@ struct Settings {
 
     // The settings of the current data folder (Paths::Data).
     static const Settings& Current();
+    // Stands in for the file's settings until the data folder changes (tests keep the probe on
+    // this machine this way).
+    static void Override(Settings settings);
     // Nothing when the text is not a JSON object; a key of the wrong type adds to `issues`.
     static std::optional<Settings> Parse(std::string_view text, std::vector<std::string>& issues);
 };

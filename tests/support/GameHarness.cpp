@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/Paths.h"
 #include "screens/Screens.h"
@@ -22,6 +23,10 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saves.path());
+    // The connectivity probe asks a closed port of this machine, never the internet.
+    core::Settings settings = core::Settings::Current();
+    settings.connectivityProbeAddress = "http://127.0.0.1:1/";
+    core::Settings::Override(std::move(settings));
     recordedAudio = std::make_shared<engine::RecordingAudioBackend>();
     engine::AudioBackend::Install(recordedAudio);
     auto ads = std::make_unique<engine::FakeAdNetwork>();
