@@ -23,10 +23,13 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saves.path());
-    // The connectivity probe asks a closed port of this machine, never the internet.
+    // The connectivity probe asks this machine (a closed port unless a test serves it), never
+    // the internet.
     core::Settings settings = core::Settings::Current();
-    settings.connectivityProbeAddress = "http://127.0.0.1:1/";
-    core::Settings::Override(std::move(settings));
+    if (settings.connectivityProbeAddress.rfind("http://127.0.0.1", 0) != 0) {
+        settings.connectivityProbeAddress = "http://127.0.0.1:1/";
+        core::Settings::Override(std::move(settings));
+    }
     recordedAudio = std::make_shared<engine::RecordingAudioBackend>();
     engine::AudioBackend::Install(recordedAudio);
     auto ads = std::make_unique<engine::FakeAdNetwork>();
