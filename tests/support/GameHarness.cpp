@@ -22,6 +22,14 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saves.path());
+    recordedAudio = std::make_shared<engine::RecordingAudioBackend>();
+    engine::AudioBackend::Install(recordedAudio);
+    auto ads = std::make_unique<engine::FakeAdNetwork>();
+    fakeAds = ads.get();
+    engine::AdNetwork::Install(std::move(ads));
+    auto social = std::make_unique<engine::FakeSocialNetwork>();
+    fakeSocial = social.get();
+    engine::SocialNetwork::Install(std::move(social));
     if (options.registerGameScreens) screens::RegisterScreens(scene());
 }
 
