@@ -20,10 +20,11 @@ void DrawList::Clear() {
     batches.clear();
 }
 
-void DrawList::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count) {
+void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int count) {
     if (count < 3) return;
-    if (batches.empty() || batches.back().texture != texture) {
-        batches.push_back({texture, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend) {
+        batches.push_back({texture, blend, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
     }
     Batch& batch = batches.back();
     const int base = batch.vertexCount;
@@ -39,6 +40,11 @@ void DrawList::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int c
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
     for (const Batch& b : batches) {
+        if (b.texture) {
+            SDL_SetTextureBlendMode(b.texture, b.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, b.blend);
+        }
         SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex, b.vertexCount,
                            indices.data() + b.firstIndex, b.indexCount);
     }
@@ -49,7 +55,7 @@ bool DrawList::SameAs(const DrawList& other) const {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& a = batches[i];
         const Batch& b = other.batches[i];
-        if (a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
+        if (a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
     }
     return SameBytes(vertices, other.vertices) && SameBytes(indices, other.indices);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One frame's drawing as SDL geometry: vertices in output pixels, triangles, and batches of
-// triangles that share a texture (nullptr: plain colour), in drawing order. Comparing two lists
+// triangles that share a texture (nullptr: plain colour) and blending, in drawing order. Comparing two lists
 // tells whether a frame would look the same as the last one. Owned by the renderer; its buffers
 // keep their capacity from frame to frame.
 
@@ -14,8 +14,9 @@ namespace engine {
 class DrawList {
 public:
     void Clear();
-    // A convex polygon, corners in order (either winding), fanned from its first corner.
-    void AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count);
+    // A convex polygon, corners in order (either winding), fanned from its first corner. An opaque
+    // polygon replaces what lies under it, which costs less than blending it.
+    void AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int count);
     void Submit(SDL_Renderer* renderer) const;
 
     bool SameAs(const DrawList& other) const;
@@ -26,6 +27,7 @@ public:
 private:
     struct Batch {
         SDL_Texture* texture;
+        SDL_BlendMode blend;
         int firstVertex;
         int vertexCount;
         int firstIndex;

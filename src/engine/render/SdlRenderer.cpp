@@ -21,6 +21,7 @@ constexpr SDL_Color BARS{0x26, 0x32, 0x38, 0xFF};
 constexpr std::uint64_t KEEP_FRAMES = 150;
 constexpr std::uint64_t EVICT_EVERY = 30;
 constexpr int MAX_CORNER_PIXELS = 512;
+constexpr int MAX_GRADIENT_PIXELS = 4096;
 
 std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
@@ -28,6 +29,13 @@ std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
 
 Color Tint(Color c, Color tint) {
     return {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b), Multiply(c.a, tint.a)};
+}
+
+TextureRegion Whole(const CachedTexture& t) { return {t.texture, 0.0f, 0.0f, 1.0f, 1.0f, t.width, t.height}; }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int ToPixels(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
@@ -54,8 +62,8 @@ SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, std::string dataDir)
       renderer(r),
       sprites(r, dataDir.empty() ? Paths::DataPath() : std::move(dataDir), counts),
       texts(r, counts),
-      shapes(r, counts) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      shapes(r, counts),
+      writer(current, IsSoftware(r)) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
 
@@ -178,6 +186,8 @@ void SdlRenderer::AddImage(const Image& image, const Placement& at, Paint paint)
     if (image.sprite.empty()) {
         if (image.cornerRadius > 0.0f) {
             AddRoundedRect(image, at, paint, fill);
+        } else if (paint.gradient && AddGradientBands(at, paint, fill)) {
+            return;
         } else {
             writer.AddRect(at.toPixels, at.rect.Min(), at.rect.Max(), {}, paint, fill, at.rect);
         }
@@ -191,7 +201,40 @@ void SdlRenderer::AddImage(const Image& image, const Placement& at, Paint paint)
                            ? FitInside(at.rect, static_cast<float>(texture->width) / static_cast<float>(texture->height))
                            : at.rect;
     paint.area = drawn;
-    writer.AddRect(at.toPixels, drawn.Min(), drawn.Max(), {texture->texture}, paint, fill, drawn);
+    writer.AddRect(at.toPixels, drawn.Min(), drawn.Max(), Whole(*texture), paint, fill, drawn);
+}
+
+bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill) {
+    const Gradient& g = *paint.gradient;
+    const int quarter = static_cast<int>(std::lround(g.angle / 90.0f));
+    if (std::fabs(g.angle - 90.0f * static_cast<float>(quarter)) > 0.01f) return false;
+    // Bands run downwards or to the right: which colour comes first depends on the angle.
+    const int turn = ((quarter % 4) + 4) % 4;  // 0: right, 1: up, 2: left, 3: down
+    const bool vertical = turn % 2 == 1;
+    const bool reversed = turn == 1 || turn == 2;
+    const Color first = reversed ? g.color2 : g.color1;
+    const Color last = reversed ? g.color1 : g.color2;
+    const Rect& r = at.rect;
+    const int pixels = std::clamp(ToPixels(vertical ? r.height : r.width, at.rasterScale), 1, MAX_GRADIENT_PIXELS);
+    const float step = (vertical ? r.height : r.width) / static_cast<float>(pixels);
+    const auto colorAt = [&](int i) {
+        return Tint(Color::Lerp(first, last, (static_cast<float>(i) + 0.5f) / static_cast<float>(pixels)), paint.color);
+    };
+    // Neighbouring pixel rows of the same colour make one band.
+    int start = 0;
+    Color band = colorAt(0);
+    for (int i = 1; i <= pixels; ++i) {
+        const Color next = i < pixels ? colorAt(i) : band;
+        if (i < pixels && next == band) continue;
+        const float from = static_cast<float>(start) * step;
+        const float to = i == pixels ? (vertical ? r.height : r.width) : static_cast<float>(i) * step;
+        const Vec2 min = vertical ? Vec2{r.x, r.y + r.height - to} : Vec2{r.x + from, r.y};
+        const Vec2 max = vertical ? Vec2{r.x + r.width, r.y + r.height - from} : Vec2{r.x + to, r.y + r.height};
+        writer.AddRect(at.toPixels, min, max, {}, {band}, fill, r);
+        start = i;
+        band = next;
+    }
+    return true;
 }
 
 void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const Paint& paint, const FillRegion& fill) {
@@ -206,11 +249,13 @@ void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const 
     writer.AddRect(at.toPixels, {xs[1], ys[0]}, {xs[2], ys[1]}, {}, paint, fill, r);
     writer.AddRect(at.toPixels, {xs[1], ys[2]}, {xs[2], ys[3]}, {}, paint, fill, r);
     if (!disc) return;
-    SDL_Texture* t = disc->texture;
-    writer.AddRect(at.toPixels, {xs[0], ys[2]}, {xs[1], ys[3]}, {t, 0.0f, 0.0f, 0.5f, 0.5f}, paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[2], ys[2]}, {xs[3], ys[3]}, {t, 0.5f, 0.0f, 1.0f, 0.5f}, paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[0], ys[0]}, {xs[1], ys[1]}, {t, 0.0f, 0.5f, 0.5f, 1.0f}, paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[2], ys[0]}, {xs[3], ys[1]}, {t, 0.5f, 0.5f, 1.0f, 1.0f}, paint, fill, r);
+    const auto quarter = [&](float u, float v) {
+        return TextureRegion{disc->texture, u, v, u + 0.5f, v + 0.5f, disc->width, disc->height};
+    };
+    writer.AddRect(at.toPixels, {xs[0], ys[2]}, {xs[1], ys[3]}, quarter(0.0f, 0.0f), paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[2], ys[2]}, {xs[3], ys[3]}, quarter(0.5f, 0.0f), paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[0], ys[0]}, {xs[1], ys[1]}, quarter(0.0f, 0.5f), paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[2], ys[0]}, {xs[3], ys[1]}, quarter(0.5f, 0.5f), paint, fill, r);
 }
 
 void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
@@ -235,8 +280,13 @@ void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
         if (span.color) c = span.color->WithAlpha(Multiply(span.color->a, color.a));
         const Vec2 min{x, y - static_cast<float>(texture->height) * unit};
         const Vec2 max{x + static_cast<float>(texture->width) * unit, y};
-        writer.AddRect(at.toPixels, min, max, {texture->texture}, {c}, WholeFill(), {});
+        writer.AddRect(at.toPixels, min, max, Whole(*texture), {c}, WholeFill(), {});
     }
+}
+
+std::string SdlRenderer::DriverName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
 }
 
 void SdlRenderer::CaptureNextFrame(std::string pngPath) {

@@ -38,6 +38,8 @@ public:
     // Draws the next frame even if it matches the one on screen (the window was uncovered...).
     void Invalidate() { redrawNeeded = true; }
     const RenderStats& stats() const { return counts; }
+    // The SDL render driver in use ("software", "opengl"...).
+    std::string DriverName() const;
 
 private:
     // How an object's own space maps to output pixels, and the pixel density to rasterise at.
@@ -50,6 +52,9 @@ private:
     void Walk(GameObject& object, const Affine2D& parentToPixels, const Rect& parentRect);
     void AddImage(const Image& image, const Placement& at, Paint paint);
     void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint, const FillRegion& fill);
+    // A gradient along an axis over a plain rectangle, drawn as bands of one colour each (far
+    // cheaper than shaded triangles for a software renderer); false for other gradients.
+    bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
     void AddText(const Text& text, const Placement& at, Color color);
     void Submit();
     void Capture();
@@ -63,7 +68,7 @@ private:
     ShapeCache shapes;
     DrawList current;
     DrawList onScreen;
-    ShapeWriter writer{current};
+    ShapeWriter writer;
     float pixelsPerUnit = 1.0f;
     SDL_Rect viewport{};
     int outputWidth = 0;
