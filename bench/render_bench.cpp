@@ -148,9 +148,11 @@ struct Bench {
     std::unique_ptr<engine::Application> app;
 
     Bench() {
-        if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // TAVRIN_BENCH_WINDOW=1 opens a real window (a desktop or Xvfb) instead of drawing offscreen.
+        const bool window = SDL_getenv("TAVRIN_BENCH_WINDOW") != nullptr;
+        if (!window && !SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::Paths::Configure(data.path(), data.path() + "/save");
-        options.headless = true;
+        options.headless = !window;
         options.fixedDeltaTime = 1.0f / 30.0f;
         options.dataDir = data.path();
         std::string error;
@@ -224,5 +226,28 @@ void BM_StillStep(benchmark::State& state) {
     state.counters["core_percent_at_30fps"] = 30.0 * cpuPerStep * 100.0;
 }
 BENCHMARK(BM_StillStep)->Unit(benchmark::kMicrosecond);
+
+// The still canvas paced like the game at 30 frames a second (a step, then sleep until the next
+// frame is due): the share of one core the process uses, all its threads counted.
+void BM_StillCanvasAt30Fps(benchmark::State& state) {
+    Bench& b = Shared();
+    constexpr double FRAME = 1.0 / 30.0;
+    const double cpuBefore = ProcessCpuSeconds();
+    const double wallBefore = static_cast<double>(SDL_GetPerformanceCounter()) /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+    double next = wallBefore;
+    for (auto _ : state) {
+        b.app->Step();
+        next += FRAME;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+        if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
+    }
+    const double wall = static_cast<double>(SDL_GetPerformanceCounter()) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()) - wallBefore;
+    state.counters["core_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
+    state.SetLabel(b.renderer().DriverName());
+}
+BENCHMARK(BM_StillCanvasAt30Fps)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,20 @@ int ClipByEdge(const Polygon& poly, int count, Vec2 a, Vec2 b, Polygon& out) {
     return n;
 }
 
+// Clipping repeats a corner where the cut runs through it; a box must stay four corners long.
+int WithoutRepeats(Polygon& poly, int count) {
+    constexpr float SAME = 1e-4f;
+    const auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < SAME && std::fabs(a.y - b.y) < SAME; };
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = poly[static_cast<std::size_t>(i)];
+        if (n > 0 && same(p, poly[static_cast<std::size_t>(n - 1)])) continue;
+        poly[static_cast<std::size_t>(n++)] = p;
+    }
+    while (n > 1 && same(poly[0], poly[static_cast<std::size_t>(n - 1)])) --n;
+    return n;
+}
+
 bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
 
 // Puts an upright rectangle's corners on whole pixels. A whole texture shown at about its own
@@ -190,9 +204,15 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
             count = ClipByEdge(poly, count, a, b, next);
             poly = next;
         }
+        count = WithoutRepeats(poly, count);
         if (count < 3) continue;
         Polygon pixels;
-        for (int i = 0; i < count; ++i) pixels[static_cast<std::size_t>(i)] = toPixels.Apply(poly[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) {
+            Vec2& p = pixels[static_cast<std::size_t>(i)];
+            p = toPixels.Apply(poly[static_cast<std::size_t>(i)]);
+            // Pieces that share an edge round it alike: no gap between them.
+            if (upright) p = {std::round(p.x), std::round(p.y)};
+        }
         Emit(pixels.data(), poly.data(), count, min, max, region, paint);
     }
 }

@@ -234,3 +234,27 @@ TEST_F(OffscreenCanvas, AMissingOrDamagedPictureLogsOnceAndDrawsNothing) {
     EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(BLUE, 0));
     EXPECT_THAT(At(shot.get(), {360, 940}), IsNear(BLUE, 0));
 }
+
+TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay) {
+    GameObject& counterObject = canvas->CreateChild("Counter");
+    auto& counter = counterObject.AddComponent<engine::Text>();
+    GameObject& titleObject = canvas->CreateChild("Title");
+    titleObject.rectTransform().anchoredPosition = {0, 300};
+    titleObject.AddComponent<engine::Text>().text = "Score";
+    counter.text = "0";
+    app->Step();
+    const std::uint64_t start = renderer().stats().texturesCreated;
+
+    // A counting label makes a texture for each new number; the title's is made once.
+    for (int i = 1; i <= 300; ++i) {
+        counter.text = std::to_string(i);
+        app->Step();
+    }
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 300);
+    counter.text = "300";
+    app->Step();
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 300) << "the number on screen is still cached";
+    counter.text = "0";
+    app->Step();
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 301) << "a number unused for 300 frames was dropped";
+}
