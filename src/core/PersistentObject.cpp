@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "economy/AdNetworkManager.h"
 #include "economy/AdsManager.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 
 namespace core {
@@ -16,8 +18,9 @@ engine::GameObject& BuildPersistentObject(engine::Scene& scene) {
     persistent.AddComponent<DataController>();
     auto& ads = persistent.AddComponent<economy::AdsManager>();
     ads.adNetworkManager = &persistent.AddComponent<economy::AdNetworkManager>();
-    // Next on this object: the localization manager (it waits for the data controller) and the
-    // audio manager.
+    persistent.AddComponent<AudioManager>().sounds =
+        AudioManager::LoadSoundTable(engine::Paths::Data(AudioManager::SOUND_TABLE));
+    // Next on this object: the localization manager (it waits for the data controller).
     return persistent;
 }
 

@@ -9,6 +9,7 @@
 
 #include "support/GameHarness.h"
 #include "core/BtnClick.h"
+#include "core/PersistentObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Files.h"
@@ -160,6 +161,21 @@ TEST_F(AudioManagerTest, TheSwitchesAreStoredWhenTheGamePausesAndQuitsButNotWhen
     game.Frames(1);
     EXPECT_EQ(engine::Prefs::GetInt("Music", -1), 0);
     EXPECT_EQ(engine::Prefs::GetInt("Sound", -1), 1);
+}
+
+TEST_F(AudioManagerTest, TheLongLivedObjectCarriesItAndItsMusicAcrossScreenChanges) {
+    game.scene().RegisterScreen(0, [](engine::Scene& scene) { core::BuildPersistentObject(scene); });
+    game.scene().RegisterScreen(1, [](engine::Scene& scene) { scene.CreateObject("Menu"); });
+    game.LoadScreen(0);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    AudioManager::Instance()->Play(AudioManager::MUSIC);
+    game.LoadScreen(1);
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(&audio->gameObject(), game.FindObject(std::string(core::PERSISTENT_OBJECT_NAME)));
+    EXPECT_EQ(audio->sounds.size(), 11u);
+    EXPECT_EQ(Plays("sounds/music.wav"), 1);
+    EXPECT_EQ(recorder->Count(Kind::Stop, engine::Paths::Data("sounds/music.wav")), 0);
 }
 
 TEST_F(AudioManagerTest, TheLatestManagerCreatedIsTheCurrentOne) {
