@@ -43,6 +43,7 @@ engine::Routine SelectionCategoryHolder::UpdateProgressFill() {
 
 void TestItemHolder::Setup(core::TestItemData& data) {
     testItemData = &data;
+    gameObject().SetName("Test" + std::to_string(data.index));  // a stable path for scripts
     if (const core::LocalizationManager* localization = core::LocalizationManager::Instance())
         ShowText(itemName, localization->LabelText(testItemData->name));
     if (itemImage) itemImage->sprite = testItemData->itemImage;
@@ -64,6 +65,7 @@ int LevelButtonHolder::TestStars() {
 
 void LevelButtonHolder::Setup(core::LevelButtonData& data) {
     levelData = &data;
+    gameObject().SetName("Level" + std::to_string(data.index));  // a stable path for scripts
     isUnlocked = IsLevelUnlocked(TestStars(), levelData->index);
     ShowText(levelNbrDisplay, isUnlocked ? std::to_string(levelData->index + 1) : std::string());
     if (padlock) padlock->SetActive(!isUnlocked);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/SelectionScreen.h"
 #include "screens/StartupScreen.h"
 
 namespace screens {
@@ -9,6 +10,7 @@ namespace screens {
 void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(STARTUP, BuildStartupScreen);
     scene.RegisterScreen(MAIN_MENU, BuildMainMenuScreen);
+    scene.RegisterScreen(SELECTION, BuildSelectionScreen);
 }
 
 }  // namespace screens
