@@ -49,6 +49,11 @@ protected:
         std::ofstream(data.File("sprites/broken.png")) << "not a picture";
         engine::Paths::Configure(data.path(), saves.path());
 
+        // Pixels are checked against the software renderer (others differ slightly), and its frames
+        // are not handed to OpenGL to be shown: the GL driver's allocations read as leaks under the
+        // sanitizers.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         options.headless = true;
         options.fixedDeltaTime = 1.0f / 30.0f;
         options.dataDir = data.path();
@@ -138,6 +143,7 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->w, 600);
     ASSERT_EQ(shot->h, 800);
+    ASSERT_EQ(renderer().DriverName(), "software");
     SDL_Surface* s = shot.get();
     EXPECT_THAT(Pixel(s, 10, 400), IsNear(Color{0x26, 0x32, 0x38, 0xFF}, 0)) << "bar beside the canvas";
     EXPECT_THAT(At(s, {60, 100}), IsNear(BLUE, 2));
