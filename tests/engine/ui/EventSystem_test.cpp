@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::GameObject;
@@ -25,7 +25,8 @@ protected:
         front = &MakeButton(*canvas, "Front", {200, 200}, "front");
     }
 
-    GameObject& MakeButton(GameObject& parent, const std::string& name, Vec2 size, std::string tag) {
+    GameObject& MakeButton(GameObject& parent, const std::string& name, Vec2 size,
+                           std::string tag) {
         GameObject& object = parent.CreateChild(name);
         object.rectTransform().sizeDelta = size;
         object.AddComponent<engine::Image>();
@@ -60,8 +61,14 @@ TEST(HitTesting, ObjectsThatCannotBeSeenAreNotHit) {
         void (*hide)(GameObject& front, GameObject& canvas);
     };
     const Case cases[] = {
-        {"scaled to nothing", [](GameObject& f, GameObject&) { f.rectTransform().localScale = {0, 0}; }},
-        {"flattened in one direction", [](GameObject& f, GameObject&) { f.rectTransform().localScale = {1, 0}; }},
+        {"scaled to nothing",
+         [](GameObject& f, GameObject&) {
+             f.rectTransform().localScale = {0, 0};
+         }},
+        {"flattened in one direction",
+         [](GameObject& f, GameObject&) {
+             f.rectTransform().localScale = {1, 0};
+         }},
         {"inactive", [](GameObject& f, GameObject&) { f.SetActive(false); }},
         {"inside a parent scaled to nothing",
          [](GameObject& f, GameObject& c) {
