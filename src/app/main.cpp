@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/SdlPlatform.h"
 #include "screens/Screens.h"
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     if (seedOption->count() > 0) options.seed = seed;
 
     engine::Paths::Configure(options.dataDir, options.saveDir);
+    if (options.seed) engine::Random::SetGlobalSeed(*options.seed);
+    if (!options.lang.empty()) engine::Locale::Override(options.lang);
 
     std::string error;
     std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, error);

@@ -1,5 +1,6 @@
 #include "screens/StartupScreen.h"
 
+#include "core/PersistentObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
@@ -10,6 +11,8 @@ namespace screens {
 
 // Until the loading flow exists this is the game's title card, so a run shows something whole.
 void BuildStartupScreen(engine::Scene& scene) {
+    core::BuildPersistentObject(scene);
+
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     canvas.rectTransform().Stretch();

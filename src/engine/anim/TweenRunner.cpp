@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 TweenRunner* current = nullptr;
+// Elapsed times are sums of float frame steps: a tween of 0.5 s at 1/30 s a frame ends on its
+// fifteenth step even when the sum lands a hair short.
+constexpr float TIME_EPSILON = 1e-5f;
 
 float ShortestTurnFrom(float from, float to) {
     float delta = std::fmod(to - from, 360.0f);
@@ -105,11 +108,11 @@ void TweenRunner::Step(float deltaTime) {
         if (!r.alive || r.createdInStep == stepCount) continue;
         r.elapsed += deltaTime;
         if (!r.started) {
-            if (r.elapsed < r.delay) continue;
+            if (r.elapsed + TIME_EPSILON < r.delay) continue;
             r.elapsed -= r.delay;  // the leftover time carries into the tween itself
             Begin(r);
         }
-        const float t = r.duration <= 0.0f ? 1.0f : std::min(r.elapsed / r.duration, 1.0f);
+        const float t = r.elapsed + TIME_EPSILON >= r.duration ? 1.0f : r.elapsed / r.duration;
         const float progress = t >= 1.0f ? 1.0f : (r.curve ? r.curve->Evaluate(t) : Evaluate(r.ease, t));
         const std::uint32_t generation = r.generation;
         Apply(r, progress);

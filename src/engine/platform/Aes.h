@@ -1,7 +1,8 @@
 #pragma once
 // AES with a 256-bit key, CBC mode and PKCS#7 padding.
 // Empty arguments raise std::invalid_argument naming the parameter ("plainText", "cipherText",
-// "Key", "IV"); a wrong key or damaged data raises AesError.
+// "Key", "IV"), as do a key or vector of the wrong size; a wrong key or damaged data raises
+// AesError.
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #pragma once
-// The local date and time, and its text form.
+// The local date and time, its text form, and calendar arithmetic on it. Dates are wall-clock
+// values in the player's time zone; differences count calendar seconds between them, so a
+// daylight-saving change does not make a day last 23 or 25 hours.
 
 #include <string>
 
@@ -15,7 +17,11 @@ public:
     static LocalDateTime Now();
     // "2026-12-23 14:05:09": stable across locales, so it can be stored and parsed back.
     static std::string Format(const LocalDateTime& t);
+    // False (and `out` untouched) unless the text is exactly that form and a real date.
     static bool Parse(const std::string& text, LocalDateTime& out);
+    static LocalDateTime AddSeconds(const LocalDateTime& t, long long seconds);
+    // `to` minus `from`; negative when `to` is earlier.
+    static long long SecondsBetween(const LocalDateTime& from, const LocalDateTime& to);
     // Tests fix the clock; nullptr returns to the real one.
     static void SetOverride(const LocalDateTime* fixed);
 };

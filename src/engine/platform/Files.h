@@ -19,6 +19,7 @@ public:
     // False when the file could not be written; the previous content then stays in place.
     static bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool WriteAllText(const std::string& path, const std::string& text);
+    // True when no file is left at the path (a missing file is not an error).
     static bool Delete(const std::string& path);
     // Renames within one folder, replacing the target; false on failure.
     static bool Move(const std::string& from, const std::string& to);

@@ -1,6 +1,7 @@
 #pragma once
-// The system language as a two-letter code ("en", "fr", ...), from the platform's preferred
-// locales; Override (the --lang option) stands for it. "en" when nothing is known.
+// The system language as a lower-case two-letter code ("en", "fr", ...), from the platform's
+// preferred locales; Override (the --lang option) stands for it. "en" when nothing usable is
+// known, as under the C locale where the platform reports no preference.
 
 #include <string>
 

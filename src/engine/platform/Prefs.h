@@ -1,7 +1,10 @@
 #pragma once
-// The preferences store: int and string values by key, kept as a JSON file in the save folder
-// and written atomically on Save. A missing key gives the caller's default; a damaged file is
-// set aside (renamed, never deleted) and the store starts empty.
+// The preferences store: int and string values by key, kept as "prefs.json" in the save folder
+// (Paths::PersistentPath). Loaded on first use, and again whenever the save folder changes.
+// Every change is written through at once, atomically, so a setting survives a crash or a kill;
+// only actual changes touch the disk. A missing key, or a key holding the other type, gives the
+// caller's default. A damaged file is set aside (renamed, never deleted) and the store starts
+// empty. Main thread only.
 
 #include <string>
 
@@ -9,16 +12,17 @@ namespace engine {
 
 class Prefs {
 public:
-    // Loads "prefs.json" from the save folder (Paths::PersistentPath) on first use.
+    static constexpr const char* FILE_NAME = "prefs.json";
+
     static int GetInt(const std::string& key, int defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
-    // Writes the store to disk; false (logged) when it cannot.
+    // Writes the store to disk again; false (logged) when it cannot.
     static bool Save();
-    // Forgets the loaded state so the next read loads again (the save folder may have changed).
+    // Forgets the loaded state so the next read loads again.
     static void Reset();
 };
 

@@ -4,17 +4,32 @@
 
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/app/AppOptions.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
+namespace {
+// The GL driver loaded for a window keeps some allocations for the life of the process and is
+// unloaded before a leak check could name it; leak-checked builds ignore what it allocates.
+struct DriverAllocationsIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocationsIgnored() { __lsan_disable(); }
+    ~DriverAllocationsIgnored() { __lsan_enable(); }
+#endif
+};
+}  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std::string& error) {
     // The game installs its own SIGINT/SIGTERM handling so the quit hooks run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (options.headless && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -41,10 +56,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
 }
 
 SdlPlatform::~SdlPlatform() {
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriver;
     drawer.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    SDL_Quit();
 }
 
 void SdlPlatform::UpdateCanvasSize() {

@@ -1,0 +1,97 @@
+#include "engine/platform/Zip.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+std::string OpenErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+using EntryStream = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+}  // namespace
+
+Zip::~Zip() { Close(); }
+
+bool Zip::Open(const std::string& path, std::string& error) {
+    Close();
+    int code = 0;
+    zip_t* opened = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!opened) {
+        error = path + ": " + OpenErrorText(code);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(opened, 0);
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(opened, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !(stat.valid & ZIP_STAT_SIZE)) {
+            error = path + ": entry " + std::to_string(i) + ": " + zip_strerror(opened);
+            zip_discard(opened);
+            return false;
+        }
+        entries.push_back({stat.name, i, static_cast<std::int64_t>(stat.size)});
+    }
+    archive = opened;
+    list = std::move(entries);
+    return true;
+}
+
+void Zip::Close() {
+    if (archive) zip_discard(archive);  // read-only: nothing to write back
+    archive = nullptr;
+    list.clear();
+}
+
+std::optional<std::vector<std::uint8_t>> Zip::Read(std::int64_t index, std::string& error) const {
+    if (!archive) {
+        error = "the archive is not open";
+        return std::nullopt;
+    }
+    if (index < 0 || index >= static_cast<std::int64_t>(list.size())) {
+        error = "no entry at index " + std::to_string(index);
+        return std::nullopt;
+    }
+    const Entry& entry = list[static_cast<std::size_t>(index)];
+    if (entry.size > MAX_ENTRY_SIZE) {
+        error = entry.name + ": overflow, " + std::to_string(entry.size) + " bytes is too large to read";
+        return std::nullopt;
+    }
+    // The stream closes on every path out, also when reading fails.
+    EntryStream stream(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0), &zip_fclose);
+    if (!stream) {
+        error = entry.name + ": " + zip_strerror(archive);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry.size));
+    std::size_t filled = 0;
+    zip_int64_t got = 1;
+    while (filled < bytes.size() && got > 0) {
+        got = zip_fread(stream.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    // Reading on to the end makes libzip compare the checksum; a sound entry has nothing more.
+    std::uint8_t extra = 0;
+    if (got > 0) got = zip_fread(stream.get(), &extra, 1);
+    if (got != 0) {
+        error = entry.name + ": " + (got > 0 ? "longer than its recorded size" : zip_file_strerror(stream.get()));
+        return std::nullopt;
+    }
+    if (filled != bytes.size()) {
+        error = entry.name + ": shorter than its recorded size";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A read-only zip archive (an application package, for instance): lists its entries once when
+// opened, then gives the uncompressed bytes of an entry by its central-directory index. Owned
+// by its user; the archive file stays open until Close or destruction. One thread at a time.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class Zip {
+public:
+    struct Entry {
+        std::string name;    // full name inside the archive, "/" separated; folders end in "/"
+        std::int64_t index;  // position in the central directory
+        std::int64_t size;   // uncompressed size in bytes
+    };
+
+    // Entries above this size are refused as an overflow rather than read into memory.
+    static constexpr std::int64_t MAX_ENTRY_SIZE = 0x7fffffff;
+
+    Zip() = default;
+    Zip(const Zip&) = delete;
+    Zip& operator=(const Zip&) = delete;
+    ~Zip();
+
+    // Closes any archive already open. False, with `error` set, when the file is missing or not
+    // a zip archive.
+    bool Open(const std::string& path, std::string& error);
+    void Close();
+    bool isOpen() const { return archive != nullptr; }
+
+    // In archive order, as listed by Open; empty while closed.
+    const std::vector<Entry>& entries() const { return list; }
+
+    // The entry's uncompressed bytes. Nothing, with `error` set, when the archive is closed, the
+    // index is unknown, the entry is too large, or its data is damaged (the checksum is verified).
+    std::optional<std::vector<std::uint8_t>> Read(std::int64_t index, std::string& error) const;
+
+private:
+    zip* archive = nullptr;
+    std::vector<Entry> list;
+};
+
+}  // namespace engine

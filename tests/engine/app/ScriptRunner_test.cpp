@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+TEST(ScriptParsing, MalformedLinesAreReportedWithTheirLineNumbers) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"wait 1\nwiat 2\n", "s.txt:2: wiat 2: unknown step 'wiat'"},
+        {"# intro\n\nwait soon", "s.txt:3: wait soon: expected: wait SECONDS"},
+        {"frames -3", "s.txt:1: frames -3: expected: frames N"},
+        {"tap 10", "s.txt:1: tap 10: expected: tap X Y"},
+        {"drag 1 2 3 4", "s.txt:1: drag 1 2 3 4: expected: drag X1 Y1 X2 Y2 SECONDS"},
+        {"shot picture.jpg", "s.txt:1: shot picture.jpg: expected: shot FILE.png"},
+        {"expect-text A/B \"open", "s.txt:1: expect-text A/B \"open: a quoted text is not closed"},
+        {"expect-active A maybe", "s.txt:1: expect-active A maybe: expected: expect-active PATH true|false"},
+        {"back now", "s.txt:1: back now: takes no arguments"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::ScriptRunner::Parse(c.script, "s.txt", error).has_value()) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_TRUE(engine::ScriptRunner::Parse("expect-text A \"# not a comment\" # a comment", "s.txt", error));
+}
+
+int presses = 0;
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        presses = 0;
+        game.scene().RegisterScreen(0, [](engine::Scene& scene) {
+            auto& canvas = scene.CreateObject("Canvas");
+            canvas.rectTransform().Stretch();
+            auto& button = canvas.CreateChild("Ok");
+            button.rectTransform().sizeDelta = {200, 100};
+            button.AddComponent<engine::Graphic>();
+            auto& label = canvas.CreateChild("Label");
+            label.AddComponent<engine::Text>().text = "Ready";
+            button.AddComponent<engine::Button>().AddListener([&label] {
+                ++presses;
+                label.GetComponent<engine::Text>()->text = "Pressed";
+            });
+        });
+        game.LoadScreen(0);
+    }
+
+    // Runs the script to its end; returns its error (empty on success).
+    std::string Run(const std::string& text) {
+        std::string error;
+        auto script = engine::ScriptRunner::Parse(text, "run.txt", error);
+        if (!script) return error;
+        for (int frame = 0; frame < 10000; ++frame) {
+            const auto status = script->BeforeFrame(game.app());
+            if (status == engine::ScriptRunner::Status::Failed) return script->error();
+            if (status == engine::ScriptRunner::Status::Finished) return {};
+            game.Frames(1);
+        }
+        return "script did not finish";
+    }
+
+    GameHarness game{{.registerGameScreens = false}};
+};
+
+TEST_F(ScriptRunTest, StepsDriveTheGameAndCheckWhatItShows) {
+    const std::uint64_t start = engine::Time::frameCount;
+    EXPECT_EQ(Run("expect-text Canvas/Label \"Ready\"\n"
+                  "click Canvas/Ok\n"
+                  "expect-text Canvas/Label \"Pressed\"\n"
+                  "wait 0.5\n"
+                  "expect-active Canvas/Ok true\n"),
+              "");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(engine::Time::frameCount - start, 2u + 15u) << "a click takes two frames, half a second fifteen";
+}
+
+TEST_F(ScriptRunTest, AFailingStepNamesItsLineAndTheReason) {
+    EXPECT_EQ(Run("wait 0.1\nexpect-text Canvas/Label \"Pressed\"\n"),
+              "run.txt:2: expect-text Canvas/Label \"Pressed\": the text is \"Ready\"");
+    EXPECT_EQ(Run("click Canvas/Nothing"), "run.txt:1: click Canvas/Nothing: no object at that path");
+    game.FindObject("Canvas/Ok")->SetActive(false);
+    EXPECT_EQ(Run("frames 2\n\nclick Canvas/Ok"), "run.txt:3: click Canvas/Ok: the object is inactive");
+    EXPECT_EQ(Run("shot a.png"), "run.txt:1: shot a.png: this run draws nothing (no renderer)");
+}
+
+TEST_F(ScriptRunTest, TapUsesScreenshotCoordinatesFromTheTopLeft) {
+    // The button spans 260..460 across and 590..690 down from the top of a 1280-tall canvas.
+    EXPECT_EQ(Run("tap 300 600"), "");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(Run("tap 300 100"), "");
+    EXPECT_EQ(presses, 1);
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string ReadText(const std::string& path) {
+    std::ostringstream out;
+    out << std::ifstream(path).rdbuf();
+    return out.str();
+}
+
+// The graphics driver behind the offscreen window keeps a few allocations until the process
+// ends; these runs check exit codes and messages, the in-process tests check for leaks.
+const std::string GAME = std::string("ASAN_OPTIONS=detect_leaks=0 ") + TAVRIN_EXECUTABLE;
+
+// Runs the real executable and returns its exit code, with its stderr in `errors`.
+int RunGame(const std::string& arguments, std::string& errors) {
+    testing_support::TempDir dir;
+    const std::string command = GAME + " --headless --fixed-dt 0.033 --save-dir " +
+                                dir.path() + " " + arguments + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    errors = ReadText(dir.File("stderr.txt"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
+    testing_support::TempDir scripts;
+    const std::string good = scripts.File("good.txt");
+    const std::string bad = scripts.File("bad.txt");
+    WriteText(good, "wait 0.2\nexpect-active Canvas true\nquit\n");
+    WriteText(bad, "wait 0.1\nexpect-active Canvas/Nowhere true\n");
+    std::string errors;
+    EXPECT_EQ(RunGame("--frames 30", errors), 0) << errors;
+    EXPECT_EQ(RunGame("--script " + good, errors), 0) << errors;
+    EXPECT_EQ(RunGame("--script " + bad, errors), 1);
+    EXPECT_NE(errors.find("bad.txt:2: expect-active Canvas/Nowhere true: no object at that path"), std::string::npos)
+        << errors;
+    EXPECT_EQ(RunGame("--frames 0", errors), 2);
+    EXPECT_EQ(RunGame("--window 450", errors), 2);
+    EXPECT_EQ(RunGame("--lang de", errors), 2);
+}
+
+TEST(GameCommandLine, ATerminationSignalEndsTheRunNormally) {
+    testing_support::TempDir dir;
+    const std::string command = "timeout --preserve-status -s TERM 1 env " + GAME + " --headless --save-dir " +
+                                dir.path() + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "143 would mean the signal killed the game before its quit hooks ran";
+}
+
+}  // namespace

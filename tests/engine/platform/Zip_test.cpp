@@ -1,0 +1,125 @@
+#include "engine/platform/Zip.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct FixtureEntry {
+    const char* name;
+    std::string content;  // ignored for folders
+    bool compress;
+};
+
+// Writes an archive the way a package would hold it: a folder entry, compressed and stored files.
+void WriteArchive(const std::string& path, const std::vector<FixtureEntry>& entries) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    for (const FixtureEntry& e : entries) {
+        if (std::string_view(e.name).ends_with('/')) {
+            ASSERT_GE(zip_dir_add(archive, e.name, ZIP_FL_ENC_UTF_8), 0);
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(archive, e.content.data(), e.content.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, e.name, source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+const std::string LANG_EN = R"({"play":"Play","shop":"Shop","coins":"Coins"})";
+const std::string STORED = "stored as is, so the test can damage it";
+
+class ZipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteArchive(path, {{"assets/", "", false},
+                            {"assets/lang_en.json", LANG_EN, true},
+                            {"assets/empty.txt", "", true},
+                            {"assets/stored.txt", STORED, false},
+                            {"classes.dex", "dex", true}});
+    }
+
+    testing_support::TempDir dir;
+    std::string path = dir.File("app.apk");
+};
+
+TEST_F(ZipTest, ListsEntriesInArchiveOrderWithIndexAndSize) {
+    engine::Zip zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, error)) << error;
+    const auto& entries = zip.entries();
+    ASSERT_EQ(entries.size(), 5u);
+    const char* names[] = {"assets/", "assets/lang_en.json", "assets/empty.txt", "assets/stored.txt", "classes.dex"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, names[i]);
+        EXPECT_EQ(entries[i].index, static_cast<std::int64_t>(i));
+    }
+    EXPECT_EQ(entries[1].size, static_cast<std::int64_t>(LANG_EN.size()));
+    EXPECT_EQ(entries[2].size, 0);
+}
+
+TEST_F(ZipTest, ReadsCompressedStoredAndEmptyEntriesByIndex) {
+    engine::Zip zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, error)) << error;
+    EXPECT_EQ(zip.Read(1, error), Bytes(LANG_EN.begin(), LANG_EN.end())) << error;
+    EXPECT_EQ(zip.Read(2, error), Bytes{}) << error;
+    EXPECT_EQ(zip.Read(3, error), Bytes(STORED.begin(), STORED.end())) << error;
+}
+
+TEST_F(ZipTest, UnknownIndexOrClosedArchiveGivesAnError) {
+    engine::Zip zip;
+    std::string error;
+    EXPECT_FALSE(zip.Read(0, error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(zip.Open(path, error));
+    for (std::int64_t bad : {-1, 5, 1000}) {
+        error.clear();
+        EXPECT_FALSE(zip.Read(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    zip.Close();
+    EXPECT_TRUE(zip.entries().empty());
+    EXPECT_FALSE(zip.Read(1, error));
+}
+
+TEST_F(ZipTest, DamagedEntryDataIsAnErrorNotWrongBytes) {
+    Bytes bytes = *engine::Files::ReadAllBytes(path);
+    const auto at = std::search(bytes.begin(), bytes.end(), STORED.begin(), STORED.end());
+    ASSERT_NE(at, bytes.end());
+    *at ^= 0x20;  // one letter changes case
+    ASSERT_TRUE(engine::Files::WriteAllBytes(path, bytes));
+
+    engine::Zip zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, error)) << error;
+    EXPECT_FALSE(zip.Read(3, error));
+    EXPECT_NE(error.find("assets/stored.txt"), std::string::npos) << error;
+    EXPECT_EQ(zip.Read(1, error), Bytes(LANG_EN.begin(), LANG_EN.end()));  // the others still read
+}
+
+TEST(Zip, MissingFileOrNotAnArchiveFailsToOpen) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(engine::Files::WriteAllText(dir.File("notes.txt"), "not a zip archive at all"));
+    for (const std::string& path : {dir.File("missing.apk"), dir.File("notes.txt")}) {
+        engine::Zip zip;
+        std::string error;
+        EXPECT_FALSE(zip.Open(path, error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_FALSE(zip.isOpen());
+    }
+}
+
+}  // namespace
