@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/Paths.h"
 #include "screens/Screens.h"
@@ -22,6 +23,21 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saves.path());
+    // The connectivity probe asks this machine (a closed port unless a test serves it), never
+    // the internet.
+    core::Settings settings = core::Settings::Current();
+    if (settings.connectivityProbeAddress.rfind("http://127.0.0.1", 0) != 0) {
+        settings.connectivityProbeAddress = "http://127.0.0.1:1/";
+        core::Settings::Override(std::move(settings));
+    }
+    recordedAudio = std::make_shared<engine::RecordingAudioBackend>();
+    engine::AudioBackend::Install(recordedAudio);
+    auto ads = std::make_unique<engine::FakeAdNetwork>();
+    fakeAds = ads.get();
+    engine::AdNetwork::Install(std::move(ads));
+    auto social = std::make_unique<engine::FakeSocialNetwork>();
+    fakeSocial = social.get();
+    engine::SocialNetwork::Install(std::move(social));
     if (options.registerGameScreens) screens::RegisterScreens(scene());
 }
 

@@ -1,13 +1,18 @@
 #pragma once
-// Boots the real game headless: no window, a fixed 1/30 s step, a temporary save folder and the
-// built data folder. Tests load screens, click objects by path, press back, advance time and
+// Boots the real game headless: no window, a fixed 1/30 s step, a temporary save folder, the
+// built data folder, a recording audio backend and scriptable fake ad and social clients. Tests load screens, click objects by path, press back, advance time and
 // read state. Engine tests register screens of their own instead of the game's.
 
 #include <string>
 
+#include <memory>
+
 #include "TempDir.h"
 #include "engine/app/Application.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/NullPlatform.h"
+#include "engine/services/FakeAdNetwork.h"
+#include "engine/services/FakeSocialNetwork.h"
 
 namespace testing_support {
 
@@ -27,6 +32,9 @@ public:
     engine::Scene& scene() { return application.runtime().scene; }
     const std::string& saveDir() const { return saves.path(); }
     float step() const { return options.fixedDeltaTime; }
+    engine::RecordingAudioBackend& audio() { return *recordedAudio; }
+    engine::FakeAdNetwork& ads() { return *fakeAds; }
+    engine::FakeSocialNetwork& social() { return *fakeSocial; }
 
     // Switches to the screen at once and runs one frame, so its components have started.
     void LoadScreen(int index);
@@ -49,6 +57,9 @@ public:
 private:
     HarnessOptions options;
     TempDir saves;
+    std::shared_ptr<engine::RecordingAudioBackend> recordedAudio;
+    engine::FakeAdNetwork* fakeAds = nullptr;
+    engine::FakeSocialNetwork* fakeSocial = nullptr;
     engine::NullPlatform platform;
     engine::Application application;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "engine/services/Http.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::Frame(float deltaTime) {
+    Http::Poll();
     Time::deltaTime = std::clamp(deltaTime, 0.0f, Time::MAX_DELTA_TIME);
     Time::time += Time::deltaTime;
     ++Time::frameCount;

@@ -1,13 +1,13 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/platform/Log.h"
 
@@ -47,16 +47,32 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         Log::Warning("Cannot open ", path, ": ", ErrnoText());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Log::Warning("Cannot read ", path, ": ", ErrnoText());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Warning("Cannot read ", path, ": not a file");
+        ::close(fd);
         return std::nullopt;
     }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[16 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            Log::Warning("Cannot read ", path, ": ", ErrnoText());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -69,7 +85,7 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // The temporary file sits beside the target so the final rename stays within one file system.
     std::string temp = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("Cannot write ", path, ": ", ErrnoText());
         return false;

@@ -12,6 +12,12 @@
 // deactivated or destroyed. A Routine may also co_await another Routine, which then runs as a
 // step of the first. Write routines as member functions taking parameters by value: a capturing
 // lambda coroutine would outlive its captures.
+//
+// g++ 12 destroys a temporary awaiter of a co_await expression twice when it holds a lambda with
+// non-trivial captures (a shared_ptr, a string): name the awaiter first,
+//     engine::Until ready{[this] { return isReady; }};
+//     co_await ready;
+// or capture only `this` and plain values.
 
 #include <coroutine>
 #include <cstdint>

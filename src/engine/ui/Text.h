@@ -1,6 +1,7 @@
 #pragma once
-// A text label: UTF-8 text in the game's font at a size, colour and alignment, optionally
-// wrapped to its rectangle's width.
+// A text label: UTF-8 text in the game's font at a size (canvas units), colour and alignment,
+// optionally wrapped to its rectangle's width. With richText, <color=#RRGGBB>…</color> tags
+// colour parts of it. Data only: the renderer draws it.
 
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     bool wrap = true;
     bool bold = false;
     bool richText = true;
+
+    // The width the text needs on one line (the widest line when it holds line breaks), in
+    // canvas units, tags left out. Measured with the font itself: needs no window.
+    float PreferredWidth() const;
 };
 
 }  // namespace engine

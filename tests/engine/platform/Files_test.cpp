@@ -51,7 +51,7 @@ TEST(Files, WrittenBytesReadBackExactlyAndOverwriteReplaces) {
     EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"Data.dat"});  // no temporary left over
 }
 
-TEST(Files, EmptyFileReadsAsEmptyAndMissingFileAsNothing) {
+TEST(Files, EmptyFileReadsAsEmptyAndMissingFileOrFolderAsNothing) {
     testing_support::TempDir dir;
     ASSERT_TRUE(engine::Files::WriteAllText(dir.File("empty"), ""));
     EXPECT_EQ(engine::Files::ReadAllBytes(dir.File("empty")), Bytes{});
@@ -59,6 +59,7 @@ TEST(Files, EmptyFileReadsAsEmptyAndMissingFileAsNothing) {
     EXPECT_TRUE(engine::Files::Exists(dir.File("empty")));
     EXPECT_FALSE(engine::Files::Exists(dir.File("missing")));
     EXPECT_FALSE(engine::Files::Exists(dir.path()));  // a folder is not a file
+    EXPECT_EQ(engine::Files::ReadAllBytes(dir.path()), std::nullopt);
 }
 
 TEST(Files, WriteThatFailsPartWayLeavesTheOldFileWhole) {

@@ -1,0 +1,98 @@
+// The save file's costs on a save of 10,000 played levels: Load (read, decipher, parse, check the
+// shape), Save (text, encipher, keep the backup, write atomically) and UpdateDataValues.
+// Goals: Load and Save under 10 ms each, UpdateDataValues under 0.2 ms. Run the release preset.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/DataController.h"
+#include "core/SaveShape.h"
+#include "core/Serializer.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace {
+
+// Quiz categories 0 to 2 with 100 levels per test, 10,000 levels in all, and the arithmetic
+// category's five tests.
+core::Catalogue BigCatalogue() {
+    core::Catalogue catalogue(4);
+    const int testsPerCategory[] = {34, 33, 33, 5};
+    for (int c = 0; c < 4; ++c) {
+        catalogue[c].testItemData.resize(testsPerCategory[c]);
+        if (c != core::ARITHMETIC_CATEGORY)
+            for (core::TestItemData& test : catalogue[c].testItemData)
+                test.levelDataList.resize(100);
+    }
+    return catalogue;
+}
+
+core::GameData PlayedSave(const core::Catalogue& catalogue) {
+    core::GameData data = core::CreateNewSave(catalogue);
+    int n = 0;
+    for (core::CategoryDataSaved& category : data.categoryDataSavedList)
+        for (core::TestItemDataSaved& test : category.testItemDataSavedList)
+            for (core::LevelButtonData& level : test.levelButtonDataList) {
+                ++n;
+                level.obtainedStars = n % 4;
+                level.speed = n % 4 ? 300 + n % 600 : 0;
+                level.attention = n % 4 ? 900 - n % 500 : 0;
+                for (std::size_t q = 0; q < level.isExplained.size(); ++q)
+                    level.isExplained[q] = (n + q) % 7 == 0;
+            }
+    return data;
+}
+
+// A data folder with cipher settings and a save folder, both temporary.
+class BenchFolders {
+public:
+    BenchFolders() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        root = pattern;
+        std::filesystem::create_directories(root / "data");
+        std::ofstream(root / "data" / "settings.json")
+            << R"({"saveKeyPhrase":"bench-key-phrase-of-32-character","saveIV":"bench-iv-16-char"})";
+        engine::Paths::Configure((root / "data").string(), (root / "save").string());
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    }
+    ~BenchFolders() { std::filesystem::remove_all(root); }
+
+private:
+    std::filesystem::path root;
+};
+
+void BM_Load(benchmark::State& state) {
+    const BenchFolders folders;
+    const core::Catalogue catalogue = BigCatalogue();
+    if (!core::Serializer::Save(PlayedSave(catalogue)))
+        state.SkipWithError("cannot write the save");
+    for (auto _ : state) benchmark::DoNotOptimize(core::Serializer::Load(catalogue));
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+    const BenchFolders folders;
+    const core::GameData data = PlayedSave(BigCatalogue());
+    for (auto _ : state)
+        if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateDataValues(benchmark::State& state) {
+    core::DataController controller;
+    controller.tests = BigCatalogue();
+    controller.gameData = PlayedSave(controller.tests);
+    for (auto _ : state) {
+        controller.UpdateDataValues();
+        benchmark::DoNotOptimize(controller.gameData.stats);
+    }
+}
+BENCHMARK(BM_UpdateDataValues)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "core/AudioManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/GameObject.h"
+
+namespace core {
+namespace {
+Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
+    Sound sound;
+    try {
+        sound.name = entry.value("name", std::string{});
+        sound.volume = entry.value("volume", sound.volume);
+        sound.pitch = entry.value("pitch", sound.pitch);
+        sound.loop = entry.value("loop", sound.loop);
+        const std::string clip = entry.value("clip", std::string{});
+        if (!clip.empty()) sound.clip = engine::AudioClip::Load(clip);
+    } catch (const nlohmann::json::exception& e) {
+        // The entry keeps its place, so the indices of the others stay right; it is silent.
+        engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(), "): it stays silent");
+        sound.clip.reset();
+    }
+    return sound;
+}
+}  // namespace
+
+std::vector<Sound> AudioManager::LoadSoundTable(const std::string& path) {
+    std::vector<Sound> table;
+    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    if (!text) {
+        engine::Log::Error("The sound table ", path, " cannot be read: the game is silent");
+        return table;
+    }
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    if (!root.is_object() || !root.contains("sounds") || !root["sounds"].is_array()) {
+        engine::Log::Error("The sound table ", path, " has no \"sounds\" list: the game is silent");
+        return table;
+    }
+    const nlohmann::json& entries = root["sounds"];
+    table.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) table.push_back(ReadEntry(entries[i], i));
+    return table;
+}
+
+void AudioManager::Awake() {
+    TakeInstance(*this);
+    for (Sound& sound : sounds) {
+        auto& source = gameObject().AddComponent<engine::AudioSource>();
+        source.clip = sound.clip;
+        source.loop = sound.loop;
+        sound.source = &source;
+    }
+    LoadAudioPrefs();
+}
+
+void AudioManager::OnApplicationPause(bool paused) {
+    if (paused) SaveAudioState();
+}
+
+void AudioManager::OnApplicationQuit() { SaveAudioState(); }
+
+engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
+    if (soundIndex < 0 || static_cast<std::size_t>(soundIndex) >= sounds.size()) {
+        engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(), " sounds");
+        return nullptr;
+    }
+    return sounds[static_cast<std::size_t>(soundIndex)].source;
+}
+
+void AudioManager::Play(int soundIndex) {
+    if (soundIndex == MUSIC ? isMusicOn : isSoundOn) StartPlaying(soundIndex);
+}
+
+void AudioManager::StartPlaying(int soundIndex) {
+    engine::AudioSource* source = SourceOf(soundIndex);
+    if (!source) return;
+    const Sound& sound = sounds[static_cast<std::size_t>(soundIndex)];
+    source->volume = sound.volume;
+    source->pitch = sound.pitch;
+    source->Play();
+}
+
+void AudioManager::Stop(int soundIndex) {
+    if (engine::AudioSource* source = SourceOf(soundIndex)) source->Stop();
+}
+
+void AudioManager::Pause(int soundIndex) {
+    if (engine::AudioSource* source = SourceOf(soundIndex)) source->Pause();
+}
+
+void AudioManager::SaveAudioState() {
+    engine::Prefs::SetInt(SOUND_KEY, isSoundOn ? 1 : 0);
+    engine::Prefs::SetInt(MUSIC_KEY, isMusicOn ? 1 : 0);
+}
+
+void AudioManager::LoadAudioPrefs() {
+    isSoundOn = !engine::Prefs::HasKey(SOUND_KEY) || engine::Prefs::GetInt(SOUND_KEY) != 0;
+    isMusicOn = !engine::Prefs::HasKey(MUSIC_KEY) || engine::Prefs::GetInt(MUSIC_KEY) != 0;
+}
+
+}  // namespace core

@@ -1,0 +1,84 @@
+#pragma once
+// The quiz catalogue: categories hold tests, tests hold levels, levels hold five questions.
+// Authored content, loaded once from "catalogue.json" and held read-only by the data controller
+// (`tests`); the arithmetic generator builds question records of the same types on the fly.
+// Pictures are sprite paths under the data folder ("sprites/..."); an empty path is no picture.
+
+#include <string>
+#include <vector>
+
+#include "core/IHolderData.h"
+#include "core/ISelectionPan.h"
+#include "engine/ui/Color.h"
+
+namespace core {
+
+// One item of a question: a picture or a short text, shown as it stands (not a text key).
+struct QuestionItemData {
+    std::string questionSprite;
+    std::string questionText;
+    bool isTextType = false;
+};
+
+// One answer choice: a picture or a text; exactly one choice of a question is correct.
+struct AnswerButtonData {
+    std::string answerSprite;
+    std::string answerText;
+    bool isCorrect = false;
+    bool isTextType = false;
+};
+
+// One question: what it shows, its choices and the colours of its text items.
+struct CompleteQuestionData {
+    std::vector<QuestionItemData> questionItems;
+    std::vector<AnswerButtonData> answers;
+    engine::Color questionItemColor;
+    engine::Color questionTextColor;
+    engine::Color answerItemColor;
+    engine::Color answerTextColor;
+    // Used by a text question item that is exactly "?", "+", "-", "x" or "/".
+    engine::Color questionMarkColor;
+    engine::Color questionMarkTextColor;
+};
+
+// One level: its questions in play order (five in every authored level).
+struct LevelData {
+    std::vector<CompleteQuestionData> completeQuestionList;
+};
+
+// One test of a category. Handed to the levels panel as its header record, hence ISelectionPan
+// with both operations empty.
+struct TestItemData : IHolderData, ISelectionPan {
+    std::string name;  // text key
+    std::string itemImage;
+    engine::Color itemColor;
+    std::vector<LevelData> levelDataList;
+    float cellSize = 0.0f;    // side of a grid cell; 0 stands for 160
+    int constraintCount = 0;  // cells per grid line; 0 stands for 3
+
+    void SetupSelectionPan(ISelectionPan& /*data*/) override {}
+    void OnPanSelelected(bool /*isSelected*/) override {}
+};
+
+// One category. Handed to the tests panel as its header record.
+struct SelectionCategoryData : ISelectionPan {
+    std::string name;  // text key
+    std::string headerImage;
+    std::vector<TestItemData> testItemData;
+
+    void SetupSelectionPan(ISelectionPan& /*data*/) override {}
+    void OnPanSelelected(bool /*isSelected*/) override {}
+};
+
+// The whole catalogue, in display order.
+using Catalogue = std::vector<SelectionCategoryData>;
+
+// Categories with fixed roles, by position in the catalogue.
+constexpr int ARITHMETIC_CATEGORY = 3;
+constexpr int ARITHMETIC_TEST_COUNT = 5;  // addition, subtraction, multiplication, division, mixed
+constexpr bool HasExplanations(int categoryIndex) {
+    return categoryIndex == 0 || categoryIndex == 1;
+}
+constexpr int QUESTIONS_PER_LEVEL = 5;
+
+}  // namespace core

@@ -1,0 +1,246 @@
+#include "core/ContentValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "core/CatalogueReader.h"
+#include "core/JsonFields.h"
+#include "core/Settings.h"
+
+namespace core {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view SPRITES_FOLDER = "sprites/";
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Collects problems of one file, each prefixed with the file's name and the record's place.
+class Problems {
+public:
+    Problems(std::string file, std::vector<std::string>& out)
+        : fileName(std::move(file)), lines(out) {}
+    void Add(const std::string& where, const std::string& message) const {
+        lines.push_back(fileName + ": " + (where.empty() ? message : where + ": " + message));
+    }
+
+private:
+    std::string fileName;
+    std::vector<std::string>& lines;
+};
+
+std::string Place(const std::string& parent, const char* label, std::size_t index) {
+    return (parent.empty() ? std::string() : parent + ", ") + label + " " + std::to_string(index);
+}
+
+// --- keys: a misspelt key would silently leave a field at its default ---
+
+struct RecordKeys {
+    std::initializer_list<std::string_view> keys;
+    const char* childList = nullptr;  // the key holding child records, if any
+    const char* childLabel = nullptr;
+    const RecordKeys* child = nullptr;
+    const char* secondList = nullptr;  // questions hold two lists: items and answers
+    const char* secondLabel = nullptr;
+    const RecordKeys* second = nullptr;
+};
+
+const RecordKeys ITEM_KEYS{{"questionSprite", "questionText", "isTextType"}};
+const RecordKeys ANSWER_KEYS{{"answerSprite", "answerText", "isCorrect", "isTextType"}};
+const RecordKeys QUESTION_KEYS{
+    {"questionItems", "answers", "questionItemColor", "questionTextColor", "answerItemColor",
+     "answerTextColor", "questionMarkColor", "questionMarkTextColor"},
+    "questionItems",
+    "item",
+    &ITEM_KEYS,
+    "answers",
+    "answer",
+    &ANSWER_KEYS};
+const RecordKeys LEVEL_KEYS{
+    {"completeQuestionList"}, "completeQuestionList", "question", &QUESTION_KEYS};
+const RecordKeys TEST_KEYS{
+    {"name", "itemImage", "itemColor", "levelDataList", "cellSize", "constraintCount"},
+    "levelDataList",
+    "level",
+    &LEVEL_KEYS};
+const RecordKeys CATEGORY_KEYS{
+    {"name", "headerImage", "testItemData"}, "testItemData", "test", &TEST_KEYS};
+const RecordKeys ROOT_KEYS{{"tests"}, "tests", "category", &CATEGORY_KEYS};
+
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
+                    const RecordKeys* keys, const std::string& where, const Problems& problems);
+
+void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const std::string& where,
+               const Problems& problems) {
+    if (!object.is_object()) return;  // reported by the reader
+    for (const auto& [key, value] : object.items())
+        if (std::find(record.keys.begin(), record.keys.end(), key) == record.keys.end())
+            problems.Add(where, "unknown key \"" + key + "\"");
+    CheckChildKeys(object, record.childList, record.childLabel, record.child, where, problems);
+    CheckChildKeys(object, record.secondList, record.secondLabel, record.second, where, problems);
+}
+
+void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
+                    const RecordKeys* keys, const std::string& where, const Problems& problems) {
+    if (!list) return;
+    const auto it = object.find(list);
+    if (it == object.end() || !it->is_array()) return;
+    for (std::size_t i = 0; i < it->size(); ++i)
+        CheckKeys((*it)[i], *keys, Place(where, label, i), problems);
+}
+
+// --- shapes ---
+
+class CatalogueChecks {
+public:
+    CatalogueChecks(fs::path dataFolder, const Problems& out)
+        : dataDir(std::move(dataFolder)), problems(out) {}
+
+    void Check(const Catalogue& tests) const {
+        if (tests.size() <= static_cast<std::size_t>(ARITHMETIC_CATEGORY))
+            problems.Add("", "needs categories 0 to " + std::to_string(ARITHMETIC_CATEGORY) +
+                                 ", has " + std::to_string(tests.size()));
+        for (std::size_t i = 0; i < tests.size(); ++i) CheckCategory(tests[i], i);
+    }
+
+private:
+    void CheckCategory(const SelectionCategoryData& category, std::size_t i) const {
+        const std::string where = Place("", "category", i);
+        const bool arithmetic = i == static_cast<std::size_t>(ARITHMETIC_CATEGORY);
+        if (category.name.empty()) problems.Add(where, "has no \"name\"");
+        CheckPicture(category.headerImage, "headerImage", where);
+        if (arithmetic &&
+            category.testItemData.size() != static_cast<std::size_t>(ARITHMETIC_TEST_COUNT))
+            problems.Add(where, "the arithmetic category needs " +
+                                    std::to_string(ARITHMETIC_TEST_COUNT) + " tests, has " +
+                                    std::to_string(category.testItemData.size()));
+        if (!arithmetic && category.testItemData.empty()) problems.Add(where, "has no tests");
+        for (std::size_t j = 0; j < category.testItemData.size(); ++j)
+            CheckTest(category.testItemData[j], Place(where, "test", j), arithmetic);
+    }
+
+    void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic) const {
+        if (test.name.empty()) problems.Add(where, "has no \"name\"");
+        CheckPicture(test.itemImage, "itemImage", where);
+        if (test.cellSize < 0.0f) problems.Add(where, "\"cellSize\" is negative");
+        if (test.constraintCount < 0) problems.Add(where, "\"constraintCount\" is negative");
+        if (!arithmetic && test.levelDataList.empty()) problems.Add(where, "has no levels");
+        for (std::size_t k = 0; k < test.levelDataList.size(); ++k) {
+            const LevelData& level = test.levelDataList[k];
+            const std::string levelWhere = Place(where, "level", k);
+            if (level.completeQuestionList.size() != static_cast<std::size_t>(QUESTIONS_PER_LEVEL))
+                problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) +
+                                             " questions, has " +
+                                             std::to_string(level.completeQuestionList.size()));
+            for (std::size_t q = 0; q < level.completeQuestionList.size(); ++q)
+                CheckQuestion(level.completeQuestionList[q], Place(levelWhere, "question", q));
+        }
+    }
+
+    void CheckQuestion(const CompleteQuestionData& question, const std::string& where) const {
+        const auto correct = std::count_if(question.answers.begin(), question.answers.end(),
+                                           [](const AnswerButtonData& a) { return a.isCorrect; });
+        if (correct != 1)
+            problems.Add(where, "needs exactly one correct answer, has " + std::to_string(correct));
+        for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
+            const QuestionItemData& item = question.questionItems[n];
+            if (!item.isTextType)
+                CheckPicture(item.questionSprite, "questionSprite", Place(where, "item", n));
+        }
+        for (std::size_t n = 0; n < question.answers.size(); ++n) {
+            const AnswerButtonData& answer = question.answers[n];
+            const std::string answerWhere = Place(where, "answer", n);
+            if (!answer.isTextType) {
+                CheckPicture(answer.answerSprite, "answerSprite", answerWhere);
+            } else if (answer.answerText.empty()) {
+                problems.Add(answerWhere, "a text answer has no \"answerText\"");
+            }
+        }
+    }
+
+    void CheckPicture(const std::string& sprite, const char* key, const std::string& where) const {
+        if (sprite.empty()) {
+            problems.Add(where, std::string("has no picture \"") + key + "\"");
+            return;
+        }
+        const fs::path relative(sprite);
+        const bool inside = sprite.starts_with(SPRITES_FOLDER) && relative.is_relative() &&
+                            std::none_of(relative.begin(), relative.end(),
+                                         [](const fs::path& part) { return part == ".."; });
+        if (!inside) {
+            problems.Add(where, std::string("\"") + key + "\" is \"" + sprite +
+                                    "\", not a path under \"sprites/\"");
+        } else if (!fs::is_regular_file(dataDir / relative)) {
+            problems.Add(where,
+                         std::string("\"") + key + "\" names a missing picture \"" + sprite + "\"");
+        }
+    }
+
+    fs::path dataDir;
+    const Problems& problems;
+};
+
+void CheckAscii(const std::string& value, const char* key, std::size_t length,
+                const Problems& problems) {
+    const bool printable =
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (value.size() != length || !printable)
+        problems.Add(
+            "", std::string("\"") + key + "\" must be " + std::to_string(length) +
+                    " printable ASCII characters");  // never print the value: it is the save's key
+}
+}  // namespace
+
+void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& problems) {
+    const Problems report(CATALOGUE_FILE, problems);
+    const std::optional<std::string> text = ReadText(fs::path(dataDir) / CATALOGUE_FILE);
+    if (!text) {
+        report.Add("", "cannot be read");
+        return;
+    }
+    std::vector<std::string> issues;
+    const std::optional<Catalogue> catalogue = ParseCatalogue(*text, issues);
+    for (const std::string& issue : issues) report.Add("", issue);
+    if (!catalogue) return;
+    std::vector<std::string> ignored;  // the parse succeeded above
+    CheckKeys(*JsonFields::ParseObject(*text, ignored), ROOT_KEYS, "", report);
+    CatalogueChecks(dataDir, report).Check(*catalogue);
+}
+
+void ValidateSettings(const std::string& dataDir, std::vector<std::string>& problems) {
+    const Problems report(SETTINGS_FILE, problems);
+    const std::optional<std::string> text = ReadText(fs::path(dataDir) / SETTINGS_FILE);
+    if (!text) {
+        report.Add("", "cannot be read");
+        return;
+    }
+    std::vector<std::string> issues;
+    const std::optional<Settings> settings = Settings::Parse(*text, issues);
+    for (const std::string& issue : issues) report.Add("", issue);
+    if (!settings) return;
+    CheckAscii(settings->saveKeyPhrase, "saveKeyPhrase", SAVE_KEY_LENGTH, report);
+    CheckAscii(settings->saveIV, "saveIV", SAVE_IV_LENGTH, report);
+    const std::string& probe = settings->connectivityProbeAddress;
+    if (!probe.starts_with("http://") && !probe.starts_with("https://"))
+        report.Add("", "\"connectivityProbeAddress\" must be an http or https address");
+    const std::pair<const char*, const std::string*> ids[] = {
+        {"adAppId", &settings->adAppId},
+        {"bannerAdUnitId", &settings->bannerAdUnitId},
+        {"interstitialAdUnitId", &settings->interstitialAdUnitId},
+        {"rewardedVideoAdUnitId", &settings->rewardedVideoAdUnitId}};
+    for (const auto& [key, value] : ids)
+        if (value->empty()) report.Add("", std::string("\"") + key + "\" is missing");
+}
+
+}  // namespace core

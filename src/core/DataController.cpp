@@ -1,0 +1,132 @@
+#include "core/DataController.h"
+
+#include "core/CatalogueReader.h"
+#include "core/Serializer.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "menus/SelectionManager.h"
+
+namespace core {
+namespace {
+bool SelectionIsIn(std::size_t size, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+}  // namespace
+
+void DataController::Awake() {
+    // There is no physics to switch off, and the frame loop already targets 30 frames a second.
+    if (_instance && _instance != this) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    gameObject().DontDestroyOnLoad();
+    tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
+}
+
+void DataController::Start() {
+    gameData = Serializer::Load(tests);
+    isReady = true;
+}
+
+void DataController::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void DataController::OnApplicationPause(bool paused) {
+    if (paused) SaveOutsideStartup();
+}
+
+void DataController::OnApplicationQuit() {
+    SaveOutsideStartup();
+}
+
+void DataController::SaveOutsideStartup() {
+    if (_instance != this || !isReady || scene().currentScreen() == STARTUP_SCREEN) return;
+    Serializer::Save(gameData);
+}
+
+int DataController::UpdateArihmeticStats() const {
+    int sum = 0;
+    for (const ArithmeticData& arithmetic : gameData.arithmeticData) sum += arithmetic.score;
+    return sum;
+}
+
+int DataController::CatalogueLevelCount(std::size_t category, std::size_t test) const {
+    if (category >= tests.size() || test >= tests[category].testItemData.size()) return 0;
+    return static_cast<int>(tests[category].testItemData[test].levelDataList.size());
+}
+
+void DataController::UpdateDataValues() {
+    const int arithmetic = UpdateArihmeticStats();
+    int speed = 0, attention = 0, starredLevels = 0, levels = 0, obtainedStars = 0;
+    for (std::size_t i = 0; i < gameData.categoryDataSavedList.size(); ++i) {
+        CategoryDataSaved& category = gameData.categoryDataSavedList[i];
+        float progressSum = 0.0f;
+        int categoryLevels = 0, categoryStars = 0;
+        for (std::size_t j = 0; j < category.testItemDataSavedList.size(); ++j) {
+            TestItemDataSaved& test = category.testItemDataSavedList[j];
+            int starred = 0, stars = 0;
+            for (const LevelButtonData& level : test.levelButtonDataList) {
+                speed += level.speed;
+                attention += level.attention;
+                ++levels;
+                ++categoryLevels;
+                if (level.obtainedStars != 0) {
+                    ++starredLevels;
+                    ++starred;
+                    stars += level.obtainedStars;
+                }
+            }
+            test.TestItemStars = stars;
+            // A test without levels (or missing from the catalogue) counts as not started.
+            const int catalogueLevels = CatalogueLevelCount(i, j);
+            test.progress = catalogueLevels > 0
+                                ? static_cast<float>(starred) / static_cast<float>(catalogueLevels)
+                                : 0.0f;
+            progressSum += test.progress;
+            categoryStars += stars;
+        }
+        const std::size_t testCount = category.testItemDataSavedList.size();
+        category.categoryProgress =
+            testCount > 0 ? progressSum / static_cast<float>(testCount) : 0.0f;
+        category.categoryTotalStars = 3 * categoryLevels;
+        category.categoryObtainedStars = categoryStars;
+        obtainedStars += categoryStars;
+    }
+    const int mean = (speed + attention) / 2;
+    gameData.stats = {mean,          speed,
+                      attention,     arithmetic + starredLevels + speed + attention + mean,
+                      starredLevels, levels};
+    gameData.totalStars = 3 * levels;
+    gameData.totalObtainedStars = obtainedStars;
+}
+
+const std::vector<LevelData>& DataController::GetAllLevelData() const {
+    static const std::vector<LevelData> none;
+    const int c = menus::SelectionManager::clickedCategoryIndex;
+    const int t = menus::SelectionManager::clickedTestIndex;
+    if (!SelectionIsIn(tests.size(), c) || !SelectionIsIn(tests[c].testItemData.size(), t)) {
+        engine::Log::Error("No catalogue test at category ", c, ", test ", t);
+        return none;
+    }
+    return tests[c].testItemData[t].levelDataList;
+}
+
+std::vector<LevelButtonData>& DataController::GetAllLevelButtonData() {
+    static std::vector<LevelButtonData> none;
+    const int c = menus::SelectionManager::clickedCategoryIndex;
+    const int t = menus::SelectionManager::clickedTestIndex;
+    std::vector<CategoryDataSaved>& categories = gameData.categoryDataSavedList;
+    if (!SelectionIsIn(categories.size(), c) ||
+        !SelectionIsIn(categories[c].testItemDataSavedList.size(), t)) {
+        engine::Log::Error("No saved test at category ", c, ", test ", t);
+        none.clear();
+        return none;
+    }
+    return categories[c].testItemDataSavedList[t].levelButtonDataList;
+}
+
+}  // namespace core

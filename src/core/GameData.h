@@ -1,0 +1,64 @@
+#pragma once
+// The save state: all of the player's progress in one record tree, parallel to the catalogue
+// (category i, test j, level k of both mean the same thing). One instance, owned by the data
+// controller for the whole run; written to "Data.dat" by Serializer. Fields marked computed are
+// never written: the data controller derives them after loading (UpdateDataValues).
+
+#include <array>
+#include <vector>
+
+#include "core/IHolderData.h"
+
+namespace core {
+
+// One level's best result. `index` (from IHolderData) is not saved.
+struct LevelButtonData : IHolderData {
+    int obtainedStars = 0;  // 0 to 3
+    int speed = 0;          // 0 to 900
+    int attention = 0;      // 0 to 900
+    // Categories with explanations: one flag per question, true once its explanation is bought.
+    // Other categories: empty.
+    std::vector<bool> isExplained;
+};
+
+struct TestItemDataSaved {
+    std::vector<LevelButtonData> levelButtonDataList;
+    int TestItemStars = 0;  // computed
+    float progress = 0.0f;  // computed: fraction of levels with a star
+};
+
+struct CategoryDataSaved {
+    std::vector<TestItemDataSaved> testItemDataSavedList;
+    int categoryTotalStars = 0;     // computed: 3 per level
+    int categoryObtainedStars = 0;  // computed
+    float categoryProgress = 0.0f;  // computed: mean of the tests' progress
+};
+
+// One arithmetic test's best score (12 points per right answer).
+struct ArithmeticData {
+    int score = 0;
+};
+
+// One IQ test's best IQ and whether its solutions were bought.
+struct IQTestSaveData {
+    int IQ = 0;
+    bool isExplained = false;
+};
+
+constexpr int IQ_TEST_COUNT = 2;
+
+struct GameData {
+    int coins = 0;
+    bool langEn = false;
+    bool areIndicationsShown = false;
+    int lastSolvedRiddleIndex = 0;
+    std::vector<IQTestSaveData> iQTestSaveDataList = std::vector<IQTestSaveData>(IQ_TEST_COUNT);
+    std::vector<CategoryDataSaved> categoryDataSavedList;
+    std::vector<ArithmeticData> arithmeticData;
+
+    int totalStars = 0;          // computed: 3 per level
+    int totalObtainedStars = 0;  // computed
+    std::array<int, 6> stats{};  // computed: mean, speed, attention, overall, starred, levels
+};
+
+}  // namespace core

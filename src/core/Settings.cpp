@@ -1,0 +1,52 @@
+#include "core/Settings.h"
+
+#include "core/JsonFields.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace core {
+
+std::optional<Settings> Settings::Parse(std::string_view text, std::vector<std::string>& issues) {
+    const std::optional<engine::JsonValue> root = JsonFields::ParseObject(text, issues);
+    if (!root) return std::nullopt;
+    Settings settings;
+    const JsonFields fields(*root, "", issues);
+    fields.Read("saveKeyPhrase", settings.saveKeyPhrase);
+    fields.Read("saveIV", settings.saveIV);
+    fields.Read("connectivityProbeAddress", settings.connectivityProbeAddress);
+    fields.Read("adAppId", settings.adAppId);
+    fields.Read("bannerAdUnitId", settings.bannerAdUnitId);
+    fields.Read("interstitialAdUnitId", settings.interstitialAdUnitId);
+    fields.Read("rewardedVideoAdUnitId", settings.rewardedVideoAdUnitId);
+    return settings;
+}
+
+namespace {
+std::string loadedFrom;
+Settings current;
+}  // namespace
+
+void Settings::Override(Settings settings) {
+    loadedFrom = engine::Paths::Data(SETTINGS_FILE);
+    current = std::move(settings);
+}
+
+const Settings& Settings::Current() {
+    const std::string path = engine::Paths::Data(SETTINGS_FILE);
+    if (path == loadedFrom) return current;
+
+    loadedFrom = path;
+    current = Settings{};
+    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    if (!text) {
+        engine::Log::Error("The settings ", path, " cannot be read");
+        return current;
+    }
+    std::vector<std::string> issues;
+    if (std::optional<Settings> parsed = Parse(*text, issues)) current = std::move(*parsed);
+    for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
+    return current;
+}
+
+}  // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+// The root of a user interface: its object (a root of the scene, named "Canvas" by convention)
+// covers the whole screen, 720 units wide and as tall as the window's aspect makes it (portrait).
+// Lives with its screen.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 720.0f;
+
+    // The canvas in canvas units (the scene's canvas size).
+    Vec2 size() const;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Places the active children of its object in a grid of equal cells, filled row by row from the
+// top-left, the whole grid centred in the object's rectangle (a short last row starts at the
+// grid's left edge). Lays out every frame and before each drawing; lives on its object.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
+
+namespace engine {
+
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+class GridLayoutGroup : public Component {
+public:
+    Vec2 cellSize{100.0f, 100.0f};
+    Vec2 spacing{};
+    // Flexible: as many columns as fit the width; otherwise constraintCount columns or rows.
+    GridConstraint constraint = GridConstraint::Flexible;
+    int constraintCount = 2;
+
+    // Places the children now, for code that reads their positions in the same frame.
+    void ApplyLayout();
+    // The same when the caller already knows the size of the object's rectangle.
+    void ApplyLayoutIn(Vec2 size);
+
+protected:
+    void Start() override { ApplyLayout(); }
+    void Update() override { ApplyLayout(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+float Text::PreferredWidth() const {
+    // Measured at the whole pixel size nearest the font size, then scaled to the exact size.
+    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize)));
+    TextLayout layout;
+    LayOutText(text, richText, {bold, pixels}, 0.0f, layout);
+    return layout.Width() * fontSize / static_cast<float>(pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "screens/Theme.h"
+
+namespace theme {
+
+void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = offset;
+}
+
+void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float offsetY, float sideMargin) {
+    rect.anchorMin = {0.0f, anchorY};
+    rect.anchorMax = {1.0f, anchorY};
+    rect.pivot = {0.5f, anchorY};
+    rect.sizeDelta = {-2.0f * sideMargin, height};
+    rect.anchoredPosition = {0.0f, offsetY};
+}
+
+engine::GameObject& MakeCanvas(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.rectTransform().Stretch();
+    return canvas;
+}
+
+engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color) {
+    engine::GameObject& object = parent.CreateChild("Background");
+    object.rectTransform().Stretch();
+    object.SetSiblingIndex(0);
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Color color,
+                         float cornerRadius) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                        float fontSize, engine::Color color, engine::TextAlignment alignment) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    return label;
+}
+
+engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                           engine::Color color, engine::Color labelColor) {
+    engine::Image& background = MakePanel(parent, name, color, TOUCH_TARGET / 2.0f);
+    engine::GameObject& object = background.gameObject();
+    object.rectTransform().sizeDelta = {400.0f, TOUCH_TARGET};
+    engine::Text& text = MakeLabel(object, "Label", label, BODY_SIZE, labelColor);
+    text.gameObject().rectTransform().Stretch();
+    text.bold = true;
+    return object.AddComponent<engine::Button>();
+}
+
+engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                               engine::Color color) {
+    engine::Image& background = MakePanel(parent, name, color, TOUCH_TARGET / 2.0f);
+    engine::GameObject& object = background.gameObject();
+    object.rectTransform().sizeDelta = {TOUCH_TARGET, TOUCH_TARGET};
+    engine::Image& icon = MakeIcon(object, "Icon", sprite);
+    icon.gameObject().rectTransform().Stretch();
+    icon.gameObject().rectTransform().sizeDelta = {-20.0f, -20.0f};
+    return object.AddComponent<engine::Button>();
+}
+
+}  // namespace theme

@@ -1,0 +1,25 @@
+#include "ui/Fade.h"
+
+#include <cassert>
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace ui {
+
+void Fade::Start() { FadeOut(nullptr); }
+
+void Fade::FadeIn(std::function<void()> callback) { FadeTo(1.0f, std::move(callback)); }
+
+void Fade::FadeOut(std::function<void()> callback) { FadeTo(0.0f, std::move(callback)); }
+
+void Fade::FadeTo(float alpha, std::function<void()> callback) {
+    // Leaving may be asked for in the screen's first frame, before Start.
+    if (!fadeImg) fadeImg = gameObject().GetComponent<engine::Image>();
+    assert(fadeImg && "Fade: its object needs an Image");
+    engine::Tween tween = engine::Tween::Fade(*fadeImg, alpha, FADE_DURATION);
+    if (callback) tween.OnComplete(std::move(callback));
+}
+
+}  // namespace ui

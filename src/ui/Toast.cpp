@@ -1,0 +1,40 @@
+#include "ui/Toast.h"
+
+#include <cassert>
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+void Toast::Awake() {
+    if (!ClaimInstance(*this)) scene().Destroy(gameObject());
+}
+
+void Toast::Start() {
+    rectTransform = &gameObject().rectTransform();
+    gameObject().SetActive(false);
+}
+
+void Toast::SetupAndShow(const std::string& icon, const std::string& description) {
+    assert(ToastIcon && ToastDescription && "Toast: the layout must set ToastIcon and ToastDescription");
+    gameObject().SetActive(true);
+    ToastIcon->sprite = icon;
+    ToastDescription->text = description;
+    if (!rectTransform) rectTransform = &gameObject().rectTransform();  // shown before Start
+    rectTransform->sizeDelta.x = ToastDescription->PreferredWidth() + EXTRA_WIDTH;
+    StartRoutine(ShowSequence());
+}
+
+engine::Routine Toast::ShowSequence() {
+    (void)engine::Tween::Scale(*rectTransform, 1.0f, SCALE_DURATION);
+    co_await engine::Wait(SHOWN_FOR);
+    (void)engine::Tween::Scale(*rectTransform, 0.0f, SCALE_DURATION);
+    co_await engine::Wait(HIDDEN_AFTER);
+    gameObject().SetActive(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,135 @@
+#pragma once
+// A packaged-data folder for tests: a catalogue of the shape asked for (every level sound: five
+// text questions with one correct answer, one picture that exists), the real settings, and helpers
+// to read and write the encrypted save the way the game does.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Settings.h"
+#include "engine/platform/Aes.h"
+#include "engine/platform/Json.h"
+#include "support/TempDir.h"
+
+namespace fixtures {
+
+using Json = engine::JsonValue;
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr const char* PICTURE = "sprites/fixture/dot.svg";
+
+inline Json Question(int correctAnswer = 1) {
+    Json answers = Json::array();
+    for (int a = 0; a < 3; ++a)
+        answers.push_back({{"answerSprite", ""},
+                           {"answerText", std::to_string(a)},
+                           {"isCorrect", a == correctAnswer},
+                           {"isTextType", true}});
+    return {{"questionItems",
+             Json::array({{{"questionSprite", ""}, {"questionText", "?"}, {"isTextType", true}}})},
+            {"answers", answers},
+            {"questionItemColor", "#3F51B5FF"},
+            {"questionTextColor", "#FFFFFFFF"},
+            {"answerItemColor", "#FFFFFFFF"},
+            {"answerTextColor", "#212121FF"},
+            {"questionMarkColor", "#FF9800FF"},
+            {"questionMarkTextColor", "#FFFFFFFF"}};
+}
+
+inline Json Level() {
+    Json questions = Json::array();
+    for (int q = 0; q < 5; ++q) questions.push_back(Question());
+    return {{"completeQuestionList", questions}};
+}
+
+// levels[c][t]: the number of levels of test t of category c.
+inline Json Catalogue(const std::vector<std::vector<int>>& levels) {
+    Json categories = Json::array();
+    for (std::size_t c = 0; c < levels.size(); ++c) {
+        Json tests = Json::array();
+        for (std::size_t t = 0; t < levels[c].size(); ++t) {
+            Json levelList = Json::array();
+            for (int k = 0; k < levels[c][t]; ++k) levelList.push_back(Level());
+            tests.push_back({{"name", "test_" + std::to_string(c) + "_" + std::to_string(t)},
+                             {"itemImage", PICTURE},
+                             {"itemColor", "#5C6BC0FF"},
+                             {"levelDataList", levelList},
+                             {"cellSize", 0},
+                             {"constraintCount", 0}});
+        }
+        categories.push_back({{"name", "category_" + std::to_string(c)},
+                              {"headerImage", PICTURE},
+                              {"testItemData", tests}});
+    }
+    return {{"tests", categories}};
+}
+
+// The smallest catalogue the game counts on: categories 0 to 3, category 3 with five tests.
+inline std::vector<std::vector<int>> SmallShape() {
+    return {{1}, {1}, {1}, {0, 0, 0, 0, 0}};
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A closed loopback port: probes fail at once and no test reaches the internet.
+inline constexpr const char* OFFLINE_PROBE = "http://127.0.0.1:1/";
+
+// A data folder holding catalogue.json, the game's settings.json (probing `probeAddress`) and
+// the fixture picture.
+class DataDir {
+public:
+    explicit DataDir(const Json& catalogue, const std::string& probeAddress = OFFLINE_PROBE) {
+        WriteFile(dir.File("catalogue.json"), catalogue.dump(2));
+        Json settings = Json::parse(ReadFile(std::string(TAVRIN_DATA_DIR) + "/settings.json"));
+        settings["connectivityProbeAddress"] = probeAddress;
+        WriteFile(dir.File("settings.json"), settings.dump(2));
+        WriteFile(dir.File(PICTURE),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle cx=\"4\" "
+                  "cy=\"4\" r=\"4\"/></svg>\n");
+    }
+    const std::string& path() const { return dir.path(); }
+    std::string File(const std::string& name) const { return dir.File(name); }
+
+private:
+    testing_support::TempDir dir;
+};
+
+inline Bytes Ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The save cipher of the game's settings, applied independently of the code under test.
+inline std::string DecryptSave(const std::string& path) {
+    const std::string bytes = ReadFile(path);
+    const core::Settings& settings = core::Settings::Current();
+    return engine::Aes::Decrypt(Bytes(bytes.begin(), bytes.end()), Ascii(settings.saveKeyPhrase),
+                                Ascii(settings.saveIV));
+}
+
+inline void WriteEncryptedSave(const std::string& path, const std::string& json) {
+    const core::Settings& settings = core::Settings::Current();
+    const Bytes bytes =
+        engine::Aes::Encrypt(json, Ascii(settings.saveKeyPhrase), Ascii(settings.saveIV));
+    WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// The two level records a new save writes, as documented for categories with and without
+// explanations.
+inline constexpr const char* NEW_LEVEL_WITH_EXPLANATIONS =
+    R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[false,false,false,false,false]})";
+inline constexpr const char* NEW_LEVEL_WITHOUT_EXPLANATIONS =
+    R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[]})";
+
+}  // namespace fixtures

@@ -1,0 +1,232 @@
+#include "core/Serializer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "core/CatalogueReader.h"
+#include "core/FixtureData.h"
+#include "core/SaveJson.h"
+#include "core/SaveShape.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::GameData;
+using core::Serializer;
+
+class SerializerTest : public testing::Test {
+protected:
+    explicit SerializerTest(
+        const std::vector<std::vector<int>>& shape = {{2, 3}, {1, 1, 1}, {2}, {0, 0, 0, 0, 0}})
+        : data(fixtures::Catalogue(shape)) {
+        engine::Paths::Configure(data.path(), saves.path());
+        catalogue = core::LoadCatalogue(data.File("catalogue.json"));
+        quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    }
+    ~SerializerTest() override { engine::Log::SetSink(quiet); }
+
+    std::string SavePath() const { return saves.File(Serializer::SAVE_FILE); }
+    std::string BackupPath() const { return SavePath() + Serializer::BACKUP_SUFFIX; }
+
+    // Files set aside as unreadable, with their contents.
+    std::vector<std::string> SetAsideContents() const {
+        std::vector<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(saves.path()))
+            if (entry.path().filename().string().find(Serializer::DAMAGED_SUFFIX) !=
+                std::string::npos)
+                contents.push_back(fixtures::ReadFile(entry.path()));
+        return contents;
+    }
+
+    GameData WithCoins(int coins) const {
+        GameData state = core::CreateNewSave(catalogue);
+        state.coins = coins;
+        return state;
+    }
+
+    fixtures::DataDir data;
+    testing_support::TempDir saves;
+    core::Catalogue catalogue;
+    engine::Log::Sink quiet;
+};
+
+TEST_F(SerializerTest, FirstLoadCreatesANewSaveShapedLikeTheCatalogue) {
+    const GameData state = Serializer::Load(catalogue);
+
+    ASSERT_EQ(state.categoryDataSavedList.size(), 4u);
+    const std::size_t tests[] = {2, 3, 1, 5};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const auto& savedTests = state.categoryDataSavedList[c].testItemDataSavedList;
+        ASSERT_EQ(savedTests.size(), tests[c]);
+        for (const auto& test : savedTests)
+            for (const auto& level : test.levelButtonDataList) {
+                EXPECT_EQ(level.obtainedStars + level.speed + level.attention, 0);
+                EXPECT_EQ(level.isExplained, std::vector<bool>(c < 2 ? 5 : 0, false))
+                    << "category " << c;
+            }
+    }
+    EXPECT_EQ(state.arithmeticData.size(), 5u);
+    EXPECT_EQ(state.coins, 1000);
+    EXPECT_EQ(state.lastSolvedRiddleIndex, -1);
+    EXPECT_EQ(fixtures::DecryptSave(SavePath()), core::ToSaveJson(state));
+}
+
+TEST_F(SerializerTest, SavingTwiceGivesIdenticalFilesAndKeepsThePreviousOneAsBackup) {
+    ASSERT_TRUE(Serializer::Save(WithCoins(10)));
+    const std::string first = fixtures::ReadFile(SavePath());
+    ASSERT_TRUE(Serializer::Save(WithCoins(20)));
+    EXPECT_EQ(fixtures::ReadFile(BackupPath()), first);
+    ASSERT_TRUE(Serializer::Save(WithCoins(20)));
+
+    EXPECT_EQ(fixtures::ReadFile(SavePath()), fixtures::ReadFile(BackupPath()));
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 20);
+}
+
+TEST_F(SerializerTest, AWriteThatFailsPartWayLeavesThePreviousStateLoadable) {
+    ASSERT_TRUE(Serializer::Save(WithCoins(10)));
+    {
+        // Files may not grow past 64 bytes, so the next save fails like a full disk.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(Serializer::Save(WithCoins(20)));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 10);
+    EXPECT_TRUE(SetAsideContents().empty());
+}
+
+TEST_F(SerializerTest, AnUnreadableFileIsKeptAsideAndTheBackupLoads) {
+    const std::string good = [&] {
+        Serializer::Save(WithCoins(10));
+        return fixtures::ReadFile(SavePath());
+    }();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"noise", "not a save at all"},
+        {"truncated to whole blocks", good.substr(0, 48)},
+        {"truncated mid-block", good.substr(0, good.size() - 5)},
+        {"one flipped byte",
+         [&] {
+             std::string damaged = good;
+             damaged[damaged.size() - 20] ^= 0x55;
+             return damaged;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(saves.path())) fs::remove(entry.path());
+        fixtures::WriteFile(BackupPath(), good);
+        fixtures::WriteFile(SavePath(), c.bytes);
+
+        EXPECT_EQ(Serializer::Load(catalogue).coins, 10);
+        EXPECT_EQ(SetAsideContents(), std::vector<std::string>{c.bytes});
+        EXPECT_FALSE(fs::exists(SavePath()));
+        EXPECT_EQ(fixtures::ReadFile(BackupPath()), good);
+    }
+}
+
+TEST_F(SerializerTest, AForeignFileWithNoBackupGivesANewSaveAndIsKept) {
+    const struct {
+        const char* name;
+        std::string json;  // enciphered like a save
+    } cases[] = {
+        {"another game's JSON", R"(["high scores",1,2,3])"},
+        {"plain text", "hello"},
+        {"a save state cut short", R"({"coins":50,"categoryDataSavedList":[)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(saves.path())) fs::remove(entry.path());
+        fixtures::WriteEncryptedSave(SavePath(), c.json);
+        const std::string foreign = fixtures::ReadFile(SavePath());
+
+        const GameData state = Serializer::Load(catalogue);
+        EXPECT_EQ(state.coins, 1000);
+        EXPECT_EQ(fixtures::DecryptSave(SavePath()), core::ToSaveJson(state));
+        EXPECT_EQ(SetAsideContents(), std::vector<std::string>{foreign});
+    }
+}
+
+TEST_F(SerializerTest, BadFileAndBadBackupAreBothKept) {
+    fixtures::WriteFile(SavePath(), "first");
+    fixtures::WriteFile(BackupPath(), "second");
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 1000);
+    std::vector<std::string> kept = SetAsideContents();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SerializerTest, AnOlderSmallerSaveGrowsToTheCatalogueAndKeepsProgress) {
+    // Written when category 0 had one test of one level without explanation flags, and before
+    // categories 1 to 3 existed.
+    fixtures::WriteEncryptedSave(
+        SavePath(),
+        R"({"coins":321,"langEn":false,"lastSolvedRiddleIndex":12,"iQTestSaveDataList":[{"IQ":110}],)"
+        R"("categoryDataSavedList":[{"testItemDataSavedList":[{"levelButtonDataList":[)"
+        R"({"obtainedStars":2,"speed":400,"attention":500,"isExplained":[true]}]}]}]})");
+    const GameData state = Serializer::Load(catalogue);
+
+    EXPECT_EQ(state.coins, 321);
+    EXPECT_EQ(state.lastSolvedRiddleIndex, 12);
+    ASSERT_EQ(state.iQTestSaveDataList.size(), 2u);
+    EXPECT_EQ(state.iQTestSaveDataList[0].IQ, 110);
+    const GameData fresh = core::CreateNewSave(catalogue);
+    ASSERT_EQ(state.categoryDataSavedList.size(), fresh.categoryDataSavedList.size());
+    const auto& level =
+        state.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0];
+    EXPECT_EQ(level.obtainedStars, 2);
+    EXPECT_EQ(level.speed, 400);
+    EXPECT_EQ(level.attention, 500);
+    EXPECT_EQ(level.isExplained, (std::vector<bool>{true, false, false, false, false}));
+    // Apart from that one level, the grown save is a new save's shape.
+    GameData expected = fresh;
+    expected.coins = 321;
+    expected.langEn = false;
+    expected.lastSolvedRiddleIndex = 12;
+    expected.iQTestSaveDataList[0].IQ = 110;
+    expected.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0] = level;
+    EXPECT_EQ(core::ToSaveJson(state), core::ToSaveJson(expected));
+}
+
+TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
+    GameData bigger = WithCoins(5);
+    bigger.categoryDataSavedList.emplace_back()
+        .testItemDataSavedList.emplace_back()
+        .levelButtonDataList.emplace_back()
+        .obtainedStars = 3;
+    ASSERT_TRUE(Serializer::Save(bigger));
+    EXPECT_EQ(core::ToSaveJson(Serializer::Load(catalogue)), core::ToSaveJson(bigger));
+}
+
+class SerializerWithoutKeyTest : public SerializerTest {
+protected:
+    SerializerWithoutKeyTest() {
+        fixtures::WriteFile(data.File("settings.json"),
+                            R"({"saveKeyPhrase":"short","saveIV":"also short"})");
+        engine::Paths::Configure(data.path(), saves.path());
+    }
+};
+
+TEST_F(SerializerWithoutKeyTest, UnusableKeySettingsLeaveTheSaveFilesAlone) {
+    fixtures::WriteFile(SavePath(), "a save under the real key");
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 1000);
+    EXPECT_FALSE(Serializer::Save(WithCoins(3)));
+    EXPECT_EQ(fixtures::ReadFile(SavePath()), "a save under the real key");
+    EXPECT_TRUE(SetAsideContents().empty());
+}
+
+}  // namespace

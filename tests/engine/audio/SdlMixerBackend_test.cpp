@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/Log.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+using testing_support::GameHarness;
+using testing_support::TempDir;
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+class LogCapture {
+public:
+    LogCapture()
+        : previous(engine::Log::SetSink(
+              [this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); })) {}
+    ~LogCapture() { engine::Log::SetSink(std::move(previous)); }
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::Sink previous;
+};
+
+void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Half a second of 16-bit mono PCM at 22050 Hz.
+void WriteWav(const std::string& path) {
+    const std::uint32_t rate = 22050, samples = rate / 2, dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    WriteLittleEndian(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    WriteLittleEndian(out, 16, 4);
+    WriteLittleEndian(out, 1, 2);  // PCM
+    WriteLittleEndian(out, 1, 2);  // mono
+    WriteLittleEndian(out, rate, 4);
+    WriteLittleEndian(out, rate * 2, 4);
+    WriteLittleEndian(out, 2, 2);
+    WriteLittleEndian(out, 16, 2);
+    out << "data";
+    WriteLittleEndian(out, dataBytes, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
+}
+
+class SdlMixerBackendTest : public ::testing::Test {
+protected:
+    SdlMixerBackendTest() {
+        WriteWav(data.File("tone.wav"));
+        std::ofstream(data.File("broken.wav")) << "RIFF, but nothing like a sound";
+    }
+    void TearDown() override { engine::AudioBackend::Install(nullptr); }
+
+    engine::AudioSource& MakeSource(const std::string& clip) {
+        auto& source = game.scene().CreateObject(clip).AddComponent<engine::AudioSource>();
+        source.clip = engine::AudioClip::Load(clip);
+        return source;
+    }
+
+    TempDir data;
+    GameHarness game{{.registerGameScreens = false, .dataDir = data.path()}};
+};
+
+TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+    auto& tone = MakeSource("tone.wav");
+    ASSERT_TRUE(tone.clip->loaded());
+    tone.loop = true;
+    tone.Play();
+    EXPECT_TRUE(tone.isPlaying());
+    tone.Pause();
+    EXPECT_FALSE(tone.isPlaying());
+    tone.Play();
+    EXPECT_TRUE(tone.isPlaying());
+    tone.Stop();
+    EXPECT_FALSE(tone.isPlaying());
+}
+
+TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+    LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"missing.wav", "broken.wav"}) {
+            auto& source = MakeSource(name);
+            EXPECT_FALSE(source.clip->loaded()) << name;
+            source.Play();
+            EXPECT_FALSE(source.isPlaying()) << name;
+        }
+    }
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    auto backend = std::make_shared<engine::SdlMixerBackend>("no-such-driver-either");
+    EXPECT_FALSE(backend->hasDevice());
+    engine::AudioBackend::Install(backend);
+    auto& tone = MakeSource("tone.wav");
+    tone.Play();
+    tone.Pause();
+    tone.Play();
+    tone.Stop();
+    EXPECT_FALSE(tone.isPlaying());
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SdlMixerBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    auto backend = std::make_shared<engine::SdlMixerBackend>();
+    EXPECT_TRUE(backend->hasDevice());
+    EXPECT_EQ(log.lines.size(), 1u);
+    engine::AudioBackend::Install(backend);
+    auto& tone = MakeSource("tone.wav");
+    tone.Play();
+    EXPECT_TRUE(tone.isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The SDL renderer offscreen: a sample canvas drawn letterboxed and checked pixel by pixel, still
+// frames that are not drawn again, and missing pictures that only log.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/TempDir.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Color BLUE{0x21, 0x96, 0xF3, 0xFF};
+constexpr Color GREEN{0x4C, 0xAF, 0x50, 0xFF};
+constexpr Color WHITE{0xFF, 0xFF, 0xFF, 0xFF};
+
+// A 600 x 800 offscreen window (the 720 x 1280 canvas shows 450 px wide, with bars of 75 px at the
+// sides) over a data folder holding the fonts and a few pictures.
+class OffscreenCanvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(data.File("fonts"));
+        std::filesystem::create_directories(data.File("sprites"));
+        for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+            std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/fonts/" + font, data.File("fonts/") + font);
+        std::ofstream(data.File("sprites/dot.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#f44336"/></svg>)";
+        std::ofstream(data.File("sprites/disc.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
+        std::ofstream(data.File("sprites/broken.png")) << "not a picture";
+        engine::Paths::Configure(data.path(), saves.path());
+
+        options.headless = true;
+        options.fixedDeltaTime = 1.0f / 30.0f;
+        options.dataDir = data.path();
+        options.windowWidth = 600;
+        options.windowHeight = 800;
+        std::string error;
+        platform = engine::SdlPlatform::Create(options, error);
+        ASSERT_TRUE(platform) << error;
+        app = std::make_unique<engine::Application>(*platform, options);
+        canvas = &scene().CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+    }
+
+    engine::Scene& scene() { return app->runtime().scene; }
+    engine::SdlRenderer& renderer() { return static_cast<engine::SdlRenderer&>(*platform->renderer()); }
+
+    engine::Image& AddImage(const std::string& name, Vec2 position, Vec2 size, Color color) {
+        GameObject& object = canvas->CreateChild(name);
+        object.rectTransform().anchoredPosition = position;
+        object.rectTransform().sizeDelta = size;
+        auto& image = object.AddComponent<engine::Image>();
+        image.color = color;
+        return image;
+    }
+
+    // Draws one frame into a PNG file and reads it back.
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> Shot() {
+        const std::string file = saves.File("shot.png");
+        renderer().CaptureNextFrame(file);
+        app->Step();
+        EXPECT_EQ(renderer().LastCaptureError(), "");
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        return {rgba, SDL_FreeSurface};
+    }
+
+    // The pixel under a canvas point (canvas y up, from the bottom-left corner).
+    static Color At(SDL_Surface* s, Vec2 canvasPoint) {
+        const int x = static_cast<int>(75.0f + canvasPoint.x * 0.625f);
+        const int y = static_cast<int>((1280.0f - canvasPoint.y) * 0.625f);
+        return Pixel(s, x, y);
+    }
+    static Color Pixel(SDL_Surface* s, int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    testing_support::TempDir data;
+    testing_support::TempDir saves;
+    engine::AppOptions options;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::Application> app;
+    GameObject* canvas = nullptr;
+};
+
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    *result_listener << "the colour is " << arg.ToHex();
+    return close(arg.r, expected.r) && close(arg.g, expected.g) && close(arg.b, expected.b);
+}
+
+TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    AddImage("Card", {0, 300}, {400, 300}, WHITE).cornerRadius = 40.0f;
+    AddImage("Dot", {-200, -100}, {200, 200}, WHITE).sprite = "sprites/dot.svg";
+    engine::Image& disk = AddImage("Disk", {200, -100}, {200, 200}, GREEN);
+    disk.sprite = "sprites/disc.svg";
+    disk.fillMethod = engine::FillMethod::Radial360;
+    disk.fillOrigin = engine::FillOrigin::Top;
+    disk.fillAmount = 0.25f;
+    engine::Image& bar = AddImage("Bar", {0, 560}, {600, 40}, WHITE);
+    auto& gradient = bar.gameObject().AddComponent<engine::Gradient>();
+    gradient.color1 = {255, 0, 0, 255};
+    gradient.color2 = {0, 0, 255, 255};
+    gradient.angle = 0.0f;
+    AddImage("Disabled", {0, -550}, {200, 100}, WHITE).gameObject().AddComponent<engine::Button>().interactable =
+        false;
+    GameObject& labelObject = canvas->CreateChild("Label");
+    labelObject.rectTransform().anchoredPosition = {0, -400};
+    labelObject.rectTransform().sizeDelta = {600, 100};
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.text = "Tavrin <color=#4CAF50>quiz</color>";
+    label.fontSize = 64.0f;
+
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->w, 600);
+    ASSERT_EQ(shot->h, 800);
+    SDL_Surface* s = shot.get();
+    EXPECT_THAT(Pixel(s, 10, 400), IsNear(Color{0x26, 0x32, 0x38, 0xFF}, 0)) << "bar beside the canvas";
+    EXPECT_THAT(At(s, {60, 100}), IsNear(BLUE, 2));
+    EXPECT_THAT(At(s, {360, 940}), IsNear(WHITE, 2)) << "card";
+    EXPECT_THAT(At(s, {165, 940}), IsNear(WHITE, 2)) << "card's straight edge";
+    EXPECT_THAT(At(s, {164, 1086}), IsNear(BLUE, 12)) << "card's rounded corner";
+    EXPECT_THAT(At(s, {160, 540}), IsNear(Color{0xF4, 0x43, 0x36, 0xFF}, 6)) << "picture";
+    EXPECT_THAT(At(s, {68, 448}), IsNear(BLUE, 12)) << "outside the round picture";
+    EXPECT_THAT(At(s, {610, 590}), IsNear(GREEN, 2)) << "the quarter the disk fills";
+    EXPECT_THAT(At(s, {650, 630}), IsNear(BLUE, 2)) << "that quarter's corner, outside the disk";
+    EXPECT_THAT(At(s, {510, 590}), IsNear(BLUE, 2)) << "a quarter it does not";
+    EXPECT_THAT(At(s, {610, 490}), IsNear(BLUE, 2)) << "another";
+    const Color left = At(s, {70, 1200});
+    const Color right = At(s, {650, 1200});
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 40);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 40);
+    // White tinted by the disabled colour (200, 200, 200, 128) over the blue.
+    EXPECT_THAT(At(s, {360, 90}), IsNear(Color{117, 175, 221, 255}, 6)) << "disabled button";
+
+    // The label's rectangle, canvas (60..660, 190..290), in pixels.
+    int white = 0, green = 0;
+    for (int y = 618; y < 681; ++y) {
+        for (int x = 113; x < 487; ++x) {
+            const Color c = Pixel(s, x, y);
+            if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
+            if (c.r < 90 && c.g > 160 && c.b < 100) ++green;
+        }
+    }
+    EXPECT_GT(white, 300) << "the label's white letters";
+    EXPECT_GT(green, 200) << "its green word";
+}
+
+}  // namespace
+
+TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTexture) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    engine::Image& dot = AddImage("Dot", {0, 0}, {200, 200}, WHITE);
+    dot.sprite = "sprites/dot.svg";
+    GameObject& labelObject = canvas->CreateChild("Label");
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.text = "Ready";
+    app->Step();
+    const engine::RenderStats warm = renderer().stats();
+    EXPECT_EQ(warm.framesDrawn, 1u);
+
+    for (int i = 0; i < 10; ++i) app->Step();
+    EXPECT_EQ(renderer().stats().framesDrawn, warm.framesDrawn);
+    EXPECT_EQ(renderer().stats().framesSkipped, warm.framesSkipped + 10);
+    EXPECT_EQ(renderer().stats().texturesCreated, warm.texturesCreated);
+
+    // Any visible change is drawn: a move, a colour, a fade, a new text.
+    const auto drawnAfter = [&](auto change) {
+        const std::uint64_t before = renderer().stats().framesDrawn;
+        change();
+        app->Step();
+        app->Step();
+        return renderer().stats().framesDrawn - before;
+    };
+    EXPECT_EQ(drawnAfter([&] { dot.rectTransform().anchoredPosition.x += 10.0f; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { dot.color = GREEN; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { label.color.a = 100; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { dot.gameObject().SetActive(false); }), 1u);
+    const std::uint64_t textures = renderer().stats().texturesCreated;
+    EXPECT_EQ(drawnAfter([&] { label.text = "Go"; }), 1u);
+    EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
+    // Going back to what was shown before finds the texture still cached.
+    EXPECT_EQ(drawnAfter([&] { label.text = "Ready"; }), 1u);
+    EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
+
+    // A screenshot is always drawn.
+    const std::uint64_t before = renderer().stats().framesDrawn;
+    ASSERT_TRUE(Shot());
+    EXPECT_EQ(renderer().stats().framesDrawn, before + 1);
+}
+
+TEST_F(OffscreenCanvas, AMissingOrDamagedPictureLogsOnceAndDrawsNothing) {
+    std::vector<std::string> errors;
+    const engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    AddImage("Missing", {0, 0}, {200, 200}, WHITE).sprite = "sprites/missing.svg";
+    AddImage("Damaged", {0, 300}, {200, 200}, WHITE).sprite = "sprites/broken.png";
+    for (int i = 0; i < 3; ++i) app->Step();
+    auto shot = Shot();
+    engine::Log::SetSink(previous);
+
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("sprites/missing.svg"), std::string::npos);
+    EXPECT_NE(errors[1].find("sprites/broken.png"), std::string::npos);
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(BLUE, 0));
+    EXPECT_THAT(At(shot.get(), {360, 940}), IsNear(BLUE, 0));
+}
+
+TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay) {
+    GameObject& counterObject = canvas->CreateChild("Counter");
+    auto& counter = counterObject.AddComponent<engine::Text>();
+    GameObject& titleObject = canvas->CreateChild("Title");
+    titleObject.rectTransform().anchoredPosition = {0, 300};
+    titleObject.AddComponent<engine::Text>().text = "Score";
+    counter.text = "0";
+    app->Step();
+    const std::uint64_t start = renderer().stats().texturesCreated;
+
+    // A counting label makes a texture for each new number; the title's is made once.
+    for (int i = 1; i <= 300; ++i) {
+        counter.text = std::to_string(i);
+        app->Step();
+    }
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 300);
+    counter.text = "300";
+    app->Step();
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 300) << "the number on screen is still cached";
+    counter.text = "0";
+    app->Step();
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 301) << "a number unused for 300 frames was dropped";
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/services/OfflineSocialNetwork.h"
+#include "engine/services/ServiceTexts.h"
+#include "engine/ui/Text.h"
+#include "support/GameHarness.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+constexpr const char* LOGIN = "ServiceOverlay/LogInSheet/Sheet";
+constexpr const char* SHARE = "ServiceOverlay/ShareSheet/Sheet";
+const std::vector<std::string> PERMISSIONS{"public_profile", "email"};
+
+class OfflineSocialTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.scene().RegisterScreen(0, [](engine::Scene& s) { s.CreateObject("Game"); });
+        game.LoadScreen(0);
+    }
+    std::string TextAt(const std::string& path) {
+        auto* text = game.Find<engine::Text>(path);
+        return text ? text->text : "<no text at " + path + ">";
+    }
+    void LogIn(std::optional<engine::LoginResult>& result) {
+        social.LogInWithReadPermissions(PERMISSIONS,
+                                        [&result](const engine::LoginResult& r) { result = r; });
+    }
+
+    GameHarness game{{.registerGameScreens = false}};
+    engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
+    engine::OfflineSocialNetwork social{"en"};
+};
+
+TEST_F(OfflineSocialTest, InitialisingCompletesAtOnce) {
+    EXPECT_FALSE(social.IsInitialized());
+    bool completed = false;
+    social.Init([&] { completed = social.IsInitialized(); });
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(OfflineSocialTest, TheLogInSheetLogsInWhenConfirmedAndNotWhenCancelled) {
+    struct Case {
+        const char* button;
+        bool loggedIn;
+    };
+    for (const Case c : {Case{"ConfirmButton", true}, Case{"CancelButton", false}}) {
+        engine::OfflineSocialNetwork network{"en"};
+        std::optional<engine::LoginResult> result;
+        network.LogInWithReadPermissions(PERMISSIONS,
+                                         [&](const engine::LoginResult& r) { result = r; });
+        game.Frames(1);
+        EXPECT_EQ(TextAt(std::string(LOGIN) + "/Title"), texts.Get("login_title", "en"));
+        EXPECT_FALSE(result.has_value());
+
+        game.Click(std::string(LOGIN) + "/" + c.button);
+        ASSERT_TRUE(result.has_value()) << c.button;
+        EXPECT_EQ(result->cancelled, !c.loggedIn);
+        EXPECT_EQ(network.IsLoggedIn(), c.loggedIn);
+        EXPECT_EQ(game.FindObject("ServiceOverlay/LogInSheet"), nullptr);
+    }
+}
+
+TEST_F(OfflineSocialTest, ALogInWhileLoggedInCompletesAtOnceWithoutASheet) {
+    std::optional<engine::LoginResult> result;
+    LogIn(result);
+    game.Click(std::string(LOGIN) + "/ConfirmButton");
+    result.reset();
+    LogIn(result);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->cancelled);
+    EXPECT_EQ(game.FindObject("ServiceOverlay/LogInSheet"), nullptr);
+}
+
+TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
+    struct Case {
+        const char* button;
+        bool cancelled;
+    };
+    for (const Case c : {Case{"ConfirmButton", false}, Case{"CancelButton", true}}) {
+        std::optional<engine::ShareResult> result;
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [&](const engine::ShareResult& r) { result = r; });
+        game.Frames(1);
+        EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkTitle"), "Tavrin");
+        EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkAddress"), "https://example.org/game");
+        EXPECT_EQ(game.FindObject(std::string(SHARE) + "/LinkDescription"), nullptr);
+
+        game.Click(std::string(SHARE) + "/" + c.button);
+        ASSERT_TRUE(result.has_value()) << c.button;
+        EXPECT_EQ(result->cancelled, c.cancelled);
+        EXPECT_EQ(result->error, "");
+        EXPECT_EQ(result->postId, "") << "a post identifier would read as a failed share";
+    }
+}
+
+TEST_F(OfflineSocialTest, ACompletionMayOpenTheNextSheetAtOnce) {
+    std::optional<engine::ShareResult> shared;
+    social.LogInWithReadPermissions(PERMISSIONS, [&](const engine::LoginResult&) {
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [&](const engine::ShareResult& r) { shared = r; });
+    });
+    game.Click(std::string(LOGIN) + "/ConfirmButton");
+    game.Click(std::string(SHARE) + "/ConfirmButton");
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_FALSE(shared->cancelled);
+}
+
+TEST_F(OfflineSocialTest, SheetsSpeakTheChosenLanguage) {
+    social.SetLanguage("fr");
+    std::optional<engine::LoginResult> result;
+    LogIn(result);
+    game.Frames(1);
+    EXPECT_EQ(TextAt(std::string(LOGIN) + "/Title"), texts.Get("login_title", "fr"));
+    EXPECT_EQ(TextAt(std::string(LOGIN) + "/ConfirmButton/Label"),
+              texts.Get("login_confirm", "fr"));
+    EXPECT_NE(texts.Get("login_confirm", "fr"), texts.Get("login_confirm", "en"));
+}
+
+}  // namespace
