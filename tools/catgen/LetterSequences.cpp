@@ -82,7 +82,7 @@ Explanation RuleText(const SequenceRule& r) {
                 return {"Each letter is the next one in the alphabet.",
                         "Chaque lettre est la suivante dans l'alphabet."};
             return {"Each letter is " + PlacesEn(r.step) + (r.step > 0 ? " after" : " before") +
-                        " the one before it in the alphabet.",
+                        " the previous one in the alphabet.",
                     "Chaque lettre se trouve " + PlacesFr(r.step) +
                         (r.step > 0 ? " après" : " avant") + " la précédente dans l'alphabet."};
         case SequenceKind::AlternatingSteps:
