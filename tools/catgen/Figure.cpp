@@ -56,23 +56,22 @@ Figure Figure::Turned(int quarters) const {
 }
 
 Figure Figure::Mirrored() const {
-    static const int swapped[4] = {1, 0, 3, 2};
-    std::vector<FigureCell> mirrored = cells;
-    for (FigureCell& c : mirrored) {
-        c.x = -c.x;
-        c.corner = swapped[c.corner];
-    }
-    return Figure(std::move(mirrored));
+    return Reflected(true);
 }
 
 Figure Figure::Flipped() const {
-    static const int swapped[4] = {3, 2, 1, 0};
-    std::vector<FigureCell> flipped = cells;
-    for (FigureCell& c : flipped) {
-        c.y = -c.y;
-        c.corner = swapped[c.corner];
+    return Reflected(false);
+}
+
+Figure Figure::Reflected(bool leftRight) const {
+    // A corner's index after the reflection: top left 0, then clockwise.
+    static const int leftRightCorners[4] = {1, 0, 3, 2}, topBottomCorners[4] = {3, 2, 1, 0};
+    std::vector<FigureCell> reflected = cells;
+    for (FigureCell& c : reflected) {
+        (leftRight ? c.x : c.y) *= -1;
+        c.corner = (leftRight ? leftRightCorners : topBottomCorners)[c.corner];
     }
-    return Figure(std::move(flipped));
+    return Figure(std::move(reflected));
 }
 
 bool Figure::Chiral() const {

@@ -50,6 +50,8 @@ public:
     Svg Picture() const;
 
 private:
+    Figure Reflected(bool leftRight) const;
+
     std::vector<FigureCell> cells;  // normalised: top-left at 0, 0 and sorted
 };
 

@@ -21,16 +21,15 @@ Grid Transposed(const Grid& g) {
     return t;
 }
 
-// Operations a line could hide, some with a constant found from the first line.
-enum class Op { Add, Subtract, Multiply, AddConstant, TimesSum, MultiplyAdd };
-
-std::optional<long long> Constant(Op op, long long x, long long y, long long z) {
-    switch (op) {
-        case Op::AddConstant:
+// The constant of `kind` that makes z follow from x and y (0 for the kinds without one), or
+// nothing when no whole constant does.
+std::optional<long long> ConstantFor(GridKind kind, long long x, long long y, long long z) {
+    switch (kind) {
+        case GridKind::SumPlus:
             return z - x - y;
-        case Op::MultiplyAdd:
+        case GridKind::ProductPlus:
             return z - x * y;
-        case Op::TimesSum:
+        case GridKind::TimesSum:
             if (x + y == 0 || z % (x + y) != 0) return std::nullopt;
             return z / (x + y);
         default:
@@ -38,40 +37,24 @@ std::optional<long long> Constant(Op op, long long x, long long y, long long z) 
     }
 }
 
-long long Apply(Op op, long long x, long long y, long long k) {
-    switch (op) {
-        case Op::Add:
-            return x + y;
-        case Op::Subtract:
-            return x - y;
-        case Op::Multiply:
-            return x * y;
-        case Op::AddConstant:
-            return x + y + k;
-        case Op::TimesSum:
-            return (x + y) * k;
-        case Op::MultiplyAdd:
-            return x * y + k;
-    }
-    return 0;
-}
-
-// Whether every row has row[z] = op(row[x], row[y]) with one constant for all rows.
-bool RowsFollow(const Grid& g, Op op, int x, int y, int z) {
-    const std::optional<long long> k = Constant(op, g[0][x], g[0][y], g[0][z]);
+// Whether every row has row[z] = `kind` of row[x] and row[y], with one constant for all rows.
+bool RowsFollow(const Grid& g, GridKind kind, int x, int y, int z) {
+    const std::optional<long long> k = ConstantFor(kind, g[0][x], g[0][y], g[0][z]);
     if (!k) return false;
+    const GridRule rule{kind, *k};
     for (const Line3& row : g)
-        if (Apply(op, row[x], row[y], *k) != row[z]) return false;
+        if (rule.Third(row[x], row[y]) != row[z]) return false;
     return true;
 }
 
+// Any two cells of a row combined into the third, in any order.
 bool RowsFollowAnyOperation(const Grid& g) {
     static const int orders[6][3] = {{0, 1, 2}, {1, 0, 2}, {0, 2, 1},
                                      {2, 0, 1}, {1, 2, 0}, {2, 1, 0}};
-    for (Op op :
-         {Op::Add, Op::Subtract, Op::Multiply, Op::AddConstant, Op::TimesSum, Op::MultiplyAdd})
+    for (GridKind kind : {GridKind::Sum, GridKind::Difference, GridKind::Product, GridKind::SumPlus,
+                          GridKind::TimesSum, GridKind::ProductPlus})
         for (const auto& o : orders)
-            if (RowsFollow(g, op, o[0], o[1], o[2])) return true;
+            if (RowsFollow(g, kind, o[0], o[1], o[2])) return true;
     return false;
 }
 

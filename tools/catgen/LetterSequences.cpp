@@ -126,12 +126,7 @@ TestStyle LetterSequences::Style() const {
 
 std::optional<Puzzle> LetterSequences::Draw(int level, Rng& rng) const {
     const SequenceRule rule = DrawRule(level, rng);
-    if (rule.kind == SequenceKind::AlternatingSteps &&
-        (rule.step2 == rule.step || rule.step2 == -rule.step))
-        return std::nullopt;
-    if (rule.kind == SequenceKind::Interleaved &&
-        (rule.start == rule.second || rule.step == rule.step2))
-        return std::nullopt;
+    if (rule.ReadsAsPlainerRule()) return std::nullopt;
     const int gap = level == 0  ? LENGTH - 1
                     : level < 3 ? rng.Int(LENGTH - 2, LENGTH - 1)
                                 : rng.Int(2, LENGTH - 1);

@@ -180,10 +180,7 @@ TestStyle NumberSequences::Style() const {
 
 std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {
     const SequenceRule rule = DrawRule(level, rng);
-    // Steps that repeat or cancel out make a plainer rule than the one explained.
-    if (rule.kind == SequenceKind::AlternatingSteps &&
-        (rule.step2 == rule.step || rule.step2 == -rule.step))
-        return std::nullopt;
+    if (rule.ReadsAsPlainerRule()) return std::nullopt;
     const int gap = DrawGap(level, rng);
     const std::vector<long long> terms = rule.Terms(LENGTH);
     for (long long t : terms)

@@ -148,6 +148,12 @@ long long SequenceRule::StepInto(int index) const {
     }
 }
 
+bool SequenceRule::ReadsAsPlainerRule() const {
+    if (kind == SequenceKind::AlternatingSteps) return step2 == step || step2 == -step;
+    if (kind == SequenceKind::Interleaved) return start == second || step == step2;
+    return false;
+}
+
 std::string SequenceRule::Derivation(const std::vector<long long>& t, int index) const {
     const std::string result = " = " + words::Number(t[index]);
     const long long before = t[index - 1];

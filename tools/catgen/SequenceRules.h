@@ -44,6 +44,9 @@ struct SequenceRule {
     std::string Derivation(const std::vector<long long>& terms, int index) const;
     // The step that leads to term `index`, for the rules made of steps.
     long long StepInto(int index) const;
+    // The terms follow a plainer rule than this one says: alternating steps that are equal or
+    // cancel out, woven sequences that start or move alike.
+    bool ReadsAsPlainerRule() const;
 };
 
 // Every value in [lo, hi] that, placed at `gap`, makes `terms` follow some known rule.
