@@ -28,11 +28,11 @@ Category Quiz(std::uint64_t seed, int index, Category category,
     return category;
 }
 
-// An arithmetic test: listed like the others, played with generated questions. Its numbers can
-// reach six digits, so its cells are as large as a row of five allows.
+// An arithmetic test: listed like the others, played with generated questions. The level screen
+// lays its question items five to a line, so five cells and their spacing must fit the canvas.
 Test ArithmeticTest(const char* key, const char* en, const char* fr, std::uint32_t colour,
                     Picture icon) {
-    return {{key, en, fr, Rgb::Hex(colour), 130, 3, theme::Arithmetic(), std::move(icon)}, {}};
+    return {{key, en, fr, Rgb::Hex(colour), 120, 3, theme::Arithmetic(), std::move(icon)}, {}};
 }
 
 template <typename... F>
