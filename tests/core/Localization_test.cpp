@@ -53,7 +53,7 @@ TEST_F(LocalizationTest, OnAFirstStartTheSystemLanguageChoosesAndFrenchIsTheOnly
         GameHarness game;
         LocalizationManager& localization = Boot(game, c.system);
         EXPECT_EQ(Save().langEn, c.langEn);
-        EXPECT_EQ(localization.GetLocalizedValue("category_logic"), c.logic);
+        EXPECT_EQ(localization.GetLocalizedValue("cat_logic"), c.logic);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(LocalizationTest, OnceSettledTheSavedLanguageRulesOverTheSystemLanguage) 
     engine::Prefs::SetInt(LocalizationManager::FIRST_TIME_KEY, 1);
     Boot(game, "fr");
     EXPECT_TRUE(Save().langEn);  // a new save is English; the French system no longer decides
-    EXPECT_EQ(LocalizationManager::Instance()->GetLocalizedValue("category_logic"), "Logic");
+    EXPECT_EQ(LocalizationManager::Instance()->GetLocalizedValue("cat_logic"), "Logic");
 }
 
 TEST_F(LocalizationTest, AMissingKeyIsReportedLoggedOnceAndLabelledWithTheKey) {
@@ -113,17 +113,17 @@ TEST_F(LocalizationTest, ASwitchReachesDynamicLabelsAtOnceAndBackWithoutAReload)
     GameHarness game;
     LocalizationManager& localization = Boot(game, "en");
     engine::GameObject& root = game.scene().CreateObject("Labels");
-    engine::Text& still = MakeLabel<core::LocalizedText>(root, "Still", "category_shapes");
-    engine::Text& dynamic = MakeLabel<core::DynamicLocalizedText>(root, "Dynamic", "category_shapes");
+    engine::Text& still = MakeLabel<core::LocalizedText>(root, "Still", "cat_attention");
+    engine::Text& dynamic = MakeLabel<core::DynamicLocalizedText>(root, "Dynamic", "cat_attention");
     game.Frames(1);
-    EXPECT_EQ(dynamic.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Visual attention");
 
     ASSERT_TRUE(localization.SwitchLanguage(false));
     EXPECT_FALSE(Save().langEn);
-    EXPECT_EQ(dynamic.text, "Formes");
-    EXPECT_EQ(still.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Attention visuelle");
+    EXPECT_EQ(still.text, "Visual attention");
     ASSERT_TRUE(localization.SwitchLanguage(true));
-    EXPECT_EQ(dynamic.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Visual attention");
 }
 
 }  // namespace

@@ -34,15 +34,16 @@ TEST_F(Progress, ABarRisesAtHalfItsLengthPerSecondAndEndsExactly) {
 
 TEST_F(Progress, CategoryCardsShowTheirStarsAndCountToTheirProgress) {
     Boot();
-    Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0].obtainedStars = 3;
+    for (int level = 0; level < 5; ++level)
+        Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[level].obtainedStars = 3;
     OpenSelection();
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "3/9");
-    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/6");
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "15/120");
+    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/90");
     game.Advance(0.45f);
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "0 %") << "waits half a second";
     game.Advance(1.0f);
-    // Half of the first test's levels starred, none of the second's: a quarter of the category.
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "25 %");
+    // Half of the first test's levels starred, none of the other three's: an eighth of the category.
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "12 %");
 }
 
 TEST(PercentText, RoundsToTheAskedDecimalsWithoutTrailingZerosInEitherLanguage) {
@@ -112,16 +113,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/18");
+    EXPECT_EQ(Text(path), "0/330");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/18");
+    EXPECT_EQ(Text(path), "2/330");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/18");
+    EXPECT_EQ(Text(path), "5/330");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/18");
+    EXPECT_EQ(Text(path), "0/330");
 }
 
 }  // namespace

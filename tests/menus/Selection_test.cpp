@@ -38,13 +38,13 @@ TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
     game.Advance(0.4f);
     EXPECT_FALSE(Active("Canvas/Categories"));
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 2);
-    EXPECT_EQ(Text("Canvas/Tests/Items/Test1/Name"), "Sequences");
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4);
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test1/Name"), "Number sequences");
     EXPECT_EQ(Text("Canvas/Tests/Header/Title"), "Logic");
     game.Advance(0.4f);
     game.Click("Canvas/Tests/Items/Test0");
     game.Advance(0.8f);
-    EXPECT_EQ(ActiveItems("Canvas/Levels/Items"), 2);
+    EXPECT_EQ(ActiveItems("Canvas/Levels/Items"), 10);
     EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Odd one out");
     game.PressBack();
     game.Advance(0.8f);
@@ -62,7 +62,7 @@ TEST_F(SelectionTest, ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTh
     EXPECT_EQ(InterstitialShows(), 2);
     EXPECT_EQ(SelectionManager::clickedCategoryIndex, 0);
     game.Advance(0.5f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 2) << "the tests of category 0 only";
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "the tests of category 0 only";
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
 }
 
@@ -75,12 +75,12 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     manager.OnCategoryClick(0);
     game.Advance(0.4f);
     EXPECT_EQ(data.tests[0].testItemData[0].index, 0);
-    EXPECT_EQ(data.tests[0].testItemData[1].index, 1);
+    EXPECT_EQ(data.tests[0].testItemData[3].index, 3);
     manager.OnTestClick(0);
     game.Advance(0.4f);
     const auto& levels = Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
     EXPECT_EQ(levels[0].index, 0);
-    EXPECT_EQ(levels[1].index, 1);
+    EXPECT_EQ(levels[9].index, 9);
 
     manager.OnBackBtnClick();
     game.Advance(0.4f);
@@ -88,8 +88,8 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     game.Advance(0.4f);
     manager.OnCategoryClick(1);
     game.Advance(0.4f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 1) << "no item of category 0 is left";
-    EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Equations");
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 3) << "no item of category 0 is left";
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Number grids");
 }
 
 TEST_F(SelectionTest, AnArithmeticTestLeavesForTheLevelScreenWithoutLevelsOrSound) {
@@ -131,7 +131,7 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
     EXPECT_TRUE(Active("Canvas/Levels"));
     EXPECT_FALSE(Active("Canvas/Tests"));
     EXPECT_FALSE(Active("Canvas/Categories"));
-    EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Sequences");
+    EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Number sequences");
     EXPECT_EQ(Plays(), plays) << "no sound";
     for (const std::string& call : game.ads().calls()) EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);
