@@ -70,9 +70,7 @@ menus::CreditsPan& MakeComingSoonPanel(engine::GameObject& canvas, ui::DarkBackg
     theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {100.0f, 100.0f}, {0.0f, -112.0f});
     engine::Text& text = MakeKeyLabel(card, "Text", "soon_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(text.rectTransform(), 1.0f, 150.0f, -228.0f, 40.0f);
-    engine::Button& ok = MakeKeyButton(card, "OkButton", "ok");
-    theme::Place(ok.rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, 36.0f});
-    ok.AddListener([&panel] { panel.ClosePan(); });
+    MakeOkButton(card, [&panel] { panel.ClosePan(); });
     return panel;
 }
 

@@ -72,6 +72,12 @@ engine::Button& MakeCloseButton(engine::GameObject& card) {
     return close;
 }
 
+void MakeOkButton(engine::GameObject& card, std::function<void()> onClick) {
+    engine::Button& ok = MakeKeyButton(card, "OkButton", "ok");
+    theme::Place(ok.rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, 36.0f});
+    ok.AddListener(std::move(onClick));
+}
+
 ui::Toast& MakeToast(engine::GameObject& canvas) {
     engine::Image& pill = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 44.0f);
     theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 180.0f});

@@ -3,6 +3,7 @@
 // stack, the dimming backdrop, dialog cards, labels bound to language keys, toasts, switches and
 // progress bars. Each returns the component its screen wires up.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -40,6 +41,8 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
                            const std::string& titleKey, ui::DarkBackgroundFader& backdrop);
 // A round close button in the top-right corner of a card.
 engine::Button& MakeCloseButton(engine::GameObject& card);
+// The "OK" button ("OkButton") at the foot of a card.
+void MakeOkButton(engine::GameObject& card, std::function<void()> onClick);
 ui::Toast& MakeToast(engine::GameObject& canvas);
 // An on/off switch: a pill with its disk ("Disk"), wired to flip on a tap.
 ui::ToggleButton& MakeToggle(engine::GameObject& parent, const std::string& name);

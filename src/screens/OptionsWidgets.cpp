@@ -91,9 +91,7 @@ menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgrou
     theme::PlaceRow(team.rectTransform(), 1.0f, 50.0f, -230.0f, 40.0f);
     engine::Text& body = MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(body.rectTransform(), 1.0f, 520.0f, -300.0f, 40.0f);
-    engine::Button& ok = MakeKeyButton(card, "OkButton", "ok");
-    theme::Place(ok.rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, 40.0f});
-    ok.AddListener([&credits] { credits.ClosePan(); });
+    MakeOkButton(card, [&credits] { credits.ClosePan(); });
     return credits;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/SelectionScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "core/DataController.h"
@@ -34,12 +35,14 @@ ui::SlidingPan& MakeListPanel(engine::GameObject& canvas, const char* name) {
 }
 
 // A coloured band across the top with a back button at its left.
-engine::Image& MakeBand(engine::GameObject& panel, float height, engine::Color color, engine::Button*& back) {
-    engine::Image& band = theme::MakePanel(panel, "Header", color, 0.0f);
+engine::Image& MakeBand(engine::GameObject& panel, float height, std::function<void()> onBack) {
+    engine::Image& band = theme::MakePanel(panel, "Header", theme::PRIMARY, 0.0f);
     theme::PlaceRow(band.rectTransform(), 1.0f, height, 0.0f, 0.0f);
     band.raycastTarget = false;
-    back = &theme::MakeIconButton(band.gameObject(), "BackButton", "sprites/icons/back.svg", {0xFF, 0xFF, 0xFF, 0x00});
-    theme::Place(back->rectTransform(), {0.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {20.0f, -22.0f});
+    engine::Button& back =
+        theme::MakeIconButton(band.gameObject(), "BackButton", "sprites/icons/back.svg", {0xFF, 0xFF, 0xFF, 0x00});
+    theme::Place(back.rectTransform(), {0.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {20.0f, -22.0f});
+    back.AddListener(std::move(onBack));
     return band;
 }
 
@@ -97,9 +100,7 @@ ui::SlidingPan& MakeCategoriesPanel(engine::GameObject& canvas, menus::Selection
     ui::SlidingPan& pan = MakeListPanel(canvas, "Categories");
     engine::GameObject& panel = pan.gameObject();
     auto& controller = panel.AddComponent<menus::CategoriesMenuPan>();
-    engine::Button* back = nullptr;
-    engine::Image& band = MakeBand(panel, BAR_HEIGHT, theme::PRIMARY, back);
-    back->AddListener([&manager] { manager.OnExitSelectionBtnClick(); });
+    engine::Image& band = MakeBand(panel, BAR_HEIGHT, [&manager] { manager.OnExitSelectionBtnClick(); });
     engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "selection_title", theme::HEADING_SIZE,
                                        theme::TEXT_LIGHT);
     title.bold = true;
@@ -118,9 +119,7 @@ ui::SlidingPan& MakeTestsPanel(engine::GameObject& canvas, menus::SelectionManag
     ui::SlidingPan& pan = MakeListPanel(canvas, "Tests");
     engine::GameObject& panel = pan.gameObject();
     auto& controller = panel.AddComponent<menus::TestsMenuPan>();
-    engine::Button* back = nullptr;
-    engine::Image& band = MakeBand(panel, HEADER_HEIGHT, theme::PRIMARY, back);
-    back->AddListener([&manager] { manager.OnBackBtnClick(); });
+    engine::Image& band = MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
     controller.headerImage = &theme::MakeIcon(band.gameObject(), "Icon", "");
     theme::Place(controller.headerImage->rectTransform(), {0.5f, 1.0f}, {130.0f, 130.0f}, {0.0f, -60.0f});
     controller.headerText = &theme::MakeLabel(band.gameObject(), "Title", "", theme::TITLE_SIZE, theme::TEXT_LIGHT);
@@ -136,9 +135,7 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
     ui::SlidingPan& pan = MakeListPanel(canvas, "Levels");
     engine::GameObject& panel = pan.gameObject();
     auto& controller = panel.AddComponent<menus::LevelsMenuPan>();
-    engine::Button* back = nullptr;
-    controller.headerImg = &MakeBand(panel, HEADER_HEIGHT, theme::PRIMARY, back);
-    back->AddListener([&manager] { manager.OnBackBtnClick(); });
+    controller.headerImg = &MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
     engine::GameObject& band = controller.headerImg->gameObject();
     controller.levelIcon = &theme::MakeIcon(band, "Icon", "");
     theme::Place(controller.levelIcon->rectTransform(), {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -40.0f});
@@ -182,9 +179,7 @@ void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backd
     theme::Place(dialog.starsCountText->rectTransform(), {0.0f, 0.5f}, {120.0f, 80.0f});
     engine::Image& star = theme::MakeIcon(count, "Icon", "sprites/icons/star.svg");
     theme::Place(star.rectTransform(), {1.0f, 0.5f}, {72.0f, 72.0f}, {-16.0f, 0.0f});
-    engine::Button& ok = MakeKeyButton(card, "OkButton", "ok");
-    theme::Place(ok.rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, 36.0f});
-    ok.AddListener([&dialog] { dialog.OnOkBtnClick(); });
+    MakeOkButton(card, [&dialog] { dialog.OnOkBtnClick(); });
 }
 }  // namespace
 
