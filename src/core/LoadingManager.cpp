@@ -8,12 +8,15 @@
 
 namespace core {
 
-void LoadingManager::Start() { StartRoutine(WaitForTexts()); }
+void LoadingManager::Start() {
+    StartRoutine(WaitForTexts());
+}
 
 engine::Routine LoadingManager::WaitForTexts() {
     engine::Until settled{[] {
         const LocalizationManager* localization = LocalizationManager::Instance();
-        return localization != nullptr && (localization->isReady || !localization->loadError.empty());
+        return localization != nullptr &&
+               (localization->isReady || !localization->loadError.empty());
     }};
     co_await settled;
     const LocalizationManager* localization = LocalizationManager::Instance();

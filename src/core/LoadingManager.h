@@ -20,9 +20,9 @@ class LoadingManager : public engine::Component {
 public:
     static constexpr int MAIN_MENU_SCREEN = 1;
 
-    ui::Fade* fade = nullptr;                     // from the layout
-    engine::GameObject* loadingLabel = nullptr;   // from the layout: hidden on a failure
-    engine::Text* errorText = nullptr;            // from the layout, inactive: shown on a failure
+    ui::Fade* fade = nullptr;                    // from the layout
+    engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
+    engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure
 
 protected:
     void Start() override;

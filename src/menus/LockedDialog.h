@@ -17,7 +17,7 @@ namespace menus {
 
 class LockedDialog : public engine::Component, public ui::SceneSingleton<LockedDialog> {
 public:
-    ui::SlidingPan* slidingPan = nullptr;   // its own, taken when it first becomes active
+    ui::SlidingPan* slidingPan = nullptr;    // its own, taken when it first becomes active
     engine::Text* starsCountText = nullptr;  // from the layout
 
     void OpenLockedDialog(int stars);

@@ -15,15 +15,24 @@ constexpr int RIDDLE_SELECTION_SCREEN = 6;
 }  // namespace
 
 void MainMenuManager::Start() {
-    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) backStack->hierarchy.push([this] { QuitTheGame(); });
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
+        backStack->hierarchy.push([this] { QuitTheGame(); });
     if (core::DataController* data = core::DataController::Instance()) data->UpdateDataValues();
 }
 
-void MainMenuManager::OnPlayButtonClick() { OpenScreen(SELECTION_SCREEN); }
-void MainMenuManager::OnTakeIQTestBtnClick() { OpenScreen(IQ_TEST_SELECTION_SCREEN); }
-void MainMenuManager::OnRiddleBtnClick() { OpenScreen(RIDDLE_SELECTION_SCREEN); }
+void MainMenuManager::OnPlayButtonClick() {
+    OpenScreen(SELECTION_SCREEN);
+}
+void MainMenuManager::OnTakeIQTestBtnClick() {
+    OpenScreen(IQ_TEST_SELECTION_SCREEN);
+}
+void MainMenuManager::OnRiddleBtnClick() {
+    OpenScreen(RIDDLE_SELECTION_SCREEN);
+}
 
-void MainMenuManager::QuitTheGame() { scene().quitRequested = true; }
+void MainMenuManager::QuitTheGame() {
+    scene().quitRequested = true;
+}
 
 void MainMenuManager::OpenScreen(int index) {
     if (!scene().HasScreen(index)) {

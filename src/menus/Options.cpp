@@ -21,12 +21,15 @@ void Options::Awake() {
     }
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     // The switches die with the panel, so the subscriptions never outlive this component.
-    if (soundToggle) (void)soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
-    if (musicToggle) (void)musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
+    if (soundToggle)
+        (void)soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
+    if (musicToggle)
+        (void)musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
 }
 
 void Options::OpenPan() {
-    if (const core::DataController* data = core::DataController::Instance()) langEn = data->gameData.langEn;
+    if (const core::DataController* data = core::DataController::Instance())
+        langEn = data->gameData.langEn;
     if (slidingPan) slidingPan->OpenPan([this] { ClosePan(); }, true);
     RefreshToggleBtns();
     RefreshLanguage();

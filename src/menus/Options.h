@@ -31,10 +31,10 @@ public:
     engine::Text* langText = nullptr;         // optional: no language chooser without it
     engine::Button* nextLangBtn = nullptr;
     engine::Button* previousLangBtn = nullptr;
-    std::string infoSprite;                   // icon of the "language changed" toast
-    ui::SlidingPan* slidingPan = nullptr;     // its own, taken when it first becomes active
+    std::string infoSprite;                // icon of the "language changed" toast
+    ui::SlidingPan* slidingPan = nullptr;  // its own, taken when it first becomes active
     std::array<std::string, 2> languages{"English", "Français"};
-    bool langEn = true;                       // the choice pending while the panel is open
+    bool langEn = true;  // the choice pending while the panel is open
 
     void OpenPan();
     void ClosePan();

@@ -6,9 +6,13 @@
 
 namespace menus {
 
-void ProgressUpdater::Init() { Show(0.0f); }
+void ProgressUpdater::Init() {
+    Show(0.0f);
+}
 
-void ProgressUpdater::UpdateProgress(float progressValue) { StartRoutine(UpdateProgressValues(progressValue)); }
+void ProgressUpdater::UpdateProgress(float progressValue) {
+    StartRoutine(UpdateProgressValues(progressValue));
+}
 
 engine::Routine ProgressUpdater::UpdateProgressValues(float progressValue) {
     float progress = 0.0f;

@@ -19,7 +19,8 @@ const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
     const core::DataController* data = core::DataController::Instance();
     if (data == nullptr || categoryIndex < 0) return nullptr;
     const auto& categories = data->gameData.categoryDataSavedList;
-    return static_cast<std::size_t>(categoryIndex) < categories.size() ? &categories[categoryIndex] : nullptr;
+    return static_cast<std::size_t>(categoryIndex) < categories.size() ? &categories[categoryIndex]
+                                                                       : nullptr;
 }
 }  // namespace
 
@@ -58,7 +59,8 @@ void TestItemHolder::OnItemClick() {
 int LevelButtonHolder::TestStars() {
     const core::CategoryDataSaved* category = SavedCategory(SelectionManager::clickedCategoryIndex);
     const int test = SelectionManager::clickedTestIndex;
-    if (category == nullptr || test < 0 || static_cast<std::size_t>(test) >= category->testItemDataSavedList.size())
+    if (category == nullptr || test < 0 ||
+        static_cast<std::size_t>(test) >= category->testItemDataSavedList.size())
         return 0;
     return category->testItemDataSavedList[test].TestItemStars;
 }
@@ -70,14 +72,16 @@ void LevelButtonHolder::Setup(core::LevelButtonData& data) {
     ShowText(levelNbrDisplay, isUnlocked ? std::to_string(levelData->index + 1) : std::string());
     if (padlock) padlock->SetActive(!isUnlocked);
     for (std::size_t k = 0; k < stars.size(); ++k)
-        if (stars[k]) stars[k]->SetActive(isUnlocked && static_cast<int>(k) < levelData->obtainedStars);
+        if (stars[k])
+            stars[k]->SetActive(isUnlocked && static_cast<int>(k) < levelData->obtainedStars);
     gameObject().SetActive(true);
 }
 
 void LevelButtonHolder::OnItemClick() {
     if (levelData == nullptr) return;
     if (isUnlocked) {
-        if (SelectionManager* manager = SelectionManager::Instance()) manager->OnLevelButtonClick(levelData->index);
+        if (SelectionManager* manager = SelectionManager::Instance())
+            manager->OnLevelButtonClick(levelData->index);
     } else if (LockedDialog* dialog = LockedDialog::Instance()) {
         dialog->OpenLockedDialog(MissingStars(TestStars(), levelData->index));
     }

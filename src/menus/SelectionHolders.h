@@ -26,7 +26,9 @@ class ProgressUpdater;
 
 // Whether level `levelIndex` of a test holding `testStars` stars can be played: every level asks
 // for three stars more than the one before it, the first is always open.
-constexpr bool IsLevelUnlocked(int testStars, int levelIndex) { return testStars >= 3 * levelIndex - 2; }
+constexpr bool IsLevelUnlocked(int testStars, int levelIndex) {
+    return testStars >= 3 * levelIndex - 2;
+}
 // The stars a locked level still needs.
 constexpr int MissingStars(int testStars, int levelIndex) {
     const int gap = testStars - 3 * levelIndex + 2;
@@ -46,9 +48,9 @@ class SelectionCategoryHolder : public engine::Component {
 public:
     static constexpr float FILL_DELAY = 0.5f;
 
-    int categoryIndex = 0;                        // layout setting
-    engine::Text* categoryStarsCount = nullptr;   // from the layout
-    ProgressUpdater* progressUpdater = nullptr;   // the one on this object
+    int categoryIndex = 0;                       // layout setting
+    engine::Text* categoryStarsCount = nullptr;  // from the layout
+    ProgressUpdater* progressUpdater = nullptr;  // the one on this object
 
     void UpdateCategoryValues();
 
@@ -61,8 +63,8 @@ private:
 
 class TestItemHolder : public SelectionItemHolder<core::TestItemData> {
 public:
-    engine::Text* itemName = nullptr;     // from the layout
-    engine::Image* itemImage = nullptr;   // from the layout
+    engine::Text* itemName = nullptr;    // from the layout
+    engine::Image* itemImage = nullptr;  // from the layout
     core::TestItemData* testItemData = nullptr;
 
     void OnItemClick() override;

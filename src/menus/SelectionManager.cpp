@@ -64,8 +64,9 @@ void SelectionManager::OnCategoryClick(int categoryIndex) {
         if (economy::AdNetworkManager* ads = Ads()) ads->ShowInterstaitial();
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    if (data == nullptr || categoryIndex < 0 || static_cast<std::size_t>(categoryIndex) >= data->tests.size() ||
-        !testItemsObjectPool || !testsMenuPan || !testItemParent) {
+    if (data == nullptr || categoryIndex < 0 ||
+        static_cast<std::size_t>(categoryIndex) >= data->tests.size() || !testItemsObjectPool ||
+        !testsMenuPan || !testItemParent) {
         engine::Log::Error("The selection screen has no category ", categoryIndex, " to open");
         return;
     }
@@ -73,20 +74,24 @@ void SelectionManager::OnCategoryClick(int categoryIndex) {
     isClickAllowed = false;
     core::SelectionCategoryData& category = data->tests[categoryIndex];
     OnSelect<TestsMenuPan, TestItemHolder>(*testItemsObjectPool, testItemObjects,
-                                           std::span<core::TestItemData>(category.testItemData), *testsMenuPan,
-                                           category, *testItemParent);
+                                           std::span<core::TestItemData>(category.testItemData),
+                                           *testsMenuPan, category, *testItemParent);
 }
 
 void SelectionManager::OnTestClick(int testIndex) {
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    const auto& categories = data ? data->gameData.categoryDataSavedList : std::vector<core::CategoryDataSaved>{};
-    const bool known = data && static_cast<std::size_t>(clickedCategoryIndex) < categories.size() &&
-                       static_cast<std::size_t>(clickedCategoryIndex) < data->tests.size() && testIndex >= 0 &&
-                       static_cast<std::size_t>(testIndex) < categories[clickedCategoryIndex].testItemDataSavedList.size() &&
-                       static_cast<std::size_t>(testIndex) < data->tests[clickedCategoryIndex].testItemData.size();
+    const auto& categories =
+        data ? data->gameData.categoryDataSavedList : std::vector<core::CategoryDataSaved>{};
+    const bool known =
+        data && static_cast<std::size_t>(clickedCategoryIndex) < categories.size() &&
+        static_cast<std::size_t>(clickedCategoryIndex) < data->tests.size() && testIndex >= 0 &&
+        static_cast<std::size_t>(testIndex) <
+            categories[clickedCategoryIndex].testItemDataSavedList.size() &&
+        static_cast<std::size_t>(testIndex) < data->tests[clickedCategoryIndex].testItemData.size();
     if (!known || !levelButtonsObjectPool || !levelMenuPan || !levelButtonsParent) {
-        engine::Log::Error("The selection screen has no test ", testIndex, " in category ", clickedCategoryIndex);
+        engine::Log::Error("The selection screen has no test ", testIndex, " in category ",
+                           clickedCategoryIndex);
         return;
     }
     clickedTestIndex = testIndex;
@@ -95,11 +100,12 @@ void SelectionManager::OnTestClick(int testIndex) {
         LoadScene(LEVEL_SCREEN);  // the arithmetic tests have no levels list
         return;
     }
-    auto& levels = data->gameData.categoryDataSavedList[clickedCategoryIndex].testItemDataSavedList[testIndex];
-    OnSelect<LevelsMenuPan, LevelButtonHolder>(*levelButtonsObjectPool, levelButtonObjects,
-                                               std::span<core::LevelButtonData>(levels.levelButtonDataList),
-                                               *levelMenuPan, data->tests[clickedCategoryIndex].testItemData[testIndex],
-                                               *levelButtonsParent);
+    auto& levels =
+        data->gameData.categoryDataSavedList[clickedCategoryIndex].testItemDataSavedList[testIndex];
+    OnSelect<LevelsMenuPan, LevelButtonHolder>(
+        *levelButtonsObjectPool, levelButtonObjects,
+        std::span<core::LevelButtonData>(levels.levelButtonDataList), *levelMenuPan,
+        data->tests[clickedCategoryIndex].testItemData[testIndex], *levelButtonsParent);
 }
 
 template <class T, class U, class Data>
@@ -107,7 +113,8 @@ void SelectionManager::OnSelect(ui::SimpleObjectPool& pool, std::vector<engine::
                                 std::span<Data> itemsData, ui::SlidingPan& selectionPan,
                                 core::ISelectionPan& selectionPanData, engine::GameObject& parent) {
     pool.RemoveOldSetup(items);
-    if (T* controller = selectionPan.gameObject().GetComponent<T>()) controller->SetupSelectionPan(selectionPanData);
+    if (T* controller = selectionPan.gameObject().GetComponent<T>())
+        controller->SetupSelectionPan(selectionPanData);
     pool.SpawnObject(items, static_cast<int>(itemsData.size()), parent);
     for (std::size_t i = 0; i < items.size(); ++i) {
         itemsData[i].index = static_cast<int>(i);

@@ -70,8 +70,9 @@ private:
     // Fills a list from its records and brings it on screen: T is the panel's list controller,
     // U the item holder, Data the record type.
     template <class T, class U, class Data>
-    void OnSelect(ui::SimpleObjectPool& pool, std::vector<engine::GameObject*>& items, std::span<Data> itemsData,
-                  ui::SlidingPan& selectionPan, core::ISelectionPan& selectionPanData, engine::GameObject& parent);
+    void OnSelect(ui::SimpleObjectPool& pool, std::vector<engine::GameObject*>& items,
+                  std::span<Data> itemsData, ui::SlidingPan& selectionPan,
+                  core::ISelectionPan& selectionPanData, engine::GameObject& parent);
     void ShowPanAtOnce(ui::SlidingPan& slidingPan);
     engine::Routine FadeInPan(ui::SlidingPan* slidingPan);
     engine::Routine FadeOutPan(ui::SlidingPan* slidingPan);

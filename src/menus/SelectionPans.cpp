@@ -1,5 +1,7 @@
 #include "menus/SelectionPans.h"
 
+#include <cassert>
+
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
@@ -39,9 +41,11 @@ void CategoriesMenuPan::UupdateProgresses() {
 }
 
 void TestsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
-    auto& category = dynamic_cast<core::SelectionCategoryData&>(data);
-    if (headerImage) headerImage->sprite = category.headerImage;
-    ShowText(headerText, Localized(category.name));
+    const auto* category = dynamic_cast<const core::SelectionCategoryData*>(&data);
+    assert(category && "TestsMenuPan: the header record must be a category");
+    if (category == nullptr) return;
+    if (headerImage) headerImage->sprite = category->headerImage;
+    ShowText(headerText, Localized(category->name));
 }
 
 void TestsMenuPan::OnPanSelelected(bool /*isSelected*/) {
@@ -50,7 +54,8 @@ void TestsMenuPan::OnPanSelelected(bool /*isSelected*/) {
     for (std::size_t i = 0; i < testsParent->childCount(); ++i) {
         engine::GameObject& child = testsParent->child(i);
         if (!child.activeSelf()) continue;
-        if (TestItemHolder* holder = child.GetComponent<TestItemHolder>()) testsHolders.push_back(holder);
+        if (TestItemHolder* holder = child.GetComponent<TestItemHolder>())
+            testsHolders.push_back(holder);
     }
     for (std::size_t k = 0; k < testsHolders.size(); ++k) {
         ProgressUpdater* progress = testsHolders[k]->gameObject().GetComponent<ProgressUpdater>();
@@ -62,13 +67,17 @@ void TestsMenuPan::OnPanSelelected(bool /*isSelected*/) {
     }
 }
 
-void LevelsMenuPan::Awake() { progressUpdater = gameObject().GetComponent<ProgressUpdater>(); }
+void LevelsMenuPan::Awake() {
+    progressUpdater = gameObject().GetComponent<ProgressUpdater>();
+}
 
 void LevelsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
-    auto& test = dynamic_cast<core::TestItemData&>(data);
-    ShowText(title, Localized(test.name));
-    if (headerImg) headerImg->color = test.itemColor;
-    if (levelIcon) levelIcon->sprite = test.itemImage;
+    const auto* test = dynamic_cast<const core::TestItemData*>(&data);
+    assert(test && "LevelsMenuPan: the header record must be a test");
+    if (test == nullptr) return;
+    ShowText(title, Localized(test->name));
+    if (headerImg) headerImg->color = test->itemColor;
+    if (levelIcon) levelIcon->sprite = test->itemImage;
 }
 
 void LevelsMenuPan::OnPanSelelected(bool isSelected) {

@@ -33,10 +33,10 @@ public:
 
 class TestsMenuPan : public engine::Component, public core::ISelectionPan {
 public:
-    engine::Image* headerImage = nullptr;        // from the layout
-    engine::Text* headerText = nullptr;          // from the layout
-    engine::GameObject* testsParent = nullptr;   // from the layout
-    std::vector<TestItemHolder*> testsHolders;   // the items found at the latest refresh
+    engine::Image* headerImage = nullptr;       // from the layout
+    engine::Text* headerText = nullptr;         // from the layout
+    engine::GameObject* testsParent = nullptr;  // from the layout
+    std::vector<TestItemHolder*> testsHolders;  // the items found at the latest refresh
 
     // data: the category record.
     void SetupSelectionPan(core::ISelectionPan& data) override;

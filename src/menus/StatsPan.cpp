@@ -20,7 +20,8 @@ bool LangEn() {
 
 void StatsPan::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
-    if (slidingPan) lerpEnd = slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    if (slidingPan)
+        lerpEnd = slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
 }
 
@@ -51,17 +52,22 @@ void StatsPan::UpdateStatsValues() {
     if (data == nullptr) return;
     statsValues = data->gameData.stats;
     const int levels = statsValues[5];
-    StartRoutine(UpdateValue(statsBarsFills[0], statsValuesText[0], statsValues[0], MAX_SCORE * levels, false));
-    StartRoutine(UpdateValue(statsBarsFills[1], statsValuesText[1], statsValues[1], MAX_SCORE * levels, false));
-    StartRoutine(UpdateValue(statsBarsFills[2], statsValuesText[2], statsValues[2], MAX_SCORE * levels, false));
+    StartRoutine(UpdateValue(statsBarsFills[0], statsValuesText[0], statsValues[0],
+                             MAX_SCORE * levels, false));
+    StartRoutine(UpdateValue(statsBarsFills[1], statsValuesText[1], statsValues[1],
+                             MAX_SCORE * levels, false));
+    StartRoutine(UpdateValue(statsBarsFills[2], statsValuesText[2], statsValues[2],
+                             MAX_SCORE * levels, false));
     StartRoutine(UpdateValue(nullptr, statsValuesText[3], statsValues[3], 0, false));
     StartRoutine(UpdateValue(statsBarsFills[3], statsValuesText[4], statsValues[4], levels, true));
 }
 
-engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textValue, int value, int maxValue,
-                                      bool isRatio) {
+engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textValue, int value,
+                                      int maxValue, bool isRatio) {
     // With no levels at all every bar stays empty rather than dividing by zero.
-    auto fraction = [maxValue](float x) { return maxValue > 0 ? x / static_cast<float>(maxValue) : 0.0f; };
+    auto fraction = [maxValue](float x) {
+        return maxValue > 0 ? x / static_cast<float>(maxValue) : 0.0f;
+    };
     const bool langEn = LangEn();
     float elapsed = 0.0f;
     while (elapsed < COUNT_DURATION) {
@@ -78,7 +84,8 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
     }
     if (fill) {
         fill->fillAmount = fraction(static_cast<float>(value));
-        ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 3, langEn) : std::to_string(value));
+        ShowText(textValue,
+                 isRatio ? DecimalPercent(fill->fillAmount, 3, langEn) : std::to_string(value));
     } else {
         ShowText(textValue, std::to_string(value));
     }

@@ -42,7 +42,8 @@ protected:
 private:
     void UpdateStatsValues();
     void ReinitStatsFills();
-    engine::Routine UpdateValue(engine::Image* fill, engine::Text* textValue, int value, int maxValue, bool isRatio);
+    engine::Routine UpdateValue(engine::Image* fill, engine::Text* textValue, int value,
+                                int maxValue, bool isRatio);
 
     engine::SubscriptionToken lerpEnd = 0;
 };

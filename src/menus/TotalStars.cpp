@@ -27,7 +27,8 @@ engine::Routine TotalStars::CountStars() {
     float elapsed = 0.0f;
     while (shown < obtained) {
         elapsed += engine::Time::deltaTime;
-        shown = static_cast<int>(static_cast<float>(obtained) * std::min(elapsed / COUNT_DURATION, 1.0f));
+        shown = static_cast<int>(static_cast<float>(obtained) *
+                                 std::min(elapsed / COUNT_DURATION, 1.0f));
         ShowText(totalStarsText, std::to_string(shown) + suffix);
         co_await engine::NextFrame();
     }

@@ -15,6 +15,7 @@ class DarkBackgroundFader;
 namespace screens {
 
 menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
-menus::CreditsPan& MakeComingSoonPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
+menus::CreditsPan& MakeComingSoonPanel(engine::GameObject& canvas,
+                                       ui::DarkBackgroundFader& backdrop);
 
 }  // namespace screens

@@ -40,7 +40,8 @@ void MakeHeader(engine::GameObject& canvas) {
     engine::Text& title = theme::MakeLabel(header, "Title", "Tavrin", 104.0f, theme::TEXT_LIGHT);
     title.bold = true;
     theme::Place(title.rectTransform(), {0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -120.0f});
-    engine::Text& tagline = MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::PRIMARY_LIGHT);
+    engine::Text& tagline =
+        MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::PRIMARY_LIGHT);
     theme::PlaceRow(tagline.rectTransform(), 1.0f, 50.0f, -250.0f, theme::MARGIN);
 
     // The stars won so far, in a chip under the title.
@@ -49,8 +50,9 @@ void MakeHeader(engine::GameObject& canvas) {
     chip.raycastTarget = false;
     engine::Image& star = theme::MakeIcon(chip.gameObject(), "Icon", "sprites/icons/star.svg");
     theme::Place(star.rectTransform(), {0.0f, 0.5f}, {48.0f, 48.0f}, {22.0f, 0.0f});
-    engine::Text& count = theme::MakeLabel(chip.gameObject(), "Count", NoStarsYet(), theme::BODY_SIZE, theme::TEXT_LIGHT,
-                                           engine::TextAlignment::Left);
+    engine::Text& count =
+        theme::MakeLabel(chip.gameObject(), "Count", NoStarsYet(), theme::BODY_SIZE,
+                         theme::TEXT_LIGHT, engine::TextAlignment::Left);
     count.bold = true;
     count.wrap = false;
     theme::Place(count.rectTransform(), {0.0f, 0.5f}, {170.0f, 60.0f}, {82.0f, 0.0f});
@@ -58,7 +60,8 @@ void MakeHeader(engine::GameObject& canvas) {
 }
 
 // A wide card: the mode's badge, its name and a line about it.
-engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, const char* icon, const char* key, const char* subKey, float offsetY) {
+engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, const char* icon,
+                               const char* key, const char* subKey, float offsetY) {
     engine::Image& card = theme::MakePanel(parent, name);
     theme::Place(card.rectTransform(), {0.5f, 0.5f}, MODE_SIZE, {0.0f, offsetY});
     engine::GameObject& object = card.gameObject();
@@ -68,21 +71,24 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
                                        engine::TextAlignment::Left);
     label.bold = true;
     label.wrap = false;
-    theme::Place(label.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 56.0f}, {150.0f, 22.0f});
+    theme::Place(label.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 56.0f},
+                 {150.0f, 22.0f});
     engine::Text& line = MakeKeyLabel(object, "Line", subKey, theme::SMALL_SIZE, theme::TEXT_MUTED,
                                       engine::TextAlignment::Left);
     line.wrap = false;
-    theme::Place(line.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 40.0f}, {150.0f, -30.0f});
+    theme::Place(line.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 40.0f},
+                 {150.0f, -30.0f});
     engine::Image& arrow = theme::MakeIcon(object, "Arrow", "sprites/icons/next.svg");
     theme::Place(arrow.rectTransform(), {1.0f, 0.5f}, {44.0f, 44.0f}, {-24.0f, 0.0f});
     return object.AddComponent<engine::Button>();
 }
 
-engine::Button& MakeTopButton(engine::GameObject& canvas, const char* name, const char* icon, engine::Vec2 anchor,
-                              float offsetX) {
+engine::Button& MakeTopButton(engine::GameObject& canvas, const char* name, const char* icon,
+                              engine::Vec2 anchor, float offsetX) {
     // The icons are round badges of their own: the button's disk only marks the touch target.
     engine::Button& button = theme::MakeIconButton(canvas, name, icon, {0xFF, 0xFF, 0xFF, 0x00});
-    theme::Place(button.rectTransform(), anchor, {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {offsetX, -24.0f});
+    theme::Place(button.rectTransform(), anchor, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
+                 {offsetX, -24.0f});
     return button;
 }
 }  // namespace
@@ -97,7 +103,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     auto& manager = scene.CreateObject("MainMenuManager").AddComponent<menus::MainMenuManager>();
     engine::GameObject& modes = canvas.CreateChild("Modes");
     theme::Place(modes.rectTransform(), {0.5f, 0.32f}, {MODE_SIZE.x, 3.0f * MODE_SIZE.y + 64.0f});
-    MakeModeButton(modes, "PlayButton", "sprites/icons/quiz.svg", "menu_play", "menu_play_line", 182.0f)
+    MakeModeButton(modes, "PlayButton", "sprites/icons/quiz.svg", "menu_play", "menu_play_line",
+                   182.0f)
         .AddListener([&manager] { manager.OnPlayButtonClick(); });
     MakeModeButton(modes, "IQTestButton", "sprites/icons/iq_test.svg", "menu_iq_test",
                    "menu_iq_test_line", 0.0f)
@@ -106,9 +113,12 @@ void BuildMainMenuScreen(engine::Scene& scene) {
                    "menu_riddles_line", -182.0f)
         .AddListener([&manager] { manager.OnRiddleBtnClick(); });
 
-    engine::Button& options = MakeTopButton(canvas, "OptionsButton", "sprites/icons/options.svg", {0.0f, 1.0f}, 24.0f);
-    engine::Button& stats = MakeTopButton(canvas, "StatsButton", "sprites/icons/stats.svg", {1.0f, 1.0f}, -136.0f);
-    engine::Button& credits = MakeTopButton(canvas, "CreditsButton", "sprites/icons/credits.svg", {1.0f, 1.0f}, -24.0f);
+    engine::Button& options =
+        MakeTopButton(canvas, "OptionsButton", "sprites/icons/options.svg", {0.0f, 1.0f}, 24.0f);
+    engine::Button& stats =
+        MakeTopButton(canvas, "StatsButton", "sprites/icons/stats.svg", {1.0f, 1.0f}, -136.0f);
+    engine::Button& credits =
+        MakeTopButton(canvas, "CreditsButton", "sprites/icons/credits.svg", {1.0f, 1.0f}, -24.0f);
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
     menus::Options& optionsPanel = MakeOptionsPanel(canvas, backdrop, false);

@@ -24,7 +24,9 @@ ui::Fade& MakeFade(engine::GameObject& canvas) {
     return object.AddComponent<ui::Fade>();
 }
 
-void MakeHierarchy(engine::Scene& scene) { scene.CreateObject("Hierarchy").AddComponent<ui::Hierarchy>(); }
+void MakeHierarchy(engine::Scene& scene) {
+    scene.CreateObject("Hierarchy").AddComponent<ui::Hierarchy>();
+}
 
 ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas) {
     engine::GameObject& object = canvas.CreateChild("Backdrop");
@@ -35,15 +37,16 @@ ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas) {
     return object.AddComponent<ui::DarkBackgroundFader>();
 }
 
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color, engine::TextAlignment alignment) {
+engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name,
+                           const std::string& key, float fontSize, engine::Color color,
+                           engine::TextAlignment alignment) {
     engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color, alignment);
     label.gameObject().AddComponent<core::DynamicLocalizedText>().key = key;
     return label;
 }
 
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                              engine::Color color) {
+engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& key, engine::Color color) {
     engine::Button& button = theme::MakeButton(parent, name, "", color);
     button.gameObject().Find("Label")->AddComponent<core::DynamicLocalizedText>().key = key;
     return button;
@@ -54,7 +57,8 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
     engine::Image& card = theme::MakePanel(canvas, name);
     theme::Place(card.rectTransform(), {0.5f, 0.5f}, size);
     engine::GameObject& object = card.gameObject();
-    engine::Text& title = MakeKeyLabel(object, "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_DARK);
+    engine::Text& title =
+        MakeKeyLabel(object, "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_DARK);
     title.bold = true;
     theme::PlaceRow(title.rectTransform(), 1.0f, 80.0f, -theme::MARGIN, theme::MARGIN);
     // Popped from nothing: the card stays active at scale 0 while closed, so its controller
@@ -67,8 +71,10 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
 }
 
 engine::Button& MakeCloseButton(engine::GameObject& card) {
-    engine::Button& close = theme::MakeIconButton(card, "CloseButton", "sprites/icons/close.svg", theme::BACKGROUND);
-    theme::Place(close.rectTransform(), {1.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {-16.0f, -16.0f});
+    engine::Button& close =
+        theme::MakeIconButton(card, "CloseButton", "sprites/icons/close.svg", theme::BACKGROUND);
+    theme::Place(close.rectTransform(), {1.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
+                 {-16.0f, -16.0f});
     return close;
 }
 
@@ -87,7 +93,8 @@ ui::Toast& MakeToast(engine::GameObject& canvas) {
     auto& toast = object.AddComponent<ui::Toast>();
     toast.ToastIcon = &theme::MakeIcon(object, "Icon", "");
     theme::Place(toast.ToastIcon->rectTransform(), {0.0f, 0.5f}, {56.0f, 56.0f}, {28.0f, 0.0f});
-    toast.ToastDescription = &theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
+    toast.ToastDescription =
+        &theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
     toast.ToastDescription->wrap = false;
     auto& text = toast.ToastDescription->rectTransform();
     text.Stretch();
@@ -118,8 +125,8 @@ ui::ToggleButton& MakeToggle(engine::GameObject& parent, const std::string& name
     return toggle;
 }
 
-menus::ProgressUpdater& MakeProgressBar(engine::GameObject& owner, engine::GameObject& row, engine::Color color,
-                                        bool withPercent) {
+menus::ProgressUpdater& MakeProgressBar(engine::GameObject& owner, engine::GameObject& row,
+                                        engine::Color color, bool withPercent) {
     auto& updater = owner.AddComponent<menus::ProgressUpdater>();
     const float percentWidth = withPercent ? 110.0f : 0.0f;
     engine::Image& track = theme::MakePanel(row, "Bar", theme::DIVIDER, 12.0f);
@@ -136,8 +143,8 @@ menus::ProgressUpdater& MakeProgressBar(engine::GameObject& owner, engine::GameO
     fill.fillAmount = 0.0f;
     updater.progressFill = &fill;
     if (withPercent) {
-        engine::Text& percent = theme::MakeLabel(row, "Percent", "0 %", theme::SMALL_SIZE, theme::TEXT_MUTED,
-                                                 engine::TextAlignment::Right);
+        engine::Text& percent = theme::MakeLabel(row, "Percent", "0 %", theme::SMALL_SIZE,
+                                                 theme::TEXT_MUTED, engine::TextAlignment::Right);
         percent.wrap = false;
         percent.bold = true;
         theme::Place(percent.rectTransform(), {1.0f, 0.5f}, {percentWidth - 8.0f, 40.0f});

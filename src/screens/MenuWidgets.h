@@ -29,12 +29,13 @@ ui::Fade& MakeFade(engine::GameObject& canvas);
 void MakeHierarchy(engine::Scene& scene);
 ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas);
 // A label showing the text of a language key, following language switches.
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize = theme::BODY_SIZE, engine::Color color = theme::TEXT_DARK,
+engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name,
+                           const std::string& key, float fontSize = theme::BODY_SIZE,
+                           engine::Color color = theme::TEXT_DARK,
                            engine::TextAlignment alignment = engine::TextAlignment::Center);
 // A button whose label is a language key.
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                              engine::Color color = theme::PRIMARY);
+engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& key, engine::Color color = theme::PRIMARY);
 // A centred card that pops in over the backdrop, with a title ("Title") at its top. Built active:
 // its controller hides it when it first becomes active.
 ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, engine::Vec2 size,
@@ -48,7 +49,7 @@ ui::Toast& MakeToast(engine::GameObject& canvas);
 ui::ToggleButton& MakeToggle(engine::GameObject& parent, const std::string& name);
 // A rounded bar ("Bar", its fill "Bar/Fill") across `row`, with an optional percentage label
 // ("Percent") at its right end, driven by the ProgressUpdater added to `owner`.
-menus::ProgressUpdater& MakeProgressBar(engine::GameObject& owner, engine::GameObject& row, engine::Color color,
-                                        bool withPercent);
+menus::ProgressUpdater& MakeProgressBar(engine::GameObject& owner, engine::GameObject& row,
+                                        engine::Color color, bool withPercent);
 
 }  // namespace screens

@@ -17,7 +17,8 @@ class DarkBackgroundFader;
 namespace screens {
 
 // A pop-in card ("OptionsPanel") with the two switches and the language chooser.
-menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop, bool playMusic);
+menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
+                                 bool playMusic);
 // Two rows ("SoundRow", "MusicRow", 560 × 200 in all) under a "Switches" child of `parent`, with
 // the screen's Options on it. Place the returned object's rectTransform; call RefreshToggleBtns()
 // after opening the panel that holds it.

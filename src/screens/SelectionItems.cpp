@@ -17,9 +17,11 @@ void BuildTestItem(engine::GameObject& root) {
                                         engine::TextAlignment::Left);
     holder.itemName->bold = true;
     holder.itemName->wrap = false;
-    theme::Place(holder.itemName->rectTransform(), {0.0f, 1.0f}, {TEST_ITEM_SIZE.x - 176.0f, 60.0f}, {150.0f, -24.0f});
+    theme::Place(holder.itemName->rectTransform(), {0.0f, 1.0f}, {TEST_ITEM_SIZE.x - 176.0f, 60.0f},
+                 {150.0f, -24.0f});
     engine::GameObject& row = root.CreateChild("Progress");
-    theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEST_ITEM_SIZE.x - 176.0f, 44.0f}, {150.0f, 24.0f});
+    theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEST_ITEM_SIZE.x - 176.0f, 44.0f},
+                 {150.0f, 24.0f});
     MakeProgressBar(root, row, theme::SUCCESS, true);
     root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnItemClick(); });
 }
@@ -33,12 +35,14 @@ void BuildLevelButton(engine::GameObject& root) {
     holder.levelNbrDisplay = &theme::MakeLabel(root, "Number", "", 64.0f, theme::PRIMARY);
     holder.levelNbrDisplay->bold = true;
     holder.levelNbrDisplay->wrap = false;
-    theme::Place(holder.levelNbrDisplay->rectTransform(), {0.5f, 1.0f}, {LEVEL_BUTTON_SIZE.x, 90.0f}, {0.0f, -20.0f});
+    theme::Place(holder.levelNbrDisplay->rectTransform(), {0.5f, 1.0f},
+                 {LEVEL_BUTTON_SIZE.x, 90.0f}, {0.0f, -20.0f});
     engine::Image& padlock = theme::MakeIcon(root, "Padlock", "sprites/icons/padlock.svg");
     theme::Place(padlock.rectTransform(), {0.5f, 0.5f}, {80.0f, 80.0f}, {0.0f, 10.0f});
     holder.padlock = &padlock.gameObject();
     for (std::size_t k = 0; k < holder.stars.size(); ++k) {
-        engine::Image& star = theme::MakeIcon(root, "Star" + std::to_string(k + 1), "sprites/icons/star.svg");
+        engine::Image& star =
+            theme::MakeIcon(root, "Star" + std::to_string(k + 1), "sprites/icons/star.svg");
         theme::Place(star.rectTransform(), {0.5f, 0.0f}, {38.0f, 38.0f},
                      {(static_cast<float>(k) - 1.0f) * 42.0f, 18.0f});
         holder.stars[k] = &star.gameObject();

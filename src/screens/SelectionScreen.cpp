@@ -39,15 +39,17 @@ engine::Image& MakeBand(engine::GameObject& panel, float height, std::function<v
     engine::Image& band = theme::MakePanel(panel, "Header", theme::PRIMARY, 0.0f);
     theme::PlaceRow(band.rectTransform(), 1.0f, height, 0.0f, 0.0f);
     band.raycastTarget = false;
-    engine::Button& back =
-        theme::MakeIconButton(band.gameObject(), "BackButton", "sprites/icons/back.svg", {0xFF, 0xFF, 0xFF, 0x00});
-    theme::Place(back.rectTransform(), {0.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {20.0f, -22.0f});
+    engine::Button& back = theme::MakeIconButton(
+        band.gameObject(), "BackButton", "sprites/icons/back.svg", {0xFF, 0xFF, 0xFF, 0x00});
+    theme::Place(back.rectTransform(), {0.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
+                 {20.0f, -22.0f});
     back.AddListener(std::move(onBack));
     return band;
 }
 
 // The object under which a list's pooled items are laid out, below the panel's header.
-engine::GameObject& MakeItemsParent(engine::GameObject& panel, float top, engine::Vec2 cell, int columns) {
+engine::GameObject& MakeItemsParent(engine::GameObject& panel, float top, engine::Vec2 cell,
+                                    int columns) {
     engine::GameObject& parent = panel.CreateChild("Items");
     auto& rect = parent.rectTransform();
     rect.anchorMin = {0.0f, 1.0f};
@@ -72,8 +74,8 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
     engine::GameObject& object = card.gameObject();
     engine::Image& icon = theme::MakeIcon(object, "Icon", data.headerImage);
     theme::Place(icon.rectTransform(), {0.0f, 0.5f}, {130.0f, 130.0f}, {28.0f, 0.0f});
-    engine::Text& name = MakeKeyLabel(object, "Name", data.name, theme::HEADING_SIZE, theme::TEXT_DARK,
-                                      engine::TextAlignment::Left);
+    engine::Text& name = MakeKeyLabel(object, "Name", data.name, theme::HEADING_SIZE,
+                                      theme::TEXT_DARK, engine::TextAlignment::Left);
     name.bold = true;
     name.wrap = false;
     constexpr float TEXT_LEFT = 184.0f;
@@ -84,7 +86,8 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
     engine::Text& stars = theme::MakeLabel(object, "Stars", "", theme::BODY_SIZE, theme::TEXT_MUTED,
                                            engine::TextAlignment::Left);
     stars.wrap = false;
-    theme::Place(stars.rectTransform(), {0.0f, 0.5f}, {TEXT_WIDTH - 52.0f, 44.0f}, {TEXT_LEFT + 52.0f, 0.0f});
+    theme::Place(stars.rectTransform(), {0.0f, 0.5f}, {TEXT_WIDTH - 52.0f, 44.0f},
+                 {TEXT_LEFT + 52.0f, 0.0f});
     engine::GameObject& row = object.CreateChild("Progress");
     theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEXT_WIDTH, 44.0f}, {TEXT_LEFT, 26.0f});
     MakeProgressBar(object, row, theme::SUCCESS, true);
@@ -93,18 +96,21 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
     holder.categoryIndex = index;
     holder.categoryStarsCount = &stars;
     pan.categoryHolders.push_back(&holder);
-    object.AddComponent<engine::Button>().AddListener([&manager, index] { manager.OnCategoryClick(index); });
+    object.AddComponent<engine::Button>().AddListener(
+        [&manager, index] { manager.OnCategoryClick(index); });
 }
 
 ui::SlidingPan& MakeCategoriesPanel(engine::GameObject& canvas, menus::SelectionManager& manager) {
     ui::SlidingPan& pan = MakeListPanel(canvas, "Categories");
     engine::GameObject& panel = pan.gameObject();
     auto& controller = panel.AddComponent<menus::CategoriesMenuPan>();
-    engine::Image& band = MakeBand(panel, BAR_HEIGHT, [&manager] { manager.OnExitSelectionBtnClick(); });
-    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "selection_title", theme::HEADING_SIZE,
-                                       theme::TEXT_LIGHT);
+    engine::Image& band =
+        MakeBand(panel, BAR_HEIGHT, [&manager] { manager.OnExitSelectionBtnClick(); });
+    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "selection_title",
+                                       theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
-    theme::PlaceRow(title.rectTransform(), 1.0f, theme::TOUCH_TARGET, -22.0f, 20.0f + theme::TOUCH_TARGET);
+    theme::PlaceRow(title.rectTransform(), 1.0f, theme::TOUCH_TARGET, -22.0f,
+                    20.0f + theme::TOUCH_TARGET);
 
     engine::GameObject& list = panel.CreateChild("List");
     theme::PlaceRow(list.rectTransform(), 1.0f, 0.0f, -BAR_HEIGHT - theme::MARGIN, theme::MARGIN);
@@ -121,11 +127,14 @@ ui::SlidingPan& MakeTestsPanel(engine::GameObject& canvas, menus::SelectionManag
     auto& controller = panel.AddComponent<menus::TestsMenuPan>();
     engine::Image& band = MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
     controller.headerImage = &theme::MakeIcon(band.gameObject(), "Icon", "");
-    theme::Place(controller.headerImage->rectTransform(), {0.5f, 1.0f}, {130.0f, 130.0f}, {0.0f, -60.0f});
-    controller.headerText = &theme::MakeLabel(band.gameObject(), "Title", "", theme::TITLE_SIZE, theme::TEXT_LIGHT);
+    theme::Place(controller.headerImage->rectTransform(), {0.5f, 1.0f}, {130.0f, 130.0f},
+                 {0.0f, -60.0f});
+    controller.headerText =
+        &theme::MakeLabel(band.gameObject(), "Title", "", theme::TITLE_SIZE, theme::TEXT_LIGHT);
     controller.headerText->bold = true;
     theme::PlaceRow(controller.headerText->rectTransform(), 1.0f, 80.0f, -210.0f, theme::MARGIN);
-    controller.testsParent = &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, TEST_ITEM_SIZE, 1);
+    controller.testsParent =
+        &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, TEST_ITEM_SIZE, 1);
     manager.testItemParent = controller.testsParent;
     panel.SetActive(false);
     return pan;
@@ -135,10 +144,12 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
     ui::SlidingPan& pan = MakeListPanel(canvas, "Levels");
     engine::GameObject& panel = pan.gameObject();
     auto& controller = panel.AddComponent<menus::LevelsMenuPan>();
-    controller.headerImg = &MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
+    controller.headerImg =
+        &MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
     engine::GameObject& band = controller.headerImg->gameObject();
     controller.levelIcon = &theme::MakeIcon(band, "Icon", "");
-    theme::Place(controller.levelIcon->rectTransform(), {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -40.0f});
+    theme::Place(controller.levelIcon->rectTransform(), {0.5f, 1.0f}, {110.0f, 110.0f},
+                 {0.0f, -40.0f});
     controller.title = &theme::MakeLabel(band, "Title", "", theme::HEADING_SIZE, theme::TEXT_LIGHT);
     controller.title->bold = true;
     theme::PlaceRow(controller.title->rectTransform(), 1.0f, 64.0f, -160.0f, theme::MARGIN);
@@ -150,7 +161,8 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
     row.rectTransform().Stretch();
     row.rectTransform().sizeDelta = {-48.0f, 0.0f};
     MakeProgressBar(panel, row, theme::SUCCESS, true);
-    manager.levelButtonsParent = &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, LEVEL_BUTTON_SIZE, 4);
+    manager.levelButtonsParent =
+        &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, LEVEL_BUTTON_SIZE, 4);
     panel.SetActive(false);
     return pan;
 }
@@ -164,16 +176,19 @@ ui::SimpleObjectPool& MakePool(engine::Scene& scene, const char* name, engine::P
 }
 
 void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    ui::SlidingPan& pan = MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f}, "locked_title", backdrop);
+    ui::SlidingPan& pan =
+        MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f}, "locked_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& dialog = card.AddComponent<menus::LockedDialog>();
     engine::Image& padlock = theme::MakeIcon(card, "Icon", "sprites/icons/padlock.svg");
     theme::Place(padlock.rectTransform(), {0.5f, 1.0f}, {96.0f, 96.0f}, {0.0f, -112.0f});
-    engine::Text& text = MakeKeyLabel(card, "Text", "locked_text", theme::BODY_SIZE, theme::TEXT_MUTED);
+    engine::Text& text =
+        MakeKeyLabel(card, "Text", "locked_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(text.rectTransform(), 1.0f, 130.0f, -218.0f, 40.0f);
     engine::GameObject& count = card.CreateChild("Count");
     theme::Place(count.rectTransform(), {0.5f, 0.0f}, {220.0f, 80.0f}, {0.0f, 150.0f});
-    dialog.starsCountText = &theme::MakeLabel(count, "Stars", "", 64.0f, theme::TEXT_DARK, engine::TextAlignment::Right);
+    dialog.starsCountText = &theme::MakeLabel(count, "Stars", "", 64.0f, theme::TEXT_DARK,
+                                              engine::TextAlignment::Right);
     dialog.starsCountText->bold = true;
     dialog.starsCountText->wrap = false;
     theme::Place(dialog.starsCountText->rectTransform(), {0.0f, 0.5f}, {120.0f, 80.0f});

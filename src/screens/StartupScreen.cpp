@@ -43,13 +43,15 @@ void BuildStartupScreen(engine::Scene& scene) {
     bar.cornerRadius = 7.0f;
 
     // Left-aligned from a fixed point, so the dots grow without the word moving.
-    engine::Text& loading = theme::MakeLabel(canvas, "Loading", core::Loading::LOADING, theme::BODY_SIZE,
-                                             theme::PRIMARY_LIGHT, engine::TextAlignment::Left);
+    engine::Text& loading =
+        theme::MakeLabel(canvas, "Loading", core::Loading::LOADING, theme::BODY_SIZE,
+                         theme::PRIMARY_LIGHT, engine::TextAlignment::Left);
     loading.wrap = false;
     theme::Place(loading.rectTransform(), {0.5f, 0.0f}, {190.0f, 60.0f}, {0.0f, 160.0f});
     loading.gameObject().AddComponent<core::Loading>();
 
-    engine::Text& error = theme::MakeLabel(canvas, "Error", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
+    engine::Text& error =
+        theme::MakeLabel(canvas, "Error", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
     theme::PlaceRow(error.rectTransform(), 0.0f, 240.0f, 100.0f, 48.0f);
     error.gameObject().SetActive(false);
 

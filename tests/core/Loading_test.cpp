@@ -29,7 +29,8 @@ TEST(StartUp, TheLabelCyclesThroughOneTwoThreeAndNoDotsEveryFifthOfASecond) {
         game.Advance(core::Loading::STEP);
         shown.push_back(Label(game, "Canvas/Loading"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Loading .", "Loading ..", "Loading ...", "Loading ", "Loading ."}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Loading .", "Loading ..", "Loading ...", "Loading ",
+                                               "Loading ."}));
 }
 
 TEST(StartUp, TheMainMenuOpensOnceTheTextsAreReadyAndTheFadeHasCleared) {

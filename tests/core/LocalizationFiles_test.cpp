@@ -37,12 +37,13 @@ TEST(LanguageFiles, BothHoldTheSameKeysOnceEachSortedByKey) {
 TEST(LanguageFiles, HoldEveryNameOfTheCatalogueAndEveryKeyTheGameAsksFor) {
     const std::vector<std::string> list = Keys("lang_en.json");
     const std::set<std::string> keys(list.begin(), list.end());
-    std::vector<std::string> wanted = {"l_c",       "l_add",    "skipped",  "explanation", "bad",     "good",
-                                       "awesome",   "h_score",  "better",   "iq_score",    "iq_b_score", "oups",
-                                       "correct",   "wrong",    "r_loading", "r_fail",     "r_success", "check_ic",
-                                       "f_login",   "f_success", "f_fail"};
+    std::vector<std::string> wanted = {
+        "l_c",       "l_add",  "skipped",   "explanation", "bad",     "good",      "awesome",
+        "h_score",   "better", "iq_score",  "iq_b_score",  "oups",    "correct",   "wrong",
+        "r_loading", "r_fail", "r_success", "check_ic",    "f_login", "f_success", "f_fail"};
     for (int range = 1; range <= 7; ++range) wanted.push_back("range_" + std::to_string(range));
-    for (const core::SelectionCategoryData& category : core::LoadCatalogue(std::string(TAVRIN_DATA_DIR) + "/catalogue.json")) {
+    for (const core::SelectionCategoryData& category :
+         core::LoadCatalogue(std::string(TAVRIN_DATA_DIR) + "/catalogue.json")) {
         wanted.push_back(category.name);
         for (const core::TestItemData& test : category.testItemData) wanted.push_back(test.name);
     }

@@ -78,9 +78,10 @@ TEST_F(LocalizationTest, AMissingKeyIsReportedLoggedOnceAndLabelledWithTheKey) {
     GameHarness game;
     LocalizationManager& localization = Boot(game, "en");
     std::vector<std::string> errors;
-    const engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
     EXPECT_EQ(localization.GetLocalizedValue("no_such_key"), std::nullopt);
     EXPECT_EQ(localization.LabelText("no_such_key"), "no_such_key");
     engine::Log::SetSink(previous);
@@ -92,11 +93,13 @@ TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
     const struct {
         const char* content;  // nullptr: no file
         const char* reason;
-    } cases[] = {{nullptr, "missing"}, {"{\"items\": [", "damaged"}, {"{\"entries\": []}", "no list"}};
+    } cases[] = {
+        {nullptr, "missing"}, {"{\"items\": [", "damaged"}, {"{\"entries\": []}", "no list"}};
     for (const auto& c : cases) {
         testing_support::TempDir data;
         for (const auto& entry : std::filesystem::directory_iterator(TAVRIN_DATA_DIR))
-            std::filesystem::copy(entry.path(), data.path() + "/" + entry.path().filename().string(),
+            std::filesystem::copy(entry.path(),
+                                  data.path() + "/" + entry.path().filename().string(),
                                   std::filesystem::copy_options::recursive);
         std::filesystem::remove(data.File("lang_en.json"));
         if (c.content) engine::Files::WriteAllText(data.File("lang_en.json"), c.content);
@@ -104,8 +107,10 @@ TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
         LocalizationManager& localization = Boot(game, "en");
         game.Advance(2.0f);
         EXPECT_FALSE(localization.isReady);
-        EXPECT_NE(localization.loadError.find("lang_en.json"), std::string::npos) << localization.loadError;
-        EXPECT_NE(localization.loadError.find(c.reason), std::string::npos) << localization.loadError;
+        EXPECT_NE(localization.loadError.find("lang_en.json"), std::string::npos)
+            << localization.loadError;
+        EXPECT_NE(localization.loadError.find(c.reason), std::string::npos)
+            << localization.loadError;
     }
 }
 

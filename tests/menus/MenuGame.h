@@ -23,7 +23,8 @@ protected:
     void Boot(const std::string& systemLanguage = "en") {
         engine::Locale::Override(systemLanguage);
         game.LoadScreen(0);
-        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame) game.Frames(1);
+        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame)
+            game.Frames(1);
         ASSERT_EQ(game.scene().currentScreen(), 1) << "the main menu never opened";
         game.Frames(1);
     }
@@ -39,7 +40,9 @@ protected:
         const engine::GameObject* object = game.FindObject(path);
         return object && object->activeInHierarchy();
     }
-    int Plays(const char* clip) { return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip)); }
+    int Plays(const char* clip) {
+        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
+    }
     static core::GameData& Save() { return core::DataController::Instance()->gameData; }
 
     testing_support::GameHarness game;

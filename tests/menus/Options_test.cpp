@@ -18,7 +18,8 @@ protected:
         Boot();
         options = menus::Options::Instance();
         ASSERT_NE(options, nullptr);
-        (void)core::LocalizationManager::Instance()->OnLanguageChanged.Subscribe([this] { ++changes; });
+        (void)core::LocalizationManager::Instance()->OnLanguageChanged.Subscribe(
+            [this] { ++changes; });
         game.Click("Canvas/OptionsButton");
         game.Advance(0.4f);
     }
@@ -30,7 +31,8 @@ protected:
 
 TEST_F(OptionsTest, ANewLanguageAppliesOnCloseToEveryLabelWithAToastInThatLanguage) {
     EXPECT_EQ(Text("Canvas/OptionsPanel/LanguageRow/Chooser/Language"), "English");
-    EXPECT_FALSE(game.Find<engine::Button>("Canvas/OptionsPanel/LanguageRow/Chooser/PreviousButton")->interactable);
+    EXPECT_FALSE(game.Find<engine::Button>("Canvas/OptionsPanel/LanguageRow/Chooser/PreviousButton")
+                     ->interactable);
     game.Click("Canvas/OptionsPanel/LanguageRow/Chooser/NextButton");
     EXPECT_EQ(Text("Canvas/OptionsPanel/LanguageRow/Chooser/Language"), "Français");
     EXPECT_TRUE(Save().langEn) << "nothing changes before the panel closes";
@@ -46,7 +48,10 @@ TEST_F(OptionsTest, ANewLanguageAppliesOnCloseToEveryLabelWithAToastInThatLangua
     EXPECT_EQ(Text("Canvas/Toast/Text"), "Langue changée");
     const auto& explanations = core::LocalizationManager::Instance()->GetExplanationData();
     ASSERT_FALSE(explanations.categoryExplanations.empty());
-    EXPECT_NE(explanations.categoryExplanations[0].TestExplanations[0].levelExplanations[0].explanationItems[0]
+    EXPECT_NE(explanations.categoryExplanations[0]
+                  .TestExplanations[0]
+                  .levelExplanations[0]
+                  .explanationItems[0]
                   .explanationText.find("intrus"),
               std::string::npos);
 }

@@ -35,14 +35,20 @@ TEST_F(Progress, ABarRisesAtHalfItsLengthPerSecondAndEndsExactly) {
 TEST_F(Progress, CategoryCardsShowTheirStarsAndCountToTheirProgress) {
     Boot();
     for (int level = 0; level < 5; ++level)
-        Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[level].obtainedStars = 3;
+        Save()
+            .categoryDataSavedList[0]
+            .testItemDataSavedList[0]
+            .levelButtonDataList[level]
+            .obtainedStars = 3;
     OpenSelection();
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "15/120");
     EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/90");
     game.Advance(0.45f);
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "0 %") << "waits half a second";
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "0 %")
+        << "waits half a second";
     game.Advance(1.0f);
-    // Half of the first test's levels starred, none of the other three's: an eighth of the category.
+    // Half of the first test's levels starred, none of the other three's: an eighth of the
+    // category.
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "12 %");
 }
 
@@ -64,13 +70,17 @@ protected:
         // 3 of 7 levels solved, as computed when the menu opened.
         Save().stats = {900, 1200, 600, 2710, 3, 7};
     }
-    std::string Value(const char* row) { return Text(std::string("Canvas/StatsPanel/") + row + "/Value"); }
+    std::string Value(const char* row) {
+        return Text(std::string("Canvas/StatsPanel/") + row + "/Value");
+    }
     float Bar(const char* row) {
-        return game.Find<engine::Image>(std::string("Canvas/StatsPanel/") + row + "/Bar/Fill")->fillAmount;
+        return game.Find<engine::Image>(std::string("Canvas/StatsPanel/") + row + "/Bar/Fill")
+            ->fillAmount;
     }
     void Open() {
         game.Click("Canvas/StatsButton");
-        game.Advance(menus::StatsPan::COUNT_DURATION / 10.0f + 0.3f);  // arrived, then a little counting
+        game.Advance(menus::StatsPan::COUNT_DURATION / 10.0f +
+                     0.3f);  // arrived, then a little counting
     }
     menus::StatsPan* stats = nullptr;
 };

@@ -20,14 +20,15 @@ protected:
     }
     int InterstitialShows() {
         const auto& calls = game.ads().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.rfind("Interstitial.Show", 0) == 0;
-        }));
+        return static_cast<int>(std::count_if(
+            calls.begin(), calls.end(),
+            [](const std::string& call) { return call.rfind("Interstitial.Show", 0) == 0; }));
     }
     int ActiveItems(const std::string& list) {
         const engine::GameObject* items = game.FindObject(list);
         int count = 0;
-        for (std::size_t i = 0; items && i < items->childCount(); ++i) count += items->child(i).activeSelf() ? 1 : 0;
+        for (std::size_t i = 0; items && i < items->childCount(); ++i)
+            count += items->child(i).activeSelf() ? 1 : 0;
         return count;
     }
 };
@@ -53,7 +54,8 @@ TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
     EXPECT_EQ(Plays("sounds/close.wav"), 1);
 }
 
-TEST_F(SelectionTest, ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTheInterstitialAgain) {
+TEST_F(SelectionTest,
+       ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTheInterstitialAgain) {
     game.Click("Canvas/Categories/List/Category0");
     EXPECT_EQ(InterstitialShows(), 1);
     // A new interstitial has loaded: the second tap, about 0.07 s later, shows it too.
@@ -69,7 +71,8 @@ TEST_F(SelectionTest, ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTh
 TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     core::DataController& data = *core::DataController::Instance();
     for (core::TestItemData& test : data.tests[0].testItemData) test.index = 99;
-    for (core::LevelButtonData& level : Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList)
+    for (core::LevelButtonData& level :
+         Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList)
         level.index = -5;
     auto& manager = *SelectionManager::Instance();
     manager.OnCategoryClick(0);
@@ -78,7 +81,8 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     EXPECT_EQ(data.tests[0].testItemData[3].index, 3);
     manager.OnTestClick(0);
     game.Advance(0.4f);
-    const auto& levels = Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
+    const auto& levels =
+        Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
     EXPECT_EQ(levels[0].index, 0);
     EXPECT_EQ(levels[9].index, 9);
 
@@ -119,9 +123,10 @@ protected:
     }
     int Plays() {
         const auto& calls = game.audio().calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
-            return call.kind == engine::AudioCall::Kind::Play;
-        }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::Play;
+            }));
     }
     int plays = 0;
 };
@@ -133,7 +138,8 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
     EXPECT_FALSE(Active("Canvas/Categories"));
     EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Number sequences");
     EXPECT_EQ(Plays(), plays) << "no sound";
-    for (const std::string& call : game.ads().calls()) EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
+    for (const std::string& call : game.ads().calls())
+        EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);
     EXPECT_TRUE(SelectionManager::Instance()->isClickAllowed);
 

@@ -17,7 +17,10 @@ protected:
         game.Advance(1.5f);
         ASSERT_EQ(game.scene().currentScreen(), 1);
     }
-    int Taps() { return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data("sounds/tap.wav")); }
+    int Taps() {
+        return game.audio().Count(engine::AudioCall::Kind::Play,
+                                  engine::Paths::Data("sounds/tap.wav"));
+    }
 
     testing_support::GameHarness game;
 };
