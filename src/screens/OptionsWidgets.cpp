@@ -39,7 +39,7 @@ void AddSwitches(engine::GameObject& parent, menus::Options& options, float topO
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "OptionsPanel", {620.0f, 620.0f}, "options_title", backdrop);
+        MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f}, "options_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& options = card.AddComponent<menus::Options>();
     options.playMusic = playMusic;
@@ -93,7 +93,7 @@ menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic) {
 
 menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "CreditsPanel", {640.0f, 940.0f}, "credits_title", backdrop);
+        MakeDialog(canvas, "CreditsPanel", {640.0f, 860.0f}, "credits_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& credits = card.AddComponent<menus::CreditsPan>();
     engine::Image& logo = theme::MakeIcon(card, "Icon", "sprites/icons/credits.svg");
@@ -102,9 +102,9 @@ menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgrou
         MakeKeyLabel(card, "MadeBy", "credits_made_by", theme::BODY_SIZE, theme::TEXT_DARK);
     team.bold = true;
     theme::PlaceRow(team.rectTransform(), 1.0f, 50.0f, -230.0f, 40.0f);
-    engine::Text& body =
-        MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(body.rectTransform(), 1.0f, 520.0f, -300.0f, 40.0f);
+    engine::Text& body = MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE,
+                                      theme::TEXT_MUTED, engine::TextAlignment::Top);
+    theme::PlaceRow(body.rectTransform(), 1.0f, 360.0f, -300.0f, 40.0f);
     MakeOkButton(card, [&credits] { credits.ClosePan(); });
     return credits;
 }
