@@ -10,6 +10,8 @@
 #include "menus/SelectionPans.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/SimpleObjectPool.h"
+#include "ui/SlidingPan.h"
 
 namespace menus {
 namespace {

@@ -11,19 +11,22 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "ui/SceneSingleton.h"
-#include "ui/SimpleObjectPool.h"
-#include "ui/SlidingPan.h"
 
 namespace core {
 class ISelectionPan;
 }  // namespace core
 
+namespace engine {
+class GameObject;
+}
+
 namespace ui {
 class Fade;
-}
+class SimpleObjectPool;
+class SlidingPan;
+}  // namespace ui
 
 namespace menus {
 

@@ -20,8 +20,9 @@ namespace screens {
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic);
 // Two rows ("SoundRow", "MusicRow", 560 × 200 in all) under a "Switches" child of `parent`, with
-// the screen's Options on it. Place the returned object's rectTransform; call RefreshToggleBtns()
-// after opening the panel that holds it.
+// the screen's Options on it. Place the returned component's rectTransform. Options::Instance()
+// is this one once the switches have been active (at the latest when their panel opens): call
+// RefreshToggleBtns() right after opening the panel.
 menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic);
 menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
 
