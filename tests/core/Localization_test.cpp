@@ -132,3 +132,23 @@ TEST_F(LocalizationTest, ASwitchReachesDynamicLabelsAtOnceAndBackWithoutAReload)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, ASwitchToALanguageWhoseFileIsMissingChangesNothing) {
+    testing_support::TempDir data;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.File("lang_fr.json"));
+    GameHarness game{{.dataDir = data.path()}};
+    LocalizationManager& localization = Boot(game, "en");
+    game.Advance(1.1f);
+    int changes = 0;
+    (void)localization.OnLanguageChanged.Subscribe([&changes] { ++changes; });
+    EXPECT_FALSE(localization.SwitchLanguage(false));
+    EXPECT_TRUE(Save().langEn);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(localization.GetLocalizedValue("cat_logic"), "Logic");
+    EXPECT_NE(localization.loadError.find("lang_fr.json"), std::string::npos);
+}
+
+}  // namespace
