@@ -18,15 +18,6 @@ constexpr float HEADER_HEIGHT = 120.0f;
 constexpr float DIALOG_WIDTH = 580.0f;
 constexpr float DIALOG_HEIGHT = 600.0f;
 
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas, const std::string& name) {
-    engine::GameObject& backdrop = canvas.CreateChild(name);
-    backdrop.rectTransform().Stretch();
-    auto& image = backdrop.AddComponent<engine::Image>();
-    image.color = theme::SCRIM;
-    image.raycastTarget = false;
-    return backdrop.AddComponent<ui::DarkBackgroundFader>();
-}
-
 // A row of the stacked layouts: anchored top-left, pivot at its centre.
 engine::GameObject& MakeRow(engine::GameObject& parent, const std::string& name, ui::VerticalLayout& layout) {
     engine::GameObject& row = parent.CreateChild(name);
@@ -118,6 +109,15 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     return dialog;
 }
 }  // namespace
+
+ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& backdrop = parent.CreateChild(name);
+    backdrop.rectTransform().Stretch();
+    auto& image = backdrop.AddComponent<engine::Image>();
+    image.color = theme::SCRIM;
+    image.raycastTarget = false;
+    return backdrop.AddComponent<ui::DarkBackgroundFader>();
+}
 
 engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
                            float fontSize, engine::Color color, engine::TextAlignment alignment) {

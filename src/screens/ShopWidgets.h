@@ -14,7 +14,14 @@ class CoinsDisplay;
 class ShopPanManager;
 }  // namespace economy
 
+namespace ui {
+class DarkBackgroundFader;
+}
+
 namespace screens {
+
+// A full-screen dimming backdrop under the panels built after it.
+ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name);
 
 // A label showing the text of a language key, looked up when it first becomes active.
 engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
