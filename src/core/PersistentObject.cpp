@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/LocalizationManager.h"
 #include "economy/AdNetworkManager.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Paths.h"
@@ -20,7 +21,7 @@ engine::GameObject& BuildPersistentObject(engine::Scene& scene) {
     ads.adNetworkManager = &persistent.AddComponent<economy::AdNetworkManager>();
     persistent.AddComponent<AudioManager>().sounds =
         AudioManager::LoadSoundTable(engine::Paths::Data(AudioManager::SOUND_TABLE));
-    // Next on this object: the localization manager (it waits for the data controller).
+    persistent.AddComponent<LocalizationManager>();  // waits for the data controller's save
     return persistent;
 }
 

@@ -1,0 +1,39 @@
+#include "core/LocalizedText.h"
+
+#include "core/LocalizationManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace core {
+
+void LocalizedText::Start() {
+    text = gameObject().GetComponent<engine::Text>();
+    Refresh();
+}
+
+void LocalizedText::SetKey(std::string newKey) {
+    if (newKey == key) return;
+    key = std::move(newKey);
+    if (started()) Refresh();
+}
+
+void LocalizedText::Refresh() {
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    if (text == nullptr || localization == nullptr) return;
+    std::string value = localization->LabelText(key);
+    if (value != text->text) text->text = std::move(value);
+}
+
+void DynamicLocalizedText::Start() {
+    LocalizedText::Start();
+    if (LocalizationManager* localization = LocalizationManager::Instance())
+        subscription = localization->OnLanguageChanged.Subscribe([this] { OnLanguageChange(); });
+}
+
+void DynamicLocalizedText::OnDestroy() {
+    // The manager outlives every screen, but not the end of the run.
+    if (LocalizationManager* localization = LocalizationManager::Instance(); localization && subscription)
+        localization->OnLanguageChanged.Unsubscribe(subscription);
+}
+
+}  // namespace core
