@@ -1,7 +1,7 @@
 #pragma once
-// The coin balance label: it counts smoothly (0.5 s, whole numbers) from the amount it shows to
-// the balance of the save state whenever the code that changed the balance asks it to. Lives on
-// the label's object, set up by the layout; the count ends with the object.
+// The player's coin balance, counting from the amount shown to the new balance in half a second
+// whenever its owner asks it to refresh. One per screen that shows the balance, on the balance
+// label's object; dies with its screen. The balance itself lives only in the save state.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -14,21 +14,18 @@ namespace economy {
 
 class CoinsDisplay : public engine::Component {
 public:
-    static constexpr float COUNT_DURATION = 0.5f;
-
     engine::Text* currentCoinsAmountText = nullptr;  // from the layout
-    int previousCoinsAmount = 0;                     // shown when no count runs; the next count's start
-    int currentCoinsAmount = 0;                      // the target of the running or last count
+    int previousCoinsAmount = 0;  // shown while no count runs; the start of the next count
+    int currentCoinsAmount = 0;   // the target of the running or last count
 
-    // Counts from the amount shown to the balance of the save state.
+    // Counts to the balance of the save state.
     void UpdateCoinsDisplay();
 
 protected:
-    void OnEnable() override;
+    void Start() override;
 
 private:
     engine::Routine UpdateCoinsAmount();
-    void Show(int amount);
 };
 
 }  // namespace economy

@@ -101,8 +101,12 @@ protected:
 
 private:
     void UpdateTimeDisplay();
+    float TimeFill() const;  // time left over the limit, within 0..1
     // The indices 0..count-1 in a random order: each gets a random key, sorted by key.
     static std::vector<int> RandomOrder(std::size_t count);
+
+    engine::RoutineId growQuestions = 0;  // entrance of the question on screen
+    engine::RoutineId growAnswers = 0;
     const core::TestItemData* CurrentTest() const;
     core::TestItemDataSaved* CurrentSavedTest() const;
 };

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/LocalizedText.h"
 #include "economy/LevelShopPan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "quiz/Help.h"
 #include "quiz/HelpOption.h"
 #include "quiz/IndicationsPan.h"
+#include "screens/LevelWidgets.h"
 #include "screens/ShopWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -22,7 +22,7 @@
 namespace screens {
 namespace {
 constexpr int HELP_BUTTON_WIDTH = 100;
-constexpr float HELP_BUTTON_HEIGHT = 124.0f;
+constexpr float HELP_BUTTON_HEIGHT = 108.0f;
 constexpr float PAGES_WIDTH = 600.0f;
 constexpr float PAGES_HEIGHT = 1040.0f;
 constexpr float PAGE_HEIGHT = 700.0f;
@@ -58,18 +58,18 @@ engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& sp
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.sizeDelta = {static_cast<float>(HELP_BUTTON_WIDTH), HELP_BUTTON_HEIGHT};
     engine::Image& icon = theme::MakeIcon(card.gameObject(), "Icon", spec.icon);
-    theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {68.0f, 68.0f}, {0.0f, -8.0f});
+    theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {60.0f, 60.0f}, {0.0f, -6.0f});
     engine::Image& coin = theme::MakeIcon(card.gameObject(), "Coin", "sprites/icons/coin.svg");
-    theme::Place(coin.gameObject().rectTransform(), {0.5f, 0.0f}, {26.0f, 26.0f}, {-26.0f, 12.0f});
+    theme::Place(coin.gameObject().rectTransform(), {0.5f, 0.0f}, {26.0f, 26.0f}, {-26.0f, 9.0f});
     engine::Text& price = theme::MakeLabel(card.gameObject(), "Price", std::to_string(quiz::Price(spec.option)),
                                            theme::SMALL_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
     price.bold = true;
-    theme::Place(price.gameObject().rectTransform(), {0.5f, 0.0f}, {56.0f, 34.0f}, {14.0f, 8.0f});
+    theme::Place(price.gameObject().rectTransform(), {0.5f, 0.0f}, {56.0f, 34.0f}, {14.0f, 5.0f});
     return card.gameObject().AddComponent<engine::Button>();
 }
 
 void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
-    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ExplanationBackdrop");
+    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "ExplanationBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ExplanationPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {640.0f, 720.0f};
@@ -83,7 +83,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
     engine::Image& icon = theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {72.0f, 72.0f}, {theme::MARGIN, 0.0f});
-    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "explanation", theme::HEADING_SIZE, theme::TEXT_LIGHT);
+    engine::Text& title = level::MakeKeyLabel(band.gameObject(), "Title", "explanation", theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.gameObject().rectTransform().Stretch();
 
@@ -94,9 +94,8 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     textRect.anchoredPosition = {0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - 120.0f) * 0.5f};
     explanation.explanationText = &text;
 
-    engine::Button& close = theme::MakeButton(object, "CloseButton", "", theme::PRIMARY);
+    engine::Button& close = level::MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);
     theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
-    close.gameObject().Find("Label")->AddComponent<core::LocalizedText>().key = "close";
     close.AddListener([&explanation] { explanation.OnCloseBtnClick(); });
     help.explanationPan = &explanation;
 }
@@ -126,11 +125,11 @@ void MakePage(engine::GameObject& strip, int index) {
         theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {140.0f, 140.0f}, {x, -20.0f});
     }
     const std::string key = "ind_" + std::to_string(index);
-    engine::Text& title = MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
+    engine::Text& title = level::MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
     theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f}, {0.0f, -184.0f});
-    engine::Text& text = MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK,
-                                      engine::TextAlignment::Top);
+    engine::Text& text = level::MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
+    text.alignment = engine::TextAlignment::Top;
     theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 420.0f}, {0.0f, -268.0f});
 }
 
@@ -176,9 +175,8 @@ void BuildIndications(engine::GameObject& root) {
         pages.toggles.push_back(&dot);
     }
 
-    engine::Button& gotIt = theme::MakeButton(root, "GotItButton", "", theme::SUCCESS);
+    engine::Button& gotIt = level::MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
-    gotIt.gameObject().Find("Label")->AddComponent<core::LocalizedText>().key = "got_it";
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
 }
@@ -220,7 +218,7 @@ void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::Coins
     MakeExplanationPan(canvas, help);
     engine::GameObject& holder = canvas.CreateChild("Indications");
     holder.rectTransform().Stretch();
-    help.darkBackgroundFader = &MakeBackdrop(holder, "Backdrop");
+    help.darkBackgroundFader = &level::MakeBackdrop(holder, "Backdrop");
     help.indicationParent = &holder;
     help.indicationsPan = IndicationsPrefab();
     MakeShop<economy::LevelShopPan>(canvas, balance);

@@ -1,10 +1,14 @@
 #include "screens/Screens.h"
 
 #include "engine/scene/Scene.h"
+#include "screens/LevelScreen.h"
 #include "screens/StartupScreen.h"
 
 namespace screens {
 
-void RegisterScreens(engine::Scene& scene) { scene.RegisterScreen(STARTUP, BuildStartupScreen); }
+void RegisterScreens(engine::Scene& scene) {
+    scene.RegisterScreen(STARTUP, BuildStartupScreen);
+    scene.RegisterScreen(LEVEL, BuildLevelScreen);
+}
 
 }  // namespace screens

@@ -1,10 +1,10 @@
 #include "screens/ShopWidgets.h"
 
-#include "core/LocalizedText.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/PurchaseDialog.h"
 #include "economy/ShopPanManager.h"
 #include "engine/ui/Image.h"
+#include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/SlidingPan.h"
@@ -32,7 +32,7 @@ void MakeHeader(engine::GameObject& card, const std::string& titleKey, const std
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, HEADER_HEIGHT, 0.0f, 0.0f);
     engine::Image& picture = theme::MakeIcon(band.gameObject(), "Icon", icon);
     theme::Place(picture.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {theme::MARGIN, 0.0f});
-    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
+    engine::Text& title = level::MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.gameObject().rectTransform().Stretch();
     title.gameObject().rectTransform().sizeDelta = {-220.0f, 0.0f};
@@ -45,12 +45,12 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     engine::GameObject& body = card.gameObject();
     engine::Image& video = theme::MakeIcon(body, "Icon", "sprites/icons/video.svg");
     theme::Place(video.gameObject().rectTransform(), {0.0f, 0.5f}, {96.0f, 96.0f}, {24.0f, 40.0f});
-    engine::Text& title = MakeKeyLabel(body, "Title", "shop_video_title", theme::BODY_SIZE, theme::TEXT_DARK,
-                                       engine::TextAlignment::Left);
+    engine::Text& title = level::MakeKeyLabel(body, "Title", "shop_video_title", theme::BODY_SIZE, theme::TEXT_DARK);
+    title.alignment = engine::TextAlignment::Left;
     title.bold = true;
     theme::Place(title.gameObject().rectTransform(), {0.0f, 1.0f}, {400.0f, 48.0f}, {140.0f, -28.0f});
-    engine::Text& line = MakeKeyLabel(body, "Text", "shop_video_text", theme::SMALL_SIZE, theme::TEXT_MUTED,
-                                      engine::TextAlignment::Left);
+    engine::Text& line = level::MakeKeyLabel(body, "Text", "shop_video_text", theme::SMALL_SIZE, theme::TEXT_MUTED);
+    line.alignment = engine::TextAlignment::Left;
     theme::Place(line.gameObject().rectTransform(), {0.0f, 1.0f}, {420.0f, 72.0f}, {140.0f, -76.0f});
     engine::Image& coin = theme::MakeIcon(body, "Coin", "sprites/icons/coin.svg");
     theme::Place(coin.gameObject().rectTransform(), {0.0f, 0.0f}, {48.0f, 48.0f}, {40.0f, 40.0f});
@@ -58,16 +58,14 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
                                             theme::HEADING_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
     reward.bold = true;
     theme::Place(reward.gameObject().rectTransform(), {0.0f, 0.0f}, {140.0f, 60.0f}, {98.0f, 34.0f});
-    engine::Button& watch = theme::MakeButton(body, "WatchButton", "", theme::SUCCESS);
+    engine::Button& watch = level::MakeKeyButton(body, "WatchButton", "shop_video_btn", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(watch.gameObject().rectTransform(), {1.0f, 0.0f}, {240.0f, theme::TOUCH_TARGET}, {-24.0f, 24.0f});
-    engine::GameObject& label = *watch.gameObject().Find("Label");
-    label.AddComponent<core::LocalizedText>().key = "shop_video_btn";
     watch.AddListener([&shop] { shop.OnWatchVideoBtnClick(); });
 }
 
 // Over the shop, with a backdrop of its own that dims the shop while the dialog shows.
 economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
-    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "DialogBackdrop");
+    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "DialogBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "PurchaseDialog", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {DIALOG_WIDTH, DIALOG_HEIGHT};
@@ -102,47 +100,15 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     dialog.purchaseDescriptionText = &message;
 
     engine::GameObject& okRow = MakeRow(content, "OkRow", layout);
-    engine::Button& ok = theme::MakeButton(okRow, "OkButton", "", theme::PRIMARY);
+    engine::Button& ok = level::MakeKeyButton(okRow, "OkButton", "ok", theme::PRIMARY, theme::TEXT_LIGHT);
     theme::Place(ok.gameObject().rectTransform(), {0.5f, 0.5f}, {280.0f, theme::TOUCH_TARGET});
-    ok.gameObject().Find("Label")->AddComponent<core::LocalizedText>().key = "ok";
     ok.AddListener([&dialog] { dialog.OnOKBtnclick(); });
     return dialog;
 }
 }  // namespace
 
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& backdrop = parent.CreateChild(name);
-    backdrop.rectTransform().Stretch();
-    auto& image = backdrop.AddComponent<engine::Image>();
-    image.color = theme::SCRIM;
-    image.raycastTarget = false;
-    return backdrop.AddComponent<ui::DarkBackgroundFader>();
-}
-
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color, engine::TextAlignment alignment) {
-    engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color, alignment);
-    label.gameObject().AddComponent<core::LocalizedText>().key = key;
-    return label;
-}
-
-economy::CoinsDisplay& MakeCoinsBalance(engine::GameObject& parent, const std::string& name, float fontSize,
-                                        engine::Color color) {
-    engine::GameObject& object = parent.CreateChild(name);
-    engine::Image& coin = theme::MakeIcon(object, "Coin", "sprites/icons/coin.svg");
-    theme::Place(coin.gameObject().rectTransform(), {0.0f, 0.5f}, {fontSize * 1.4f, fontSize * 1.4f});
-    engine::Text& amount = theme::MakeLabel(object, "Amount", "", fontSize, color, engine::TextAlignment::Left);
-    amount.bold = true;
-    amount.gameObject().rectTransform().Stretch();
-    amount.gameObject().rectTransform().sizeDelta = {-fontSize * 1.8f, 0.0f};
-    amount.gameObject().rectTransform().anchoredPosition = {fontSize * 0.9f, 0.0f};
-    auto& display = object.AddComponent<economy::CoinsDisplay>();
-    display.currentCoinsAmountText = &amount;
-    return display;
-}
-
 engine::GameObject& MakeShopPanel(engine::GameObject& canvas) {
-    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ShopBackdrop");
+    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "ShopBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ShopPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {SHOP_WIDTH, SHOP_HEIGHT};
@@ -169,16 +135,15 @@ void FillShop(engine::GameObject& object, economy::ShopPanManager& shop, economy
     shop.itemsLayout = &layout;
 
     engine::GameObject& balanceRow = MakeRow(items, "BalanceRow", layout);
-    engine::Text& caption = MakeKeyLabel(balanceRow, "Caption", "shop_balance", theme::BODY_SIZE, theme::TEXT_MUTED,
-                                         engine::TextAlignment::Left);
+    engine::Text& caption = level::MakeKeyLabel(balanceRow, "Caption", "shop_balance", theme::BODY_SIZE, theme::TEXT_MUTED);
+    caption.alignment = engine::TextAlignment::Left;
     caption.gameObject().rectTransform().Stretch();
-    economy::CoinsDisplay& balance = MakeCoinsBalance(balanceRow, "Balance", theme::TITLE_SIZE, theme::TEXT_DARK);
-    theme::Place(balance.gameObject().rectTransform(), {1.0f, 0.5f}, {240.0f, 80.0f});
+    economy::CoinsDisplay& balance = level::MakeCoinsDisplay(balanceRow);
+    theme::Place(balance.gameObject().rectTransform(), {1.0f, 0.5f}, {220.0f, 80.0f});
     MakeVideoItem(MakeRow(items, "VideoItem", layout), shop);
 
-    engine::Button& close = theme::MakeButton(object, "CloseButton", "", theme::PRIMARY_DARK);
+    engine::Button& close = level::MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY_DARK, theme::TEXT_LIGHT);
     theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
-    close.gameObject().Find("Label")->AddComponent<core::LocalizedText>().key = "close";
     close.AddListener([&shop] { shop.OnBackBtnClick(); });
 
     economy::PurchaseDialog& dialog = MakePurchaseDialog(canvas);

@@ -1,36 +1,16 @@
 #pragma once
 // Builders of the shop panel with its rewarded-video item and of the reward dialog over it, for
-// any screen with a shop; and the label bound to a language key that the level's help widgets
-// share. Objects are named so scripts and tests can find them ("Canvas/ShopPan/...").
-
-#include <string>
+// any screen with a shop. Objects are named so scripts and tests can find them
+// ("Canvas/ShopPan/...").
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Text.h"
 
 namespace economy {
 class CoinsDisplay;
 class ShopPanManager;
 }  // namespace economy
 
-namespace ui {
-class DarkBackgroundFader;
-}
-
 namespace screens {
-
-// A full-screen dimming backdrop under the panels built after it.
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name);
-
-// A label showing the text of a language key, looked up when it first becomes active.
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color,
-                           engine::TextAlignment alignment = engine::TextAlignment::Center);
-
-// A coin icon followed by a balance label that counts to the save state's coins.
-economy::CoinsDisplay& MakeCoinsBalance(engine::GameObject& parent, const std::string& name, float fontSize,
-                                        engine::Color color);
 
 // The shop's card ("ShopPan") with its sliding panel over a dimming backdrop, still empty.
 engine::GameObject& MakeShopPanel(engine::GameObject& canvas);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/LevelWidgets.h"
 #include "screens/ShopWidgets.h"
 #include "screens/Theme.h"
 #include "support/GameHarness.h"
@@ -32,8 +33,7 @@ protected:
             engine::GameObject& canvas = theme::MakeCanvas(scene);
             canvas.AddComponent<engine::Canvas>();
             canvas.AddComponent<ui::Hierarchy>();
-            economy::CoinsDisplay& balance =
-                screens::MakeCoinsBalance(canvas, "Balance", theme::BODY_SIZE, theme::TEXT_DARK);
+            economy::CoinsDisplay& balance = screens::level::MakeCoinsDisplay(canvas);
             screens::MakeShop<economy::ShopPanManager>(canvas, &balance);
             engine::GameObject& toastObject = canvas.CreateChild("Toast");
             toastObject.AddComponent<engine::Image>();
@@ -82,15 +82,15 @@ TEST_F(ShopTest, AVideoWatchedToItsEndPaysOneHundredCoinsAndSaysSo) {
 
     // The balances catch up when the dialog and then the shop have gone.
     game.Advance(0.5f + 0.1f * static_cast<float>(Text("r_success").size()));
-    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Balance/Amount"), "500");
+    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Coins/Amount"), "500");
     game.Click("Canvas/PurchaseDialog/Content/OkRow/OkButton");
     game.Advance(1.0f);
-    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Balance/Amount"), "600");
-    EXPECT_EQ(Shown("Canvas/Balance/Amount"), "500");
+    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Coins/Amount"), "600");
+    EXPECT_EQ(Shown("Canvas/Coins/Amount"), "500");
     game.Click("Canvas/ShopPan/CloseButton");
     game.Advance(1.5f);
     EXPECT_FALSE(shop->gameObject().activeSelf());
-    EXPECT_EQ(Shown("Canvas/Balance/Amount"), "600");
+    EXPECT_EQ(Shown("Canvas/Coins/Amount"), "600");
 }
 
 TEST_F(ShopTest, WithNoVideoReadyItSaysSoAndPaysNothing) {

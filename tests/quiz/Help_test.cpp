@@ -50,7 +50,10 @@ protected:
         ASSERT_NE(level, nullptr);
         // The start screen counts down, then the first question comes.
         AdvanceUntil([this] { return level->completeQuestionData != nullptr; }, 10.0f);
-        if (pagesSeen) AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f);
+        if (pagesSeen) {
+            AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f);
+            game.Advance(0.6f);  // the answers have grown in
+        }
         game.audio().Clear();
     }
     void AdvanceUntil(const std::function<bool()>& done, float limit) {
@@ -63,6 +66,7 @@ protected:
         level->OnAnswerButtonClick(true);
         AdvanceUntil([this, question] { return level->currentQuestionIndex == question + 1 && level->IsLevelActive(); },
                      2.0f);
+        game.Advance(0.6f);
     }
     void Tap(engine::Button* button) { game.Click(button->gameObject().Path()); }
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
@@ -81,23 +85,24 @@ TEST_F(HelpTest, EachOptionChargesItsPriceShowsItsToastAndDoesWhatItSays) {
         const char* name;
         engine::Button* Help::*button;
         int price;
-        std::string toast;
+        const char* toast;
+        bool toastIsKey;
         bool disablesItsButton;
         std::function<bool(Help&, LevelController&)> effect;
     };
     const Case cases[] = {
-        {"time", &Help::timeBtn, 90, "+ 15 s", true,
+        {"time", &Help::timeBtn, 90, "+ 15 s", false, true,
          [](Help& h, LevelController&) { return h.isTimeFrozen; }},
-        {"fifty", &Help::fiftyBtn, 100, "50 / 50", true,
+        {"fifty", &Help::fiftyBtn, 100, "50 / 50", false, true,
          [](Help&, LevelController& l) {
              int gone = 0;
              for (const engine::GameObject* b : l.answerButtonObjects) gone += b->rectTransform().localScale.x < 0.01f;
              return gone == static_cast<int>(l.answerButtonObjects.size()) / 2;
          }},
-        {"vote", &Help::voteBtn, 150, "Votes ...", true, [](Help& h, LevelController&) { return h.vote; }},
-        {"skip", &Help::skipBtn, 120, Localized("skipped"), false,  // the next question brings a fresh button
+        {"vote", &Help::voteBtn, 150, "Votes ...", false, true, [](Help& h, LevelController&) { return h.vote; }},
+        {"skip", &Help::skipBtn, 120, "skipped", true, false,  // the next question brings a fresh button
          [](Help&, LevelController& l) { return l.currentQuestionIndex == 1 && l.correctAnswersCount == 1; }},
-        {"explanation", &Help::expBtn, 200, Localized("explanation"), false,
+        {"explanation", &Help::expBtn, 200, "explanation", true, false,
          [](Help& h, LevelController&) { return h.explaining; }},
     };
     for (const Case& c : cases) {
@@ -107,9 +112,11 @@ TEST_F(HelpTest, EachOptionChargesItsPriceShowsItsToastAndDoesWhatItSays) {
         Tap(button);
         game.Advance(0.5f);
         EXPECT_EQ(Coins(), 1000 - c.price);
-        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_EQ(Toast(), c.toastIsKey ? Localized(c.toast) : std::string(c.toast));
         EXPECT_GE(Played("sounds/tap.wav"), 1);
-        if (c.disablesItsButton) EXPECT_FALSE(button->interactable);
+        if (c.disablesItsButton) {
+            EXPECT_FALSE(button->interactable);
+        }
         EXPECT_TRUE(c.effect(*help, *level));
         EXPECT_FALSE(ShopOpen());
     }
