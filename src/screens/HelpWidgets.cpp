@@ -72,7 +72,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "ExplanationBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ExplanationPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
-    object.rectTransform().sizeDelta = {640.0f, 720.0f};
+    object.rectTransform().sizeDelta = {640.0f, 600.0f};
     auto& pan = object.AddComponent<ui::SlidingPan>();
     pan.right = true;
     pan.darkBackgroundFader = &backdrop;

@@ -13,7 +13,8 @@
 namespace screens {
 namespace {
 constexpr float SHOP_WIDTH = 640.0f;
-constexpr float SHOP_HEIGHT = 760.0f;
+constexpr float SHOP_HEIGHT = 560.0f;
+constexpr float ITEM_HEIGHT = 240.0f;
 constexpr float HEADER_HEIGHT = 120.0f;
 constexpr float DIALOG_WIDTH = 580.0f;
 constexpr float DIALOG_HEIGHT = 600.0f;
@@ -26,16 +27,17 @@ engine::GameObject& MakeRow(engine::GameObject& parent, const std::string& name,
     return row;
 }
 
-// The coloured band across the top of a card, with its title.
-void MakeHeader(engine::GameObject& card, const std::string& titleKey, const std::string& icon) {
+// The coloured band across the top of a card, with its icon and title; returns the band.
+engine::GameObject& MakeHeader(engine::GameObject& card, const std::string& titleKey, const std::string& icon) {
     engine::Image& band = theme::MakePanel(card, "Header", theme::PRIMARY);
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, HEADER_HEIGHT, 0.0f, 0.0f);
     engine::Image& picture = theme::MakeIcon(band.gameObject(), "Icon", icon);
     theme::Place(picture.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {theme::MARGIN, 0.0f});
     engine::Text& title = level::MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
-    title.gameObject().rectTransform().Stretch();
-    title.gameObject().rectTransform().sizeDelta = {-220.0f, 0.0f};
+    title.alignment = engine::TextAlignment::Left;
+    theme::Place(title.gameObject().rectTransform(), {0.0f, 0.5f}, {280.0f, 64.0f}, {112.0f, 0.0f});
+    return band.gameObject();
 }
 
 // The video offer: an icon, its title and line, the reward and the button that starts it.
@@ -51,7 +53,7 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     theme::Place(title.gameObject().rectTransform(), {0.0f, 1.0f}, {400.0f, 48.0f}, {140.0f, -28.0f});
     engine::Text& line = level::MakeKeyLabel(body, "Text", "shop_video_text", theme::SMALL_SIZE, theme::TEXT_MUTED);
     line.alignment = engine::TextAlignment::Left;
-    theme::Place(line.gameObject().rectTransform(), {0.0f, 1.0f}, {420.0f, 72.0f}, {140.0f, -76.0f});
+    theme::Place(line.gameObject().rectTransform(), {0.0f, 1.0f}, {420.0f, 40.0f}, {140.0f, -80.0f});
     engine::Image& coin = theme::MakeIcon(body, "Coin", "sprites/icons/coin.svg");
     theme::Place(coin.gameObject().rectTransform(), {0.0f, 0.0f}, {48.0f, 48.0f}, {40.0f, 40.0f});
     engine::Text& reward = theme::MakeLabel(body, "Reward", "+" + std::to_string(economy::ShopPanManager::VIDEO_REWARD),
@@ -59,7 +61,7 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     reward.bold = true;
     theme::Place(reward.gameObject().rectTransform(), {0.0f, 0.0f}, {140.0f, 60.0f}, {98.0f, 34.0f});
     engine::Button& watch = level::MakeKeyButton(body, "WatchButton", "shop_video_btn", theme::SUCCESS, theme::TEXT_LIGHT);
-    theme::Place(watch.gameObject().rectTransform(), {1.0f, 0.0f}, {240.0f, theme::TOUCH_TARGET}, {-24.0f, 24.0f});
+    theme::Place(watch.gameObject().rectTransform(), {1.0f, 0.0f}, {240.0f, 88.0f}, {-24.0f, 24.0f});
     watch.AddListener([&shop] { shop.OnWatchVideoBtnClick(); });
 }
 
@@ -122,24 +124,19 @@ void FillShop(engine::GameObject& object, economy::ShopPanManager& shop, economy
     engine::GameObject& canvas = *object.parent();
     shop.coinsDisplay = screenBalance;
     shop.rewardedVideoSprite = "sprites/icons/video.svg";
-    MakeHeader(object, "shop_title", "sprites/icons/shop.svg");
+    engine::GameObject& header = MakeHeader(object, "shop_title", "sprites/icons/shop.svg");
+    economy::CoinsDisplay& balance = level::MakeCoinsDisplay(header);
+    theme::Place(balance.gameObject().rectTransform(), {1.0f, 0.5f}, {200.0f, 72.0f}, {-theme::MARGIN, 0.0f});
 
     engine::GameObject& items = object.CreateChild("Items");
     items.rectTransform().Stretch();
     items.rectTransform().sizeDelta = {0.0f, -HEADER_HEIGHT - theme::TOUCH_TARGET - 2.0f * theme::MARGIN};
     items.rectTransform().anchoredPosition = {0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - HEADER_HEIGHT) * 0.5f};
     auto& layout = items.AddComponent<ui::VerticalLayout>();
-    layout.fitInParent = true;
+    layout.height = ITEM_HEIGHT;
     layout.spacing = theme::MARGIN;
     layout.horizontalMargin = theme::MARGIN;
     shop.itemsLayout = &layout;
-
-    engine::GameObject& balanceRow = MakeRow(items, "BalanceRow", layout);
-    engine::Text& caption = level::MakeKeyLabel(balanceRow, "Caption", "shop_balance", theme::BODY_SIZE, theme::TEXT_MUTED);
-    caption.alignment = engine::TextAlignment::Left;
-    caption.gameObject().rectTransform().Stretch();
-    economy::CoinsDisplay& balance = level::MakeCoinsDisplay(balanceRow);
-    theme::Place(balance.gameObject().rectTransform(), {1.0f, 0.5f}, {220.0f, 80.0f});
     MakeVideoItem(MakeRow(items, "VideoItem", layout), shop);
 
     engine::Button& close = level::MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY_DARK, theme::TEXT_LIGHT);

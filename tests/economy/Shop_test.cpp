@@ -82,10 +82,10 @@ TEST_F(ShopTest, AVideoWatchedToItsEndPaysOneHundredCoinsAndSaysSo) {
 
     // The balances catch up when the dialog and then the shop have gone.
     game.Advance(0.5f + 0.1f * static_cast<float>(Text("r_success").size()));
-    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Coins/Amount"), "500");
+    EXPECT_EQ(Shown("Canvas/ShopPan/Header/Coins/Amount"), "500");
     game.Click("Canvas/PurchaseDialog/Content/OkRow/OkButton");
     game.Advance(1.0f);
-    EXPECT_EQ(Shown("Canvas/ShopPan/Items/BalanceRow/Coins/Amount"), "600");
+    EXPECT_EQ(Shown("Canvas/ShopPan/Header/Coins/Amount"), "600");
     EXPECT_EQ(Shown("Canvas/Coins/Amount"), "500");
     game.Click("Canvas/ShopPan/CloseButton");
     game.Advance(1.5f);
