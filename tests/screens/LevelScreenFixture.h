@@ -76,6 +76,17 @@ protected:
         game.runtime().input.PointerUp(at);
         game.Frames(1);
     }
+    // Answers the question on screen through its button's handler with exactly `timeLeft`
+    // seconds on the clock, then lets the icon finish and the next question grow in.
+    void AnswerWith(bool correct, float timeLeft) {
+        Level().timeRemaining = timeLeft;
+        Button(correct)->OnClick();
+        game.Advance(ICON + GROWN);
+    }
+    // Plays the level on screen with R (right) and W (wrong) answers, each with `timeLeft` s left.
+    void Play(const std::string& answers, float timeLeft = 30.0f) {
+        for (const char answer : answers) AnswerWith(answer == 'R', timeLeft);
+    }
     // Waits for the next question to have grown in.
     void NextQuestion() { game.Advance(GROWN); }
     std::string TextOf(const std::string& path) {
