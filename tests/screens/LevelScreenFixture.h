@@ -28,9 +28,7 @@ protected:
 
     // Boots the game, settles the first-play help pages as seen unless asked, and opens the level.
     void Open(int category, int test, int level, bool helpSeen = true) {
-        game.LoadScreen(screens::STARTUP);
-        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady)
-            game.Frames(1);
+        Boot();
         Data().gameData.areIndicationsShown = helpSeen;
         menus::SelectionManager::clickedCategoryIndex = category;
         menus::SelectionManager::clickedTestIndex = test;
@@ -43,6 +41,12 @@ protected:
         game.Advance(START_SCREEN + GROWN);
     }
 
+    // Screen 0 with the long-lived object, until the texts are ready.
+    void Boot() {
+        game.LoadScreen(screens::STARTUP);
+        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady)
+            game.Frames(1);
+    }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
     int Hearts() { return quiz::LevelHearts::Instance()->GetActiveHeartsCount(); }
@@ -52,6 +56,7 @@ protected:
             .levelButtonDataList[static_cast<std::size_t>(level)];
     }
     std::size_t LevelCount(int category, int test) {
+        if (!core::DataController::Instance()) Boot();
         return Data().tests[static_cast<std::size_t>(category)].testItemData[static_cast<std::size_t>(test)]
             .levelDataList.size();
     }
