@@ -28,9 +28,7 @@ protected:
 
     // Boots the game, settles the first-play help pages as seen unless asked, and opens the level.
     void Open(int category, int test, int level, bool helpSeen = true) {
-        game.LoadScreen(screens::STARTUP);
-        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady)
-            game.Frames(1);
+        Boot();
         Data().gameData.areIndicationsShown = helpSeen;
         menus::SelectionManager::clickedCategoryIndex = category;
         menus::SelectionManager::clickedTestIndex = test;
@@ -43,6 +41,12 @@ protected:
         game.Advance(START_SCREEN + GROWN);
     }
 
+    // Screen 0 with the long-lived object, until the texts are ready.
+    void Boot() {
+        game.LoadScreen(screens::STARTUP);
+        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady)
+            game.Frames(1);
+    }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
     int Hearts() { return quiz::LevelHearts::Instance()->GetActiveHeartsCount(); }
@@ -52,6 +56,7 @@ protected:
             .levelButtonDataList[static_cast<std::size_t>(level)];
     }
     std::size_t LevelCount(int category, int test) {
+        if (!core::DataController::Instance()) Boot();
         return Data().tests[static_cast<std::size_t>(category)].testItemData[static_cast<std::size_t>(test)]
             .levelDataList.size();
     }
@@ -75,6 +80,17 @@ protected:
         game.Frames(1);
         game.runtime().input.PointerUp(at);
         game.Frames(1);
+    }
+    // Answers the question on screen through its button's handler with exactly `timeLeft`
+    // seconds on the clock, then lets the icon finish and the next question grow in.
+    void AnswerWith(bool correct, float timeLeft) {
+        Level().timeRemaining = timeLeft;
+        Button(correct)->OnClick();
+        game.Advance(ICON + GROWN);
+    }
+    // Plays the level on screen with R (right) and W (wrong) answers, each with `timeLeft` s left.
+    void Play(const std::string& answers, float timeLeft = 30.0f) {
+        for (const char answer : answers) AnswerWith(answer == 'R', timeLeft);
     }
     // Waits for the next question to have grown in.
     void NextQuestion() { game.Advance(GROWN); }
