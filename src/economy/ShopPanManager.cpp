@@ -40,6 +40,9 @@ void ShopPanManager::Start() {
 
 void ShopPanManager::OpenShop() {
     if (slidingPan) slidingPan->OpenPan();
+    // The shop's own balance was hidden while coins were spent: it catches up as the shop comes in.
+    CoinsDisplay* shopBalance = purchaseDialog ? purchaseDialog->shopCoinsDisplay : nullptr;
+    if (shopBalance && shopBalance->started()) shopBalance->UpdateCoinsDisplay();
 }
 
 void ShopPanManager::OnBackBtnClick() {

@@ -93,6 +93,15 @@ TEST_F(ShopTest, AVideoWatchedToItsEndPaysOneHundredCoinsAndSaysSo) {
     EXPECT_EQ(Shown("Canvas/Coins/Amount"), "600");
 }
 
+TEST_F(ShopTest, ReopenedAfterCoinsWereSpentItShowsTheBalanceOfNow) {
+    game.Click("Canvas/ShopPan/CloseButton");
+    game.Advance(1.0f);
+    core::DataController::Instance()->gameData.coins = 320;
+    shop->OpenShop();
+    game.Advance(0.8f);
+    EXPECT_EQ(Shown("Canvas/ShopPan/Header/Coins/Amount"), "320");
+}
+
 TEST_F(ShopTest, WithNoVideoReadyItSaysSoAndPaysNothing) {
     game.ads().SetLoadsCompleteAtOnce(false);
     game.ads().FailRewardedLoad("no fill");

@@ -143,6 +143,17 @@ TEST_F(HelpTest, WithNinetyFiveCoinsOnlyTheTimeButtonWorksAndTooFewCoinsOpenTheS
     EXPECT_FALSE(level->IsLevelActive());
 }
 
+TEST_F(HelpTest, NoHelpIsSoldWhileAnAnswerIsBeingJudged) {
+    Play(1, 1000);
+    level->OnAnswerButtonClick(true);  // the correction icon shows for 0.75 s, the level waits
+    Tap(help->skipBtn);
+    Tap(help->timeBtn);
+    EXPECT_EQ(Coins(), 1000);
+    game.Advance(1.0f);
+    EXPECT_EQ(level->currentQuestionIndex, 1);  // one question further, not two
+    EXPECT_EQ(level->correctAnswersCount, 1);
+}
+
 TEST_F(HelpTest, ARefusedHeartChargesNothing) {
     Play(0, 1000);
     Tap(help->heartBtn);  // every heart is showing
