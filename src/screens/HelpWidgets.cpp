@@ -24,8 +24,8 @@ namespace {
 constexpr int HELP_BUTTON_WIDTH = 100;
 constexpr float HELP_BUTTON_HEIGHT = 108.0f;
 constexpr float PAGES_WIDTH = 600.0f;
-constexpr float PAGES_HEIGHT = 1040.0f;
-constexpr float PAGE_HEIGHT = 700.0f;
+constexpr float PAGES_HEIGHT = 900.0f;
+constexpr float PAGE_HEIGHT = 600.0f;
 
 struct HelpButtonSpec {
     const char* name;
@@ -130,7 +130,7 @@ void MakePage(engine::GameObject& strip, int index) {
     theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f}, {0.0f, -184.0f});
     engine::Text& text = level::MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
     text.alignment = engine::TextAlignment::Top;
-    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 420.0f}, {0.0f, -268.0f});
+    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 320.0f}, {0.0f, -268.0f});
 }
 
 void BuildIndications(engine::GameObject& root) {
