@@ -1,8 +1,8 @@
 // One frame of a busy canvas drawn offscreen at 450 x 800: 60 pictures (SVG), 40 labels, three
 // count-down disks, rounded cards and a gradient background. Measures a frame drawn with warm
 // caches, a still frame (nothing changed: not drawn again), and a whole still step of the game.
-// Runs offscreen; SDL_RENDER_DRIVER picks the renderer (software, opengl). TAVRIN_BENCH_SHOT=FILE.png
-// writes the canvas to look at.
+// Runs offscreen; SDL_RENDER_DRIVER picks the renderer (software, opengl).
+// TAVRIN_BENCH_SHOT=FILE.png writes the canvas to look at.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -38,16 +38,19 @@ const char* const ICONS[] = {
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="#4caf50" d="M9 16.17L4.83 12l-1.42 1.41L9 19 21 7l-1.41-1.41z"/></svg>)",
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="#9c27b0" d="M12 2a7 7 0 0 0-7 7c0 2.38 1.19 4.47 3 5.74V17a1 1 0 0 0 1 1h6a1 1 0 0 0 1-1v-2.26c1.81-1.27 3-3.36 3-5.74a7 7 0 0 0-7-7zM9 21a1 1 0 0 0 1 1h4a1 1 0 0 0 1-1v-1H9v1z"/></svg>)",
 };
-const char* const DISC = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
+const char* const DISC =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
 
 // A data folder with the fonts of the build and the pictures above; removed at exit.
 class BenchData {
 public:
     BenchData() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavrin-bench-XXXXXX").string();
         dir = mkdtemp(pattern.data()) ? pattern : std::string(".");
         char* base = SDL_GetBasePath();
-        const std::filesystem::path buildData = std::filesystem::path(base ? base : "./") / ".." / "data";
+        const std::filesystem::path buildData =
+            std::filesystem::path(base ? base : "./") / ".." / "data";
         SDL_free(base);
         std::filesystem::create_directories(dir / "fonts");
         std::filesystem::create_directories(dir / "sprites");
@@ -55,7 +58,8 @@ public:
             std::error_code ec;
             std::filesystem::copy_file(buildData / "fonts" / font, dir / "fonts" / font, ec);
             if (ec) {
-                std::fprintf(stderr, "render_bench: no font in %s (build the whole project first)\n",
+                std::fprintf(stderr,
+                             "render_bench: no font in %s (build the whole project first)\n",
                              buildData.string().c_str());
                 std::exit(1);
             }
@@ -103,13 +107,16 @@ void BuildBusyCanvas(engine::Scene& scene) {
     auto& card = header.AddComponent<engine::Image>();
     card.cornerRadius = 24.0f;
     card.color = {0xFF, 0xFF, 0xFF, 0x30};
-    Label(Child(header, "Title", {-120, 0}, {400, 80}), "Level 12 · Animals", 40.0f, {0xFF, 0xFF, 0xFF, 0xFF}).bold = true;
+    Label(Child(header, "Title", {-120, 0}, {400, 80}), "Level 12 · Animals", 40.0f,
+          {0xFF, 0xFF, 0xFF, 0xFF})
+        .bold = true;
     Label(Child(header, "Coins", {230, 0}, {180, 80}), "<color=#FFC107>1 250</color> coins", 30.0f,
           {0xFF, 0xFF, 0xFF, 0xFF});
 
     // Three count-down disks over their tracks.
     for (int i = 0; i < 3; ++i) {
-        GameObject& track = Child(canvas, "Track", {-220.0f + 220.0f * static_cast<float>(i), 380}, {140, 140});
+        GameObject& track =
+            Child(canvas, "Track", {-220.0f + 220.0f * static_cast<float>(i), 380}, {140, 140});
         auto& trackImage = track.AddComponent<engine::Image>();
         trackImage.sprite = "sprites/disc.svg";
         trackImage.color = {0xFF, 0xFF, 0xFF, 0x40};
@@ -120,7 +127,8 @@ void BuildBusyCanvas(engine::Scene& scene) {
         fill.fillMethod = engine::FillMethod::Radial360;
         fill.fillOrigin = engine::FillOrigin::Top;
         fill.fillAmount = 0.3f * static_cast<float>(i + 1);
-        Label(Child(track, "Seconds", {}, {140, 60}), std::to_string(18 * (i + 1)), 44.0f, {0xFF, 0xFF, 0xFF, 0xFF});
+        Label(Child(track, "Seconds", {}, {140, 60}), std::to_string(18 * (i + 1)), 44.0f,
+              {0xFF, 0xFF, 0xFF, 0xFF});
     }
 
     // Sixty pictures on rounded tiles in a grid, a label under each of the first 34.
@@ -136,7 +144,9 @@ void BuildBusyCanvas(engine::Scene& scene) {
         auto& picture = icon.AddComponent<engine::Image>();
         picture.sprite = "sprites/icon" + std::to_string(i % std::size(ICONS)) + ".svg";
         picture.preserveAspect = true;
-        if (i < 34) Label(Child(cell, "Name", {0, -30}, {100, 24}), "Item " + std::to_string(i + 1), 18.0f, {0xEE, 0xEE, 0xEE, 0xFF});
+        if (i < 34)
+            Label(Child(cell, "Name", {0, -30}, {100, 24}), "Item " + std::to_string(i + 1), 18.0f,
+                  {0xEE, 0xEE, 0xEE, 0xFF});
     }
 }
 
@@ -148,9 +158,11 @@ struct Bench {
     std::unique_ptr<engine::Application> app;
 
     Bench() {
-        // TAVRIN_BENCH_WINDOW=1 opens a real window (a desktop or Xvfb) instead of drawing offscreen.
+        // TAVRIN_BENCH_WINDOW=1 opens a real window (a desktop or Xvfb) instead of drawing
+        // offscreen.
         const bool window = SDL_getenv("TAVRIN_BENCH_WINDOW") != nullptr;
-        if (!window && !SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!window && !SDL_getenv("SDL_VIDEODRIVER"))
+            SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::Paths::Configure(data.path(), data.path() + "/save");
         options.headless = !window;
         options.fixedDeltaTime = 1.0f / 30.0f;
@@ -169,7 +181,9 @@ struct Bench {
             renderer().Draw(app->runtime().scene);
         }
     }
-    engine::SdlRenderer& renderer() { return static_cast<engine::SdlRenderer&>(*platform->renderer()); }
+    engine::SdlRenderer& renderer() {
+        return static_cast<engine::SdlRenderer&>(*platform->renderer());
+    }
     const engine::Scene& scene() { return app->runtime().scene; }
 };
 
@@ -187,7 +201,8 @@ double ProcessCpuSeconds() {
 
 void ReportTextures(benchmark::State& state, std::uint64_t before) {
     state.counters["textures_made_per_frame"] = benchmark::Counter(
-        static_cast<double>(Shared().renderer().stats().texturesCreated - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Shared().renderer().stats().texturesCreated - before),
+        benchmark::Counter::kAvgIterations);
     state.SetLabel(Shared().renderer().DriverName());
 }
 
@@ -221,7 +236,8 @@ void BM_StillStep(benchmark::State& state) {
     const std::uint64_t textures = b.renderer().stats().texturesCreated;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) b.app->Step();
-    const double cpuPerStep = (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    const double cpuPerStep =
+        (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     ReportTextures(state, textures);
     state.counters["core_percent_at_30fps"] = 30.0 * cpuPerStep * 100.0;
 }
@@ -244,7 +260,8 @@ void BM_StillCanvasAt30Fps(benchmark::State& state) {
         if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000.0));
     }
     const double wall = static_cast<double>(SDL_GetPerformanceCounter()) /
-                            static_cast<double>(SDL_GetPerformanceFrequency()) - wallBefore;
+                            static_cast<double>(SDL_GetPerformanceFrequency()) -
+                        wallBefore;
     state.counters["core_percent"] = 100.0 * (ProcessCpuSeconds() - cpuBefore) / wall;
     state.SetLabel(b.renderer().DriverName());
 }

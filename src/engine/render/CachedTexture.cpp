@@ -4,7 +4,8 @@
 
 namespace engine {
 
-CachedTexture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, CachedTexture& into, RenderStats& stats) {
+CachedTexture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, CachedTexture& into,
+                           RenderStats& stats) {
     if (!surface) return nullptr;
     into.texture = SDL_CreateTextureFromSurface(renderer, surface);
     into.width = surface->w;

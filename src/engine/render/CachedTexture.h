@@ -31,6 +31,7 @@ struct RenderStats {
 
 // Turns a surface into a texture blended with straight alpha and filtered when scaled; frees the
 // surface. nullptr (logged) when the renderer refuses it.
-CachedTexture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, CachedTexture& into, RenderStats& stats);
+CachedTexture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, CachedTexture& into,
+                           RenderStats& stats);
 
 }  // namespace engine

@@ -10,7 +10,8 @@ static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
 namespace {
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 }  // namespace
 
@@ -24,7 +25,8 @@ void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* c
     if (count < 3) return;
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend) {
-        batches.push_back({texture, blend, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+        batches.push_back({texture, blend, static_cast<int>(vertices.size()), 0,
+                           static_cast<int>(indices.size()), 0});
     }
     Batch& batch = batches.back();
     const int base = batch.vertexCount;
@@ -55,7 +57,9 @@ bool DrawList::SameAs(const DrawList& other) const {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& a = batches[i];
         const Batch& b = other.batches[i];
-        if (a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
+        if (a.texture != b.texture || a.blend != b.blend || a.vertexCount != b.vertexCount ||
+            a.indexCount != b.indexCount)
+            return false;
     }
     return SameBytes(vertices, other.vertices) && SameBytes(indices, other.indices);
 }

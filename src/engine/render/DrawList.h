@@ -1,8 +1,8 @@
 #pragma once
 // One frame's drawing as SDL geometry: vertices in output pixels, triangles, and batches of
-// triangles that share a texture (nullptr: plain colour) and blending, in drawing order. Comparing two lists
-// tells whether a frame would look the same as the last one. Owned by the renderer; its buffers
-// keep their capacity from frame to frame.
+// triangles that share a texture (nullptr: plain colour) and blending, in drawing order. Comparing
+// two lists tells whether a frame would look the same as the last one. Owned by the renderer; its
+// buffers keep their capacity from frame to frame.
 
 #include <SDL.h>
 

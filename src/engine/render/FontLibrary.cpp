@@ -42,7 +42,8 @@ TTF_Font* FontLibrary::Get(FontFace face) {
         ttfStarted = true;
     }
     File& file = files[face.bold ? 1 : 0];
-    if (file.dataDir != Paths::DataPath() && !Load(file, FONT_FILES[face.bold ? 1 : 0])) return nullptr;
+    if (file.dataDir != Paths::DataPath() && !Load(file, FONT_FILES[face.bold ? 1 : 0]))
+        return nullptr;
     if (file.bytes.empty()) return nullptr;
     if (auto it = file.sizes.find(face.pixelSize); it != file.sizes.end()) return it->second;
     SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));

@@ -28,17 +28,22 @@ std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
 }
 
 Color Tint(Color c, Color tint) {
-    return {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b), Multiply(c.a, tint.a)};
+    return {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b),
+            Multiply(c.a, tint.a)};
 }
 
-TextureRegion Whole(const CachedTexture& t) { return {t.texture, 0.0f, 0.0f, 1.0f, 1.0f, t.width, t.height}; }
+TextureRegion Whole(const CachedTexture& t) {
+    return {t.texture, 0.0f, 0.0f, 1.0f, 1.0f, t.width, t.height};
+}
 
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-int ToPixels(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
+int ToPixels(float units, float scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
 
 // The largest rectangle of the given aspect (width / height) centred in `box`.
 Rect FitInside(const Rect& box, float aspect) {
@@ -51,36 +56,46 @@ Rect FitInside(const Rect& box, float aspect) {
     return {box.x, box.y + (box.height - h) * 0.5f, box.width, h};
 }
 
-// Where along an axis a line (or block) of `length` starts in [start, start + span]: 0 first, 1 centred, 2 last.
+// Where a line (or block) of `length` starts in [start, start + span]: 0 first, 1 centred, 2 last.
 float Align(int where, float start, float span, float length) {
     return where == 0 ? start : where == 1 ? start + (span - length) * 0.5f : start + span - length;
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, std::string dataDir)
+SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& dataDir)
     : window(w),
       renderer(r),
-      sprites(r, dataDir.empty() ? Paths::DataPath() : std::move(dataDir), counts),
+      sprites(r, dataDir.empty() ? Paths::DataPath() : dataDir, counts),
       texts(r, counts),
       shapes(r, counts),
       writer(current, IsSoftware(r)) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
 
-SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(&SdlRenderer::WatchEvents, this); }
+SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::WatchEvents, this);
+}
 
 int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
     auto* r = static_cast<SdlRenderer*>(self);
     switch (event->type) {
         case SDL_WINDOWEVENT:
             // The window's pixels may be gone after any of these.
-            if (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SHOWN ||
-                event->window.event == SDL_WINDOWEVENT_RESTORED || event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (event->window.windowID == SDL_GetWindowID(r->window) &&
+                (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event->window.event == SDL_WINDOWEVENT_SHOWN ||
+                 event->window.event == SDL_WINDOWEVENT_RESTORED ||
+                 event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
                 r->redrawNeeded = true;
             break;
-        case SDL_RENDER_TARGETS_RESET: r->redrawNeeded = true; break;
-        case SDL_RENDER_DEVICE_RESET: r->deviceLost = true; break;
-        default: break;
+        case SDL_RENDER_TARGETS_RESET:
+            r->redrawNeeded = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            r->deviceLost = true;
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -109,10 +124,12 @@ void SdlRenderer::Draw(const Scene& scene) {
     pixelsPerUnit = std::min(static_cast<float>(w) / canvas.x, static_cast<float>(h) / canvas.y);
     const float offsetX = std::round((static_cast<float>(w) - canvas.x * pixelsPerUnit) * 0.5f);
     const float offsetY = std::round((static_cast<float>(h) - canvas.y * pixelsPerUnit) * 0.5f);
-    viewport = {static_cast<int>(offsetX), static_cast<int>(offsetY), static_cast<int>(std::lround(canvas.x * pixelsPerUnit)),
+    viewport = {static_cast<int>(offsetX), static_cast<int>(offsetY),
+                static_cast<int>(std::lround(canvas.x * pixelsPerUnit)),
                 static_cast<int>(std::lround(canvas.y * pixelsPerUnit))};
     // Canvas y points up, pixels down.
-    const Affine2D canvasToPixels{pixelsPerUnit, 0, 0, -pixelsPerUnit, offsetX, offsetY + canvas.y * pixelsPerUnit};
+    const Affine2D canvasToPixels{pixelsPerUnit,  0,       0,
+                                  -pixelsPerUnit, offsetX, offsetY + canvas.y * pixelsPerUnit};
 
     current.Clear();
     const Rect screen{0, 0, canvas.x, canvas.y};
@@ -157,9 +174,12 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
     const Gradient* gradient = nullptr;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Component& c = object.component(i);
-        if (auto* grid = dynamic_cast<GridLayoutGroup*>(&c)) grid->ApplyLayoutIn(size);
-        else if (auto* b = dynamic_cast<const Button*>(&c)) button = b;
-        else if (auto* g = dynamic_cast<const Gradient*>(&c)) gradient = g;
+        if (auto* grid = dynamic_cast<GridLayoutGroup*>(&c))
+            grid->ApplyLayoutIn(size);
+        else if (auto* b = dynamic_cast<const Button*>(&c))
+            button = b;
+        else if (auto* g = dynamic_cast<const Gradient*>(&c))
+            gradient = g;
     }
     const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
 
@@ -169,7 +189,8 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.component(i));
         if (!graphic) continue;
-        const Color color = graphic == disabled ? Tint(graphic->color, button->disabledColor) : graphic->color;
+        const Color color =
+            graphic == disabled ? Tint(graphic->color, button->disabledColor) : graphic->color;
         if (color.a == 0) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             AddImage(*image, at, {color, gradient, local});
@@ -181,7 +202,8 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
 }
 
 void SdlRenderer::AddImage(const Image& image, const Placement& at, Paint paint) {
-    const FillRegion fill = ComputeFillRegion(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount);
+    const FillRegion fill = ComputeFillRegion(image.fillMethod, image.fillOrigin,
+                                              image.fillClockwise, image.fillAmount);
     if (fill.count == 0 || at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
     if (image.sprite.empty()) {
         if (image.cornerRadius > 0.0f) {
@@ -193,18 +215,21 @@ void SdlRenderer::AddImage(const Image& image, const Placement& at, Paint paint)
         }
         return;
     }
-    const CachedTexture* texture =
-        sprites.Get(image.sprite, ToPixels(at.rect.width, at.rasterScale), ToPixels(at.rect.height, at.rasterScale),
-                    image.preserveAspect ? SpriteCache::Fit::Inside : SpriteCache::Fit::Cover, frame);
+    const CachedTexture* texture = sprites.Get(
+        image.sprite, ToPixels(at.rect.width, at.rasterScale),
+        ToPixels(at.rect.height, at.rasterScale),
+        image.preserveAspect ? SpriteCache::Fit::Inside : SpriteCache::Fit::Cover, frame);
     if (!texture) return;
     const Rect drawn = image.preserveAspect
-                           ? FitInside(at.rect, static_cast<float>(texture->width) / static_cast<float>(texture->height))
+                           ? FitInside(at.rect, static_cast<float>(texture->width) /
+                                                    static_cast<float>(texture->height))
                            : at.rect;
     paint.area = drawn;
     writer.AddRect(at.toPixels, drawn.Min(), drawn.Max(), Whole(*texture), paint, fill, drawn);
 }
 
-bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill) {
+bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint,
+                                   const FillRegion& fill) {
     const Gradient& g = *paint.gradient;
     const int quarter = static_cast<int>(std::lround(g.angle / 90.0f));
     if (std::fabs(g.angle - 90.0f * static_cast<float>(quarter)) > 0.01f) return false;
@@ -215,10 +240,13 @@ bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint, cons
     const Color first = reversed ? g.color2 : g.color1;
     const Color last = reversed ? g.color1 : g.color2;
     const Rect& r = at.rect;
-    const int pixels = std::clamp(ToPixels(vertical ? r.height : r.width, at.rasterScale), 1, MAX_GRADIENT_PIXELS);
+    const int pixels =
+        std::clamp(ToPixels(vertical ? r.height : r.width, at.rasterScale), 1, MAX_GRADIENT_PIXELS);
     const float step = (vertical ? r.height : r.width) / static_cast<float>(pixels);
     const auto colorAt = [&](int i) {
-        return Tint(Color::Lerp(first, last, (static_cast<float>(i) + 0.5f) / static_cast<float>(pixels)), paint.color);
+        return Tint(
+            Color::Lerp(first, last, (static_cast<float>(i) + 0.5f) / static_cast<float>(pixels)),
+            paint.color);
     };
     // Neighbouring pixel rows of the same colour make one band.
     int start = 0;
@@ -227,9 +255,11 @@ bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint, cons
         const Color next = i < pixels ? colorAt(i) : band;
         if (i < pixels && next == band) continue;
         const float from = static_cast<float>(start) * step;
-        const float to = i == pixels ? (vertical ? r.height : r.width) : static_cast<float>(i) * step;
+        const float to =
+            i == pixels ? (vertical ? r.height : r.width) : static_cast<float>(i) * step;
         const Vec2 min = vertical ? Vec2{r.x, r.y + r.height - to} : Vec2{r.x + from, r.y};
-        const Vec2 max = vertical ? Vec2{r.x + r.width, r.y + r.height - from} : Vec2{r.x + to, r.y + r.height};
+        const Vec2 max =
+            vertical ? Vec2{r.x + r.width, r.y + r.height - from} : Vec2{r.x + to, r.y + r.height};
         writer.AddRect(at.toPixels, min, max, {}, {band}, fill, r);
         start = i;
         band = next;
@@ -237,10 +267,12 @@ bool SdlRenderer::AddGradientBands(const Placement& at, const Paint& paint, cons
     return true;
 }
 
-void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const Paint& paint, const FillRegion& fill) {
+void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
+                                 const FillRegion& fill) {
     const Rect& r = at.rect;
     const float radius = std::min({image.cornerRadius, r.width * 0.5f, r.height * 0.5f});
-    const int radiusPixels = std::clamp(static_cast<int>(std::ceil(radius * at.rasterScale)), 1, MAX_CORNER_PIXELS);
+    const int radiusPixels =
+        std::clamp(static_cast<int>(std::ceil(radius * at.rasterScale)), 1, MAX_CORNER_PIXELS);
     const CachedTexture* disc = shapes.Disc(radiusPixels, frame);
     // Edges of the nine parts: the corners are quarters of the disc, the rest plain colour.
     const float xs[4] = {r.x, r.x + radius, r.x + r.width - radius, r.x + r.width};
@@ -252,10 +284,14 @@ void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const 
     const auto quarter = [&](float u, float v) {
         return TextureRegion{disc->texture, u, v, u + 0.5f, v + 0.5f, disc->width, disc->height};
     };
-    writer.AddRect(at.toPixels, {xs[0], ys[2]}, {xs[1], ys[3]}, quarter(0.0f, 0.0f), paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[2], ys[2]}, {xs[3], ys[3]}, quarter(0.5f, 0.0f), paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[0], ys[0]}, {xs[1], ys[1]}, quarter(0.0f, 0.5f), paint, fill, r);
-    writer.AddRect(at.toPixels, {xs[2], ys[0]}, {xs[3], ys[1]}, quarter(0.5f, 0.5f), paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[0], ys[2]}, {xs[1], ys[3]}, quarter(0.0f, 0.0f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[2], ys[2]}, {xs[3], ys[3]}, quarter(0.5f, 0.0f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[0], ys[0]}, {xs[1], ys[1]}, quarter(0.0f, 0.5f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[2], ys[0]}, {xs[3], ys[1]}, quarter(0.5f, 0.5f), paint, fill,
+                   r);
 }
 
 void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
@@ -301,7 +337,8 @@ void SdlRenderer::Capture() {
     if (!surface) {
         captureError = SDL_GetError();
     } else {
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0 ||
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                 surface->pitch) != 0 ||
             IMG_SavePNG(surface, pendingCapture.c_str()) != 0)
             captureError = std::string("cannot write ") + pendingCapture + ": " + SDL_GetError();
         SDL_FreeSurface(surface);

@@ -25,7 +25,7 @@ class Text;
 class SdlRenderer : public Renderer {
 public:
     // dataDir: where sprite paths start; empty: the game's data folder.
-    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir);
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, const std::string& dataDir);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -51,7 +51,8 @@ private:
 
     void Walk(GameObject& object, const Affine2D& parentToPixels, const Rect& parentRect);
     void AddImage(const Image& image, const Placement& at, Paint paint);
-    void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint, const FillRegion& fill);
+    void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
+                        const FillRegion& fill);
     // A gradient along an axis over a plain rectangle, drawn as bands of one colour each (far
     // cheaper than shaded triangles for a software renderer); false for other gradients.
     bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);

@@ -13,7 +13,9 @@ constexpr int MAX_POINTS = 16;
 
 using Polygon = std::array<Vec2, MAX_POINTS>;
 
-float Cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Cross(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Keeps the part of `poly` on the left of the edge a→b (Sutherland–Hodgman, one edge).
 int ClipByEdge(const Polygon& poly, int count, Vec2 a, Vec2 b, Polygon& out) {
@@ -24,7 +26,8 @@ int ClipByEdge(const Polygon& poly, int count, Vec2 a, Vec2 b, Polygon& out) {
         const float dp = Cross(a, b, p);
         const float dq = Cross(a, b, q);
         if (dp >= 0.0f) out[static_cast<std::size_t>(n++)] = p;
-        if ((dp >= 0.0f) != (dq >= 0.0f)) out[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
+        if ((dp >= 0.0f) != (dq >= 0.0f))
+            out[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
     }
     return n;
 }
@@ -32,7 +35,9 @@ int ClipByEdge(const Polygon& poly, int count, Vec2 a, Vec2 b, Polygon& out) {
 // Clipping repeats a corner where the cut runs through it; a box must stay four corners long.
 int WithoutRepeats(Polygon& poly, int count) {
     constexpr float SAME = 1e-4f;
-    const auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < SAME && std::fabs(a.y - b.y) < SAME; };
+    const auto same = [](Vec2 a, Vec2 b) {
+        return std::fabs(a.x - b.x) < SAME && std::fabs(a.y - b.y) < SAME;
+    };
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const Vec2 p = poly[static_cast<std::size_t>(i)];
@@ -43,7 +48,9 @@ int WithoutRepeats(Polygon& poly, int count) {
     return n;
 }
 
-bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
+bool IsAxisAligned(const Affine2D& m) {
+    return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+}
 
 // Puts an upright rectangle's corners on whole pixels. A whole texture shown at about its own
 // size (a text, a picture rasterised for its rectangle) gets exactly its own size: sharp, and a
@@ -56,8 +63,9 @@ void SnapToPixels(Vec2* corners, int count, const TextureRegion& region) {
         y0 = std::min(y0, corners[i].y);
         y1 = std::max(y1, corners[i].y);
     }
-    const bool wholeTexture = region.texture && region.u0 == 0.0f && region.v0 == 0.0f && region.u1 == 1.0f &&
-                              region.v1 == 1.0f && region.width > 0 && region.height > 0;
+    const bool wholeTexture = region.texture && region.u0 == 0.0f && region.v0 == 0.0f &&
+                              region.u1 == 1.0f && region.v1 == 1.0f && region.width > 0 &&
+                              region.height > 0;
     const auto w = static_cast<float>(region.width);
     const auto h = static_cast<float>(region.height);
     float nx0 = std::round(x0), nx1 = std::round(x1), ny0 = std::round(y0), ny1 = std::round(y1);
@@ -96,7 +104,9 @@ void StartAtTopLeft(std::array<Vec2, MAX_POINTS>& pixels, std::array<Vec2, MAX_P
     }
 }
 
-Vec2 ToArea(Vec2 unit, const Rect& area) { return area.Min() + unit * area.Size(); }
+Vec2 ToArea(Vec2 unit, const Rect& area) {
+    return area.Min() + unit * area.Size();
+}
 
 bool IsSingleBox(const FillRegion& fill) {
     if (fill.count != 1 || fill.polygons[0].count != 4) return false;
@@ -134,24 +144,26 @@ Color VertexColor(const Paint& paint, Vec2 p) {
                               (a.x + a.width) * dir.x + (a.y + a.height) * dir.y};
     const float lo = *std::min_element(corners, corners + 4);
     const float hi = *std::max_element(corners, corners + 4);
-    const float t = hi > lo ? std::clamp((p.x * dir.x + p.y * dir.y - lo) / (hi - lo), 0.0f, 1.0f) : 0.0f;
+    const float t =
+        hi > lo ? std::clamp((p.x * dir.x + p.y * dir.y - lo) / (hi - lo), 0.0f, 1.0f) : 0.0f;
     const Color shade = Color::Lerp(paint.gradient->color1, paint.gradient->color2, t);
-    return {Multiply(paint.color.r, shade.r), Multiply(paint.color.g, shade.g), Multiply(paint.color.b, shade.b),
-            Multiply(paint.color.a, shade.a)};
+    return {Multiply(paint.color.r, shade.r), Multiply(paint.color.g, shade.g),
+            Multiply(paint.color.b, shade.b), Multiply(paint.color.a, shade.a)};
 }
 }  // namespace
 
 const FillRegion& WholeFill() {
-    static const FillRegion whole = ComputeFillRegion(FillMethod::None, FillOrigin::Left, true, 1.0f);
+    static const FillRegion whole =
+        ComputeFillRegion(FillMethod::None, FillOrigin::Left, true, 1.0f);
     return whole;
 }
 
-void ShapeWriter::Emit(const Vec2* pixelPoints, const Vec2* localPoints, int count, Vec2 min, Vec2 max,
+void ShapeWriter::Emit(const Vec2* pixelsIn, const Vec2* localIn, int count, Vec2 min, Vec2 max,
                        const TextureRegion& region, const Paint& paint, float texelShift) {
     std::array<Vec2, MAX_POINTS> pixels;
     std::array<Vec2, MAX_POINTS> local;
-    std::copy(pixelPoints, pixelPoints + count, pixels.begin());
-    std::copy(localPoints, localPoints + count, local.begin());
+    std::copy(pixelsIn, pixelsIn + count, pixels.begin());
+    std::copy(localIn, localIn + count, local.begin());
     if (count == 4) StartAtTopLeft(pixels, local);
 
     std::array<SDL_Vertex, MAX_POINTS> vertices;
@@ -184,7 +196,9 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
     const bool upright = IsAxisAligned(toPixels);
     if (fill.whole) {
         Polygon pixels;
-        for (int i = 0; i < 4; ++i) pixels[static_cast<std::size_t>(i)] = toPixels.Apply(corners[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            pixels[static_cast<std::size_t>(i)] =
+                toPixels.Apply(corners[static_cast<std::size_t>(i)]);
         if (upright) SnapToPixels(pixels.data(), 4, region);
         Emit(pixels.data(), corners.data(), 4, min, max, region, paint);
         return;
@@ -200,7 +214,8 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
         int count = 4;
         for (int e = 0; e < piece.count && count >= 3; ++e) {
             const Vec2 a = ToArea(piece.points[static_cast<std::size_t>(e)], fillArea);
-            const Vec2 b = ToArea(piece.points[static_cast<std::size_t>((e + 1) % piece.count)], fillArea);
+            const Vec2 b =
+                ToArea(piece.points[static_cast<std::size_t>((e + 1) % piece.count)], fillArea);
             count = ClipByEdge(poly, count, a, b, next);
             poly = next;
         }
@@ -220,14 +235,21 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
 void ShapeWriter::AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const TextureRegion& region,
                           const Paint& paint, const FillRegion& fill, const Rect& fillArea) {
     // The rectangle lands where it would uncut; rows then map linearly between the two spaces.
-    Polygon box{toPixels.Apply(min), toPixels.Apply({max.x, min.y}), toPixels.Apply(max), toPixels.Apply({min.x, max.y})};
+    Polygon box{toPixels.Apply(min), toPixels.Apply({max.x, min.y}), toPixels.Apply(max),
+                toPixels.Apply({min.x, max.y})};
     SnapToPixels(box.data(), 4, region);
     const Vec2 pMin = box[0];
     const Vec2 pMax = box[2];
     if (pMin.x == pMax.x || pMin.y == pMax.y) return;
-    const auto localX = [&](float px) { return min.x + (px - pMin.x) / (pMax.x - pMin.x) * (max.x - min.x); };
-    const auto localY = [&](float py) { return min.y + (py - pMin.y) / (pMax.y - pMin.y) * (max.y - min.y); };
-    const auto pixelX = [&](float lx) { return std::round(pMin.x + (lx - min.x) / (max.x - min.x) * (pMax.x - pMin.x)); };
+    const auto localX = [&](float px) {
+        return min.x + (px - pMin.x) / (pMax.x - pMin.x) * (max.x - min.x);
+    };
+    const auto localY = [&](float py) {
+        return min.y + (py - pMin.y) / (pMax.y - pMin.y) * (max.y - min.y);
+    };
+    const auto pixelX = [&](float lx) {
+        return std::round(pMin.x + (lx - min.x) / (max.x - min.x) * (pMax.x - pMin.x));
+    };
 
     const int top = static_cast<int>(std::min(pMin.y, pMax.y));
     const int bottom = static_cast<int>(std::max(pMin.y, pMax.y));
@@ -238,7 +260,8 @@ void ShapeWriter::AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
         int n = 0;
         for (int k = 0; k < fill.count; ++k) {
             float from = 0.0f, to = 0.0f;
-            if (!CrossRow(fill.polygons[static_cast<std::size_t>(k)], fillArea, ly, from, to)) continue;
+            if (!CrossRow(fill.polygons[static_cast<std::size_t>(k)], fillArea, ly, from, to))
+                continue;
             from = std::max(from, min.x);
             to = std::min(to, max.x);
             if (to > from) spans[static_cast<std::size_t>(n++)] = {from, to};
@@ -255,7 +278,9 @@ void ShapeWriter::AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
             const auto y0 = static_cast<float>(row);
             const float y1 = y0 + 1.0f;
             const Vec2 pixels[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            const Vec2 local[4] = {{localX(x0), localY(y0)}, {localX(x1), localY(y0)}, {localX(x1), localY(y1)},
+            const Vec2 local[4] = {{localX(x0), localY(y0)},
+                                   {localX(x1), localY(y0)},
+                                   {localX(x1), localY(y1)},
                                    {localX(x0), localY(y1)}};
             Emit(pixels, local, 4, min, max, region, paint, 0.25f);
         }

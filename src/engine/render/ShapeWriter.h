@@ -40,19 +40,20 @@ public:
     // share them exactly). `fill` is given in the unit square of `fillArea`. An uncut rectangle
     // under a transform without rotation lands on whole pixels, so textures drawn at their own
     // size stay sharp.
-    void AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const TextureRegion& region, const Paint& paint,
-                 const FillRegion& fill, const Rect& fillArea);
+    void AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const TextureRegion& region,
+                 const Paint& paint, const FillRegion& fill, const Rect& fillArea);
 
 private:
     // A rectangle cut by a radial fill, under a transform without rotation: one strip per pixel
     // row, so the pieces of the cut meet without seams and each strip is a plain blit. SDL's
     // software renderer truncates the texels it reads for such a strip: a quarter texel ahead
     // keeps the product clear of the integer below.
-    void AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const TextureRegion& region, const Paint& paint,
-                 const FillRegion& fill, const Rect& fillArea);
-    // A convex polygon given in output pixels and in the rectangle's space (for colours and texture).
-    void Emit(const Vec2* pixels, const Vec2* local, int count, Vec2 min, Vec2 max, const TextureRegion& region,
-              const Paint& paint, float texelShift = 0.0f);
+    void AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const TextureRegion& region,
+                 const Paint& paint, const FillRegion& fill, const Rect& fillArea);
+    // A convex polygon given in output pixels and in the rectangle's space (for colours and
+    // texture).
+    void Emit(const Vec2* pixelsIn, const Vec2* localIn, int count, Vec2 min, Vec2 max,
+              const TextureRegion& region, const Paint& paint, float texelShift = 0.0f);
 
     DrawList& out;
     bool rowsForCuts;

@@ -46,7 +46,8 @@ SpriteCache::Source* SpriteCache::Find(std::string_view path) {
     return &source;
 }
 
-CachedTexture* SpriteCache::Rasterize(Source& source, int width, int height, Fit fit, CachedTexture& into) {
+CachedTexture* SpriteCache::Rasterize(Source& source, int width, int height, Fit fit,
+                                      CachedTexture& into) {
     SDL_Surface* surface = nullptr;
     if (!source.svg) {
         if (SDL_RWops* rw = Open(source.bytes)) surface = IMG_Load_RW(rw, 1);
@@ -64,21 +65,25 @@ CachedTexture* SpriteCache::Rasterize(Source& source, int width, int height, Fit
         surface = RasterizeSvg(source.bytes, std::min(width, MAX_SIDE), std::min(height, MAX_SIDE));
     }
     if (!surface) return nullptr;
-    if (source.aspect <= 0.0f && surface->h > 0) source.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    if (source.aspect <= 0.0f && surface->h > 0)
+        source.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
     return MakeTexture(renderer, surface, into, stats);
 }
 
-const CachedTexture* SpriteCache::Get(std::string_view path, int width, int height, Fit fit, std::uint64_t frame) {
+const CachedTexture* SpriteCache::Get(std::string_view path, int width, int height, Fit fit,
+                                      std::uint64_t frame) {
     Source* source = Find(path);
     if (source->missing) return nullptr;
     // A bitmap has one size whatever it is shown at.
-    const auto key = source->svg ? std::tuple{std::clamp(width, 1, MAX_SIDE), std::clamp(height, 1, MAX_SIDE), fit}
+    const auto key = source->svg ? std::tuple{std::clamp(width, 1, MAX_SIDE),
+                                              std::clamp(height, 1, MAX_SIDE), fit}
                                  : std::tuple{0, 0, Fit::Inside};
     std::unique_ptr<CachedTexture>& slot = source->textures[key];
     if (!slot) {
         slot = std::make_unique<CachedTexture>();
         if (!Rasterize(*source, std::get<0>(key), std::get<1>(key), fit, *slot)) {
-            Log::Error("Cannot decode the picture ", path, ": ", IMG_GetError(), "; it will not show");
+            Log::Error("Cannot decode the picture ", path, ": ", IMG_GetError(),
+                       "; it will not show");
             source->missing = true;
             source->textures.clear();
             return nullptr;
@@ -90,7 +95,8 @@ const CachedTexture* SpriteCache::Get(std::string_view path, int width, int heig
 
 void SpriteCache::Evict(std::uint64_t unusedSince) {
     for (auto& [path, source] : sources)
-        std::erase_if(source.textures, [&](const auto& entry) { return entry.second->lastUsed < unusedSince; });
+        std::erase_if(source.textures,
+                      [&](const auto& entry) { return entry.second->lastUsed < unusedSince; });
 }
 
 void SpriteCache::Clear() {

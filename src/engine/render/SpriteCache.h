@@ -27,7 +27,8 @@ public:
     SpriteCache(SDL_Renderer* renderer, std::string dataDir, RenderStats& stats);
 
     // The picture for a rectangle of width × height pixels; nullptr when there is nothing to draw.
-    const CachedTexture* Get(std::string_view path, int width, int height, Fit fit, std::uint64_t frame);
+    const CachedTexture* Get(std::string_view path, int width, int height, Fit fit,
+                             std::uint64_t frame);
     void Evict(std::uint64_t unusedSince);
     void Clear();
 

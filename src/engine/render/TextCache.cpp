@@ -14,14 +14,16 @@ CachedTexture* TextCache::Render(const std::string& text, FontFace face) {
     slot = std::make_unique<CachedTexture>();
     TTF_Font* font = FontLibrary::Shared().Get(face);
     if (!font) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     return MakeTexture(renderer, surface, *slot, stats);
 }
 
-const TextCache::Label& TextCache::Get(const Text& label, FontFace face, float wrapWidth, std::uint64_t frame) {
+const TextCache::Label& TextCache::Get(const Text& label, FontFace face, float wrapWidth,
+                                       std::uint64_t frame) {
     Label& entry = labels[&label];
-    if (!entry.built || entry.text != label.text || entry.face != face || entry.wrapWidth != wrapWidth ||
-        entry.richText != label.richText) {
+    if (!entry.built || entry.text != label.text || entry.face != face ||
+        entry.wrapWidth != wrapWidth || entry.richText != label.richText) {
         entry.built = true;
         entry.text = label.text;
         entry.face = face;
@@ -29,7 +31,8 @@ const TextCache::Label& TextCache::Get(const Text& label, FontFace face, float w
         entry.richText = label.richText;
         LayOutText(entry.text, entry.richText, face, wrapWidth, entry.layout);
         entry.textures.clear();
-        for (const TextSpan& span : entry.layout.spans) entry.textures.push_back(Render(span.text, face));
+        for (const TextSpan& span : entry.layout.spans)
+            entry.textures.push_back(Render(span.text, face));
     }
     entry.lastUsed = frame;
     for (CachedTexture* t : entry.textures)
@@ -40,7 +43,8 @@ const TextCache::Label& TextCache::Get(const Text& label, FontFace face, float w
 void TextCache::Evict(std::uint64_t unusedSince) {
     // Labels go first: a label still kept marks its textures as used whenever it is drawn.
     std::erase_if(labels, [&](const auto& entry) { return entry.second.lastUsed < unusedSince; });
-    std::erase_if(textures, [&](const auto& entry) { return entry.second->lastUsed < unusedSince; });
+    std::erase_if(textures,
+                  [&](const auto& entry) { return entry.second->lastUsed < unusedSince; });
 }
 
 void TextCache::Clear() {

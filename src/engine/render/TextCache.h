@@ -22,6 +22,7 @@ class Text;
 
 class TextCache {
 public:
+    // One label as last set: what it was set from, its lines and the texture of each span.
     struct Label {
         std::string text;
         FontFace face;

@@ -32,7 +32,8 @@ std::string_view WithoutLeadingSpaces(std::string_view s) {
 // Fills a layout line by line; words are placed whole when they fit.
 class LineBuilder {
 public:
-    LineBuilder(TTF_Font* f, float width, TextLayout& layout) : font(f), wrapWidth(width), out(layout) {}
+    LineBuilder(TTF_Font* f, float width, TextLayout& layout)
+        : font(f), wrapWidth(width), out(layout) {}
 
     void AddRun(std::string_view text, const std::optional<Color>& color) {
         std::size_t i = 0;
@@ -53,7 +54,9 @@ public:
     void Finish() { BreakLine(); }
 
 private:
-    TextSpan* LastSpanOnLine() { return out.spans.size() > lineStart ? &out.spans.back() : nullptr; }
+    TextSpan* LastSpanOnLine() {
+        return out.spans.size() > lineStart ? &out.spans.back() : nullptr;
+    }
 
     // The width of the current line once piece is appended to it.
     float WidthWith(std::string_view piece, const std::optional<Color>& color) {
@@ -91,8 +94,10 @@ private:
         // A word wider than the whole line: cut it where it overflows.
         while (!piece.empty()) {
             std::size_t cut = NextCharacter(piece, 0);
-            for (std::size_t next = NextCharacter(piece, cut); cut < piece.size(); next = NextCharacter(piece, next)) {
-                if (WidthWith(piece.substr(0, std::min(next, piece.size())), color) > wrapWidth) break;
+            for (std::size_t next = NextCharacter(piece, cut); cut < piece.size();
+                 next = NextCharacter(piece, next)) {
+                if (WidthWith(piece.substr(0, std::min(next, piece.size())), color) > wrapWidth)
+                    break;
                 cut = std::min(next, piece.size());
             }
             Append(piece.substr(0, cut), color);
@@ -137,7 +142,8 @@ float TextLayout::Width() const {
     return lineWidths.empty() ? 0.0f : *std::max_element(lineWidths.begin(), lineWidths.end());
 }
 
-void LayOutText(std::string_view text, bool richText, FontFace face, float wrapWidth, TextLayout& out) {
+void LayOutText(std::string_view text, bool richText, FontFace face, float wrapWidth,
+                TextLayout& out) {
     out.spans.clear();
     out.lineWidths.clear();
     face.pixelSize = std::max(face.pixelSize, 1);

@@ -18,7 +18,7 @@ struct TextSpan {
     std::string text;
     std::optional<Color> color;  // nothing: the label's colour
     int line = 0;
-    float x = 0.0f;              // from the start of its line
+    float x = 0.0f;  // from the start of its line
     float width = 0.0f;
 };
 
@@ -32,7 +32,8 @@ struct TextLayout {
 };
 
 // wrapWidth <= 0: lines break only at '\n'.
-void LayOutText(std::string_view text, bool richText, FontFace face, float wrapWidth, TextLayout& out);
+void LayOutText(std::string_view text, bool richText, FontFace face, float wrapWidth,
+                TextLayout& out);
 
 // The advance width of one line of plain UTF-8 text; 0 when the font is missing.
 float MeasureTextWidth(std::string_view utf8, FontFace face);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Vec2 Canvas::size() const { return scene().canvasSize; }
+Vec2 Canvas::size() const {
+    return scene().canvasSize;
+}
 
 void Canvas::Awake() {
     assert(!gameObject().parent() && "Canvas: a canvas must be a root object of the scene");

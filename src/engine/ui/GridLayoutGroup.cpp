@@ -7,10 +7,14 @@
 
 namespace engine {
 namespace {
-bool TakesPart(const GameObject& child) { return child.activeSelf() && !child.isDestroyed(); }
+bool TakesPart(const GameObject& child) {
+    return child.activeSelf() && !child.isDestroyed();
+}
 }  // namespace
 
-void GridLayoutGroup::ApplyLayout() { ApplyLayoutIn(rectTransform().Size()); }
+void GridLayoutGroup::ApplyLayout() {
+    ApplyLayoutIn(rectTransform().Size());
+}
 
 void GridLayoutGroup::ApplyLayoutIn(Vec2 size) {
     GameObject& self = gameObject();
@@ -23,9 +27,12 @@ void GridLayoutGroup::ApplyLayoutIn(Vec2 size) {
     int columns = 1;
     switch (constraint) {
         case GridConstraint::Flexible:
-            columns = step.x > 0.0f ? static_cast<int>(std::floor((size.x + spacing.x) / step.x)) : n;
+            columns =
+                step.x > 0.0f ? static_cast<int>(std::floor((size.x + spacing.x) / step.x)) : n;
             break;
-        case GridConstraint::FixedColumnCount: columns = constraintCount; break;
+        case GridConstraint::FixedColumnCount:
+            columns = constraintCount;
+            break;
         case GridConstraint::FixedRowCount:
             columns = (n + std::max(constraintCount, 1) - 1) / std::max(constraintCount, 1);
             break;
@@ -33,8 +40,10 @@ void GridLayoutGroup::ApplyLayoutIn(Vec2 size) {
     columns = std::clamp(columns, 1, n);
     const int rows = (n + columns - 1) / columns;
 
-    const float gridWidth = static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
-    const float gridHeight = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+    const float gridWidth =
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    const float gridHeight =
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
     const float left = (size.x - gridWidth) * 0.5f;
     const float top = (size.y - gridHeight) * 0.5f;
 
@@ -50,7 +59,8 @@ void GridLayoutGroup::ApplyLayoutIn(Vec2 size) {
         rt.sizeDelta = cellSize;
         const float x = left + static_cast<float>(column) * step.x;
         const float y = top + static_cast<float>(row) * step.y;
-        rt.anchoredPosition = {x + rt.pivot.x * cellSize.x, -(y + (1.0f - rt.pivot.y) * cellSize.y)};
+        rt.anchoredPosition = {x + rt.pivot.x * cellSize.x,
+                               -(y + (1.0f - rt.pivot.y) * cellSize.y)};
     }
 }
 

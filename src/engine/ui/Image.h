@@ -16,13 +16,14 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 class Image : public Graphic {
 public:
-    std::string sprite;            // path under the data folder ("sprites/heart.svg"); empty: solid colour
-    float cornerRadius = 0.0f;     // canvas units; rounds a solid colour (a picture brings its own shape)
+    std::string sprite;  // path under the data folder ("sprites/heart.svg"); empty: solid colour
+    // Canvas units; rounds a solid colour (a picture brings its own shape).
+    float cornerRadius = 0.0f;
     FillMethod fillMethod = FillMethod::None;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;
-    UnitFloat fillAmount = 1.0f;   // kept within 0..1
-    bool preserveAspect = false;   // fit the picture inside the rectangle instead of stretching it
+    UnitFloat fillAmount = 1.0f;  // kept within 0..1
+    bool preserveAspect = false;  // fit the picture inside the rectangle instead of stretching it
 };
 
 }  // namespace engine

@@ -24,10 +24,14 @@ Vec2 EdgePoint(float degrees) {
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return 90.0f;
-        case FillOrigin::Left: return 180.0f;
-        case FillOrigin::Bottom: return 270.0f;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 90.0f;
+        case FillOrigin::Left:
+            return 180.0f;
+        case FillOrigin::Bottom:
+            return 270.0f;
     }
     return 90.0f;
 }
@@ -40,26 +44,14 @@ FillPolygon Wedge(float from, float span) {
     const float dir = span < 0.0f ? -1.0f : 1.0f;
     for (float corner = 45.0f; corner < 360.0f; corner += 90.0f) {
         const float ahead = std::fmod((corner - from) * dir + 720.0f, 360.0f);
-        if (ahead > 1e-4f && ahead < std::fabs(span) - 1e-4f) p.points[p.count++] = EdgePoint(corner);
+        if (ahead > 1e-4f && ahead < std::fabs(span) - 1e-4f)
+            p.points[p.count++] = EdgePoint(corner);
     }
     p.points[p.count++] = EdgePoint(from + span);
     if (dir < 0.0f) std::reverse(p.points.begin() + 1, p.points.begin() + p.count);
     return p;
 }
 }  // namespace
-
-float FillRegion::Area() const {
-    float area = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const FillPolygon& p = polygons[static_cast<std::size_t>(i)];
-        for (int k = 0; k < p.count; ++k) {
-            const Vec2 a = p.points[static_cast<std::size_t>(k)];
-            const Vec2 b = p.points[static_cast<std::size_t>((k + 1) % p.count)];
-            area += a.x * b.y - b.x * a.y;
-        }
-    }
-    return area * 0.5f;
-}
 
 FillRegion ComputeFillRegion(FillMethod method, FillOrigin origin, bool clockwise, float amount) {
     FillRegion region;
@@ -73,11 +65,13 @@ FillRegion ComputeFillRegion(FillMethod method, FillOrigin origin, bool clockwis
     if (amount <= 0.0f) return region;
     switch (method) {
         case FillMethod::Horizontal:
-            region.polygons[0] = origin == FillOrigin::Right ? Box(1 - amount, 0, 1, 1) : Box(0, 0, amount, 1);
+            region.polygons[0] =
+                origin == FillOrigin::Right ? Box(1 - amount, 0, 1, 1) : Box(0, 0, amount, 1);
             region.count = 1;
             break;
         case FillMethod::Vertical:
-            region.polygons[0] = origin == FillOrigin::Top ? Box(0, 1 - amount, 1, 1) : Box(0, 0, 1, amount);
+            region.polygons[0] =
+                origin == FillOrigin::Top ? Box(0, 1 - amount, 1, 1) : Box(0, 0, 1, amount);
             region.count = 1;
             break;
         case FillMethod::Radial360: {
@@ -92,7 +86,8 @@ FillRegion ComputeFillRegion(FillMethod method, FillOrigin origin, bool clockwis
             }
             break;
         }
-        case FillMethod::None: break;
+        case FillMethod::None:
+            break;
     }
     return region;
 }

@@ -19,8 +19,6 @@ struct FillRegion {
     std::array<FillPolygon, 5> polygons{};
     int count = 0;
     bool whole = false;  // the whole square: nothing to cut
-
-    float Area() const;
 };
 
 // Nothing for an amount of 0; the whole square without a fill or for an amount of 1.

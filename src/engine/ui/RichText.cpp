@@ -18,7 +18,8 @@ std::optional<Color> ParseOpenTag(std::string_view text, std::size_t& length) {
     const std::size_t end = text.find('>');
     if (end == std::string_view::npos) return std::nullopt;
     std::string_view value = text.substr(OPEN_PREFIX.size(), end - OPEN_PREFIX.size());
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     if (value.empty() || value.front() != '#') return std::nullopt;
     length = end + 1;
     return Color::Parse(value);
@@ -28,7 +29,8 @@ std::vector<Token> Tokenize(std::string_view text) {
     std::vector<Token> tokens;
     std::size_t textStart = 0;
     auto flushText = [&](std::size_t upTo) {
-        if (upTo > textStart) tokens.push_back({Token::Kind::Text, text.substr(textStart, upTo - textStart)});
+        if (upTo > textStart)
+            tokens.push_back({Token::Kind::Text, text.substr(textStart, upTo - textStart)});
     };
     for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i)) {
         const std::string_view rest = text.substr(i);
@@ -77,7 +79,8 @@ std::vector<RichTextRun> ParseRichText(std::string_view text) {
     std::vector<RichTextRun> runs;
     std::vector<Color> colors;
     for (const Token& t : tokens) {
-        const std::optional<Color> current = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
+        const std::optional<Color> current =
+            colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
         if (t.kind == Token::Kind::Text || !t.matched) {
             Append(runs, t.source, current);
         } else if (t.kind == Token::Kind::Open) {

@@ -41,7 +41,8 @@ protected:
         std::filesystem::create_directories(data.File("fonts"));
         std::filesystem::create_directories(data.File("sprites"));
         for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-            std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/fonts/" + font, data.File("fonts/") + font);
+            std::filesystem::copy_file(std::string(TAVRIN_DATA_DIR) + "/fonts/" + font,
+                                       data.File("fonts/") + font);
         std::ofstream(data.File("sprites/dot.svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#f44336"/></svg>)";
         std::ofstream(data.File("sprites/disc.svg"))
@@ -49,6 +50,11 @@ protected:
         std::ofstream(data.File("sprites/broken.png")) << "not a picture";
         engine::Paths::Configure(data.path(), saves.path());
 
+        // Pixels are checked against the software renderer (others differ slightly), and its frames
+        // are not handed to OpenGL to be shown: the GL driver's allocations read as leaks under the
+        // sanitizers.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         options.headless = true;
         options.fixedDeltaTime = 1.0f / 30.0f;
         options.dataDir = data.path();
@@ -63,7 +69,9 @@ protected:
     }
 
     engine::Scene& scene() { return app->runtime().scene; }
-    engine::SdlRenderer& renderer() { return static_cast<engine::SdlRenderer&>(*platform->renderer()); }
+    engine::SdlRenderer& renderer() {
+        return static_cast<engine::SdlRenderer&>(*platform->renderer());
+    }
 
     engine::Image& AddImage(const std::string& name, Vec2 position, Vec2 size, Color color) {
         GameObject& object = canvas->CreateChild(name);
@@ -81,7 +89,8 @@ protected:
         app->Step();
         EXPECT_EQ(renderer().LastCaptureError(), "");
         SDL_Surface* loaded = IMG_Load(file.c_str());
-        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* rgba =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         SDL_FreeSurface(loaded);
         return {rgba, SDL_FreeSurface};
     }
@@ -125,8 +134,10 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     gradient.color1 = {255, 0, 0, 255};
     gradient.color2 = {0, 0, 255, 255};
     gradient.angle = 0.0f;
-    AddImage("Disabled", {0, -550}, {200, 100}, WHITE).gameObject().AddComponent<engine::Button>().interactable =
-        false;
+    AddImage("Disabled", {0, -550}, {200, 100}, WHITE)
+        .gameObject()
+        .AddComponent<engine::Button>()
+        .interactable = false;
     GameObject& labelObject = canvas->CreateChild("Label");
     labelObject.rectTransform().anchoredPosition = {0, -400};
     labelObject.rectTransform().sizeDelta = {600, 100};
@@ -138,8 +149,10 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->w, 600);
     ASSERT_EQ(shot->h, 800);
+    ASSERT_EQ(renderer().DriverName(), "software");
     SDL_Surface* s = shot.get();
-    EXPECT_THAT(Pixel(s, 10, 400), IsNear(Color{0x26, 0x32, 0x38, 0xFF}, 0)) << "bar beside the canvas";
+    EXPECT_THAT(Pixel(s, 10, 400), IsNear(Color{0x26, 0x32, 0x38, 0xFF}, 0))
+        << "bar beside the canvas";
     EXPECT_THAT(At(s, {60, 100}), IsNear(BLUE, 2));
     EXPECT_THAT(At(s, {360, 940}), IsNear(WHITE, 2)) << "card";
     EXPECT_THAT(At(s, {165, 940}), IsNear(WHITE, 2)) << "card's straight edge";
@@ -217,9 +230,10 @@ TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTex
 
 TEST_F(OffscreenCanvas, AMissingOrDamagedPictureLogsOnceAndDrawsNothing) {
     std::vector<std::string> errors;
-    const engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
     AddImage("Background", {}, {720, 1280}, BLUE);
     AddImage("Missing", {0, 0}, {200, 200}, WHITE).sprite = "sprites/missing.svg";
     AddImage("Damaged", {0, 300}, {200, 200}, WHITE).sprite = "sprites/broken.png";
@@ -253,8 +267,10 @@ TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay)
     EXPECT_EQ(renderer().stats().texturesCreated, start + 300);
     counter.text = "300";
     app->Step();
-    EXPECT_EQ(renderer().stats().texturesCreated, start + 300) << "the number on screen is still cached";
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 300)
+        << "the number on screen is still cached";
     counter.text = "0";
     app->Step();
-    EXPECT_EQ(renderer().stats().texturesCreated, start + 301) << "a number unused for 300 frames was dropped";
+    EXPECT_EQ(renderer().stats().texturesCreated, start + 301)
+        << "a number unused for 300 frames was dropped";
 }

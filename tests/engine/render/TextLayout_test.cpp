@@ -18,7 +18,8 @@ constexpr FontFace FACE{false, 30};
 
 std::vector<std::string> Lines(const TextLayout& layout) {
     std::vector<std::string> lines(layout.lineWidths.size());
-    for (const engine::TextSpan& span : layout.spans) lines[static_cast<std::size_t>(span.line)] += span.text;
+    for (const engine::TextSpan& span : layout.spans)
+        lines[static_cast<std::size_t>(span.line)] += span.text;
     return lines;
 }
 
@@ -58,7 +59,8 @@ TEST_F(TextLayoutTest, CutsAWordWiderThanTheLine) {
 }
 
 TEST_F(TextLayoutTest, KeepsLineBreaksOfTheTextAndNeverWrapsWithoutAWidth) {
-    EXPECT_EQ(Lines(LayOut("first\n\nthird", 0.0f)), (std::vector<std::string>{"first", "", "third"}));
+    EXPECT_EQ(Lines(LayOut("first\n\nthird", 0.0f)),
+              (std::vector<std::string>{"first", "", "third"}));
     EXPECT_EQ(Lines(LayOut("a long line that is not wrapped", 0.0f)).size(), 1u);
     EXPECT_TRUE(LayOut("", 100.0f).lineWidths.empty());
 }

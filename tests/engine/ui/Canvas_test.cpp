@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "engine/ui/Canvas.h"
+#include "support/GameHarness.h"
 
 namespace {
 

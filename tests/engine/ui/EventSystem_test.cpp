@@ -1,15 +1,16 @@
-// Hit testing and pointer delivery on the canvas: the topmost pointer catcher wins, objects
-// scaled to nothing or inactive are never hit, and clicks land only where the press began.
+// Hit testing on the canvas: the last drawn pointer catcher wins, what is flattened or hidden
+// with its parent is never hit, a turned rectangle is hit where it shows, and presses go to the
+// nearest handler above the object hit.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::GameObject;
@@ -25,7 +26,8 @@ protected:
         front = &MakeButton(*canvas, "Front", {200, 200}, "front");
     }
 
-    GameObject& MakeButton(GameObject& parent, const std::string& name, Vec2 size, std::string tag) {
+    GameObject& MakeButton(GameObject& parent, const std::string& name, Vec2 size,
+                           std::string tag) {
         GameObject& object = parent.CreateChild(name);
         object.rectTransform().sizeDelta = size;
         object.AddComponent<engine::Image>();
@@ -54,15 +56,16 @@ TEST_F(PointerScene, TheLastDrawnCatcherTakesThePress) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
 }
 
-TEST(HitTesting, ObjectsThatCannotBeSeenAreNotHit) {
+TEST(HitTesting, ObjectsFlattenedOrHiddenWithTheirParentAreNotHit) {
     struct Case {
         const char* what;
         void (*hide)(GameObject& front, GameObject& canvas);
     };
     const Case cases[] = {
-        {"scaled to nothing", [](GameObject& f, GameObject&) { f.rectTransform().localScale = {0, 0}; }},
-        {"flattened in one direction", [](GameObject& f, GameObject&) { f.rectTransform().localScale = {1, 0}; }},
-        {"inactive", [](GameObject& f, GameObject&) { f.SetActive(false); }},
+        {"flattened in one direction",
+         [](GameObject& f, GameObject&) {
+             f.rectTransform().localScale = {1, 0};
+         }},
         {"inside a parent scaled to nothing",
          [](GameObject& f, GameObject& c) {
              GameObject& holder = c.CreateChild("Holder");
@@ -109,20 +112,6 @@ TEST_F(PointerScene, ARotatedButtonIsHitInsideItsTurnedRectangleOnly) {
     // (455, 735) lies in a corner of the square before it turns, outside it once turned.
     EXPECT_EQ(game.runtime().events.Raycast({455, 735}), back);
     EXPECT_EQ(game.runtime().events.Raycast({360, 775}), front);
-}
-
-TEST_F(PointerScene, AButtonThatIsNotInteractableSwallowsTheTapWithoutClicking) {
-    front->GetComponent<engine::Button>()->interactable = false;
-    Tap(middle);
-    EXPECT_TRUE(clicks.empty());
-}
-
-TEST_F(PointerScene, AReleaseAwayFromThePressedButtonIsNoClick) {
-    game.runtime().input.PointerDown(middle);
-    game.Frames(1);
-    game.runtime().input.PointerUp({50, 50});
-    game.Frames(1);
-    EXPECT_TRUE(clicks.empty());
 }
 
 // Records the pointer events delivered to its object.

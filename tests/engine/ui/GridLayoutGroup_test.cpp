@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "support/GameHarness.h"
 
 namespace {
 using engine::GridConstraint;
@@ -24,7 +24,9 @@ struct GridCase {
     std::vector<Vec2> expected;  // anchored positions of the children's centres
 };
 
-void PrintTo(const GridCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class GridPlacement : public ::testing::TestWithParam<GridCase> {};
 
@@ -40,7 +42,8 @@ TEST_P(GridPlacement, PlacesCellsRowByRowInACentredGrid) {
     grid.spacing = {10, 10};
     grid.constraint = c.constraint;
     grid.constraintCount = c.constraintCount;
-    for (int i = 0; i < c.children; ++i) holder.CreateChild("Cell").rectTransform().sizeDelta = {7, 7};
+    for (int i = 0; i < c.children; ++i)
+        holder.CreateChild("Cell").rectTransform().sizeDelta = {7, 7};
     game.Frames(1);
 
     ASSERT_EQ(holder.childCount(), c.expected.size());
@@ -54,15 +57,21 @@ TEST_P(GridPlacement, PlacesCellsRowByRowInACentredGrid) {
     }
 }
 
-const std::vector<Vec2> FIVE_IN_THREE_COLUMNS{{90, -95}, {200, -95}, {310, -95}, {90, -205}, {200, -205}};
+const std::vector<Vec2> FIVE_IN_THREE_COLUMNS{
+    {90, -95}, {200, -95}, {310, -95}, {90, -205}, {200, -205}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridPlacement,
     ::testing::Values(
         GridCase{"three columns", GridConstraint::FixedColumnCount, 3, 5, FIVE_IN_THREE_COLUMNS},
-        GridCase{"two rows make three columns", GridConstraint::FixedRowCount, 2, 5, FIVE_IN_THREE_COLUMNS},
-        GridCase{"as many columns as fit in 400", GridConstraint::Flexible, 0, 5, FIVE_IN_THREE_COLUMNS},
-        GridCase{"fewer children than columns centre as one row", GridConstraint::FixedColumnCount, 4, 2,
+        GridCase{"two rows make three columns", GridConstraint::FixedRowCount, 2, 5,
+                 FIVE_IN_THREE_COLUMNS},
+        GridCase{"as many columns as fit in 400", GridConstraint::Flexible, 0, 5,
+                 FIVE_IN_THREE_COLUMNS},
+        GridCase{"fewer children than columns centre as one row",
+                 GridConstraint::FixedColumnCount,
+                 4,
+                 2,
                  {{145, -150}, {255, -150}}},
         GridCase{"one column", GridConstraint::FixedColumnCount, 1, 2, {{200, -95}, {200, -205}}}),
     [](const auto& info) {

@@ -13,6 +13,19 @@ using engine::FillOrigin;
 using engine::FillRegion;
 using engine::Vec2;
 
+float Area(const FillRegion& region) {
+    float area = 0.0f;
+    for (int i = 0; i < region.count; ++i) {
+        const engine::FillPolygon& poly = region.polygons[static_cast<std::size_t>(i)];
+        for (int k = 0; k < poly.count; ++k) {
+            const Vec2 a = poly.points[static_cast<std::size_t>(k)];
+            const Vec2 b = poly.points[static_cast<std::size_t>((k + 1) % poly.count)];
+            area += a.x * b.y - b.x * a.y;
+        }
+    }
+    return area * 0.5f;
+}
+
 bool Contains(const FillRegion& region, Vec2 p) {
     for (int i = 0; i < region.count; ++i) {
         const engine::FillPolygon& poly = region.polygons[static_cast<std::size_t>(i)];
@@ -20,7 +33,8 @@ bool Contains(const FillRegion& region, Vec2 p) {
         for (int k = 0; k < poly.count && inside; ++k) {
             const Vec2 a = poly.points[static_cast<std::size_t>(k)];
             const Vec2 b = poly.points[static_cast<std::size_t>((k + 1) % poly.count)];
-            inside = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0.0f;  // counter-clockwise
+            inside =
+                (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0.0f;  // counter-clockwise
         }
         if (inside) return true;
     }
@@ -32,15 +46,19 @@ bool Contains(const FillRegion& region, Vec2 p) {
 TEST(ImageFill, TheShownAreaFollowsTheAmountForEveryMethodAndOrigin) {
     const float barAmounts[] = {0.0f, 0.01f, 0.3f, 0.5f, 0.62f, 0.9f, 0.999f, 1.0f};
     const float eighths[] = {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f};
-    const FillOrigin origins[] = {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Top};
+    const FillOrigin origins[] = {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom,
+                                  FillOrigin::Top};
     for (FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial360})
         for (FillOrigin origin : origins)
             for (bool clockwise : {true, false})
-                for (float amount : method == FillMethod::Radial360 ? std::span<const float>(eighths)
-                                                                    : std::span<const float>(barAmounts)) {
-                    const FillRegion region = engine::ComputeFillRegion(method, origin, clockwise, amount);
-                    EXPECT_NEAR(region.Area(), amount, 1e-4f)
-                        << static_cast<int>(method) << " " << static_cast<int>(origin) << " " << clockwise;
+                for (float amount : method == FillMethod::Radial360
+                                        ? std::span<const float>(eighths)
+                                        : std::span<const float>(barAmounts)) {
+                    const FillRegion region =
+                        engine::ComputeFillRegion(method, origin, clockwise, amount);
+                    EXPECT_NEAR(Area(region), amount, 1e-4f)
+                        << static_cast<int>(method) << " " << static_cast<int>(origin) << " "
+                        << clockwise;
                 }
 }
 
@@ -65,12 +83,18 @@ TEST(ImageFill, EachFillStartsOnItsOriginSide) {
         // Three quarters clockwise from the top leave only the top-left quarter hidden.
         {FillMethod::Radial360, FillOrigin::Top, true, 0.75f, {0.2f, 0.2f}, {0.2f, 0.8f}},
         // A third of a turn clockwise from 12 o'clock ends at 4 o'clock (-30 degrees).
-        {FillMethod::Radial360, FillOrigin::Top, true, 1.0f / 3.0f, {0.772f, 0.373f}, {0.746f, 0.328f}},
+        {FillMethod::Radial360,
+         FillOrigin::Top,
+         true,
+         1.0f / 3.0f,
+         {0.772f, 0.373f},
+         {0.746f, 0.328f}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " origin " << static_cast<int>(c.origin)
-                                        << " amount " << c.amount);
-        const FillRegion region = engine::ComputeFillRegion(c.method, c.origin, c.clockwise, c.amount);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " origin "
+                                        << static_cast<int>(c.origin) << " amount " << c.amount);
+        const FillRegion region =
+            engine::ComputeFillRegion(c.method, c.origin, c.clockwise, c.amount);
         EXPECT_TRUE(Contains(region, c.shown));
         EXPECT_FALSE(Contains(region, c.hidden));
     }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "engine/ui/Text.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ protected:
         return label.PreferredWidth();
     }
 
-    testing_support::GameHarness game{{.registerGameScreens = false}};  // no window, only the data folder
+    testing_support::GameHarness game{
+        {.registerGameScreens = false}};  // no window, only the data folder
 };
 
 TEST_F(PreferredWidth, GrowsWithTheTextAndTheSize) {
@@ -32,7 +33,8 @@ TEST_F(PreferredWidth, GrowsWithTheTextAndTheSize) {
 }
 
 TEST_F(PreferredWidth, IgnoresTagsAndTakesTheWidestLine) {
-    EXPECT_FLOAT_EQ(Width("Solution :   <color=\"#f44336\">2000</color>"), Width("Solution :   2000"));
+    EXPECT_FLOAT_EQ(Width("Solution :   <color=\"#f44336\">2000</color>"),
+                    Width("Solution :   2000"));
     EXPECT_GT(Width("<color=#f44336>2000</color>", 32.0f, true, false), Width("2000"));
     EXPECT_FLOAT_EQ(Width("a much longer first line\nshort"), Width("a much longer first line"));
 }
