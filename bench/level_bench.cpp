@@ -172,44 +172,38 @@ Game& Shared() {
     return game;
 }
 
-// Shows the question again (a fresh grow-in) every half second of frames.
-void Regrow(Game& game, int& frame) {
-    if (frame++ % 15 == 0) {
-        game.level().timeRemaining = quiz::LevelController::QUESTION_TIME;
-        game.level().ShowQuestion();
-    }
-}
+// Frames of the level with a fresh grow-in every half second and the timer running, drawn or
+// not; only `measured` is timed (the frame's update, or the drawing of the frame).
+enum class Measured { Update, Render };
 
-void BM_LevelUpdateWhileAQuestionGrowsIn(benchmark::State& state) {
+void RunGrowingFrames(benchmark::State& state, Measured measured) {
     Game& game = Shared();
-    engine::Renderer* renderer = game.app->runtime().activeRenderer();
-    game.app->runtime().SetRenderer(nullptr);
+    engine::Runtime& runtime = game.app->runtime();
+    engine::Renderer* renderer = runtime.activeRenderer();
+    runtime.SetRenderer(nullptr);
     int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Regrow(game, frame);
+        if (frame++ % 15 == 0) {
+            game.level().timeRemaining = quiz::LevelController::QUESTION_TIME;
+            game.level().ShowQuestion();
+        }
+        if (measured == Measured::Render) runtime.Frame(STEP);
         state.ResumeTiming();
-        game.app->runtime().Frame(STEP);
+        if (measured == Measured::Update) {
+            runtime.Frame(STEP);
+        } else {
+            game.renderer().Draw(game.scene());
+        }
     }
-    game.app->runtime().SetRenderer(renderer);
-}
-BENCHMARK(BM_LevelUpdateWhileAQuestionGrowsIn)->Unit(benchmark::kMicrosecond);
-
-void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) {
-    Game& game = Shared();
-    engine::Renderer* renderer = game.app->runtime().activeRenderer();
-    game.app->runtime().SetRenderer(nullptr);
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Regrow(game, frame);
-        game.app->runtime().Frame(STEP);
-        state.ResumeTiming();
-        game.renderer().Draw(game.scene());
-    }
-    game.app->runtime().SetRenderer(renderer);
+    runtime.SetRenderer(renderer);
     state.SetLabel(game.renderer().DriverName());
 }
+
+void BM_LevelUpdateWhileAQuestionGrowsIn(benchmark::State& state) { RunGrowingFrames(state, Measured::Update); }
+BENCHMARK(BM_LevelUpdateWhileAQuestionGrowsIn)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) { RunGrowingFrames(state, Measured::Render); }
 BENCHMARK(BM_LevelRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
+#include "quiz/SelectedTest.h"
 #include "ui/SlidingPan.h"
 
 namespace quiz {
@@ -26,14 +27,6 @@ std::string Localized(std::string_view key) {
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label && label->text != text) label->text = text;
-}
-
-const core::TestItemData* CurrentTest() {
-    const core::DataController* data = core::DataController::Instance();
-    const auto category = static_cast<std::size_t>(menus::SelectionManager::clickedCategoryIndex);
-    const auto test = static_cast<std::size_t>(menus::SelectionManager::clickedTestIndex);
-    if (!data || category >= data->tests.size() || test >= data->tests[category].testItemData.size()) return nullptr;
-    return &data->tests[category].testItemData[test];
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     StartRoutine(UpdateEndLevelScores(resultData.Attention, attentionFill, attentionText));
     StartRoutine(UpdateEndLevelScores((resultData.Speed + resultData.Attention) / 2, flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
-    const core::TestItemData* test = CurrentTest();
+    const core::TestItemData* test = SelectedTest();
     if (test && static_cast<std::size_t>(menus::SelectionManager::clickedLevelButtonIndex + 1) >= test->levelDataList.size())
         StartRoutine(ShowTestEnd());
 }
@@ -119,7 +112,7 @@ engine::Routine EndLevelMenuPan::ShowStars() {
 engine::Routine EndLevelMenuPan::ShowTestEnd() {
     if (!testEnd) co_return;
     testEnd->gameObject().SetActive(true);
-    if (const core::TestItemData* test = CurrentTest()) SetText(testType, Localized(test->name));
+    if (const core::TestItemData* test = SelectedTest()) SetText(testType, Localized(test->name));
     co_await engine::Wait{TEST_END_DELAY};
     testEnd->OpenPan();
 }

@@ -23,6 +23,7 @@
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
 #include "quiz/QuestionItemHolder.h"
+#include "quiz/SelectedTest.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
 #include "ui/SimpleObjectPool.h"
@@ -213,12 +214,12 @@ void LevelController::EndLevel() {
     core::LevelButtonData& saved = *currentLevelButtonData;
     ResultData result;
     result.willEarnCoins = saved.obtainedStars <= 0;
-    const core::TestItemData* test = CurrentTest();
+    const core::TestItemData* test = SelectedTest();
     const std::size_t levelCount = test ? test->levelDataList.size() : 0;
     result.isTestEnd = static_cast<std::size_t>(SelectionManager::clickedLevelButtonIndex + 1) >= levelCount;
     result.StarsCount = StarsFor(correctAnswersCount);
     if (saved.obtainedStars < result.StarsCount) {
-        if (core::TestItemDataSaved* savedTest = CurrentSavedTest())
+        if (core::TestItemDataSaved* savedTest = SelectedSavedTest())
             savedTest->TestItemStars += result.StarsCount - saved.obtainedStars;
         saved.obtainedStars = result.StarsCount;
     }
@@ -234,7 +235,7 @@ void LevelController::EndLevel() {
 }
 
 void LevelController::LoadNextLevel() {
-    const core::TestItemDataSaved* savedTest = CurrentSavedTest();
+    const core::TestItemDataSaved* savedTest = SelectedSavedTest();
     const int i = currentLevelButtonData ? currentLevelButtonData->index : 0;
     if (!savedTest || savedTest->TestItemStars < 3 * i + 1) {
         GoToSelectionMenu();
@@ -323,25 +324,6 @@ std::vector<int> LevelController::RandomOrder(std::size_t count) {
     std::vector<int> order(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
     return order;
-}
-
-const core::TestItemData* LevelController::CurrentTest() const {
-    const core::DataController* data = core::DataController::Instance();
-    if (!data) return nullptr;
-    const auto category = static_cast<std::size_t>(SelectionManager::clickedCategoryIndex);
-    const auto test = static_cast<std::size_t>(SelectionManager::clickedTestIndex);
-    if (category >= data->tests.size() || test >= data->tests[category].testItemData.size()) return nullptr;
-    return &data->tests[category].testItemData[test];
-}
-
-core::TestItemDataSaved* LevelController::CurrentSavedTest() const {
-    core::DataController* data = core::DataController::Instance();
-    if (!data) return nullptr;
-    const auto category = static_cast<std::size_t>(SelectionManager::clickedCategoryIndex);
-    const auto test = static_cast<std::size_t>(SelectionManager::clickedTestIndex);
-    auto& categories = data->gameData.categoryDataSavedList;
-    if (category >= categories.size() || test >= categories[category].testItemDataSavedList.size()) return nullptr;
-    return &categories[category].testItemDataSavedList[test];
 }
 
 }  // namespace quiz

@@ -107,8 +107,6 @@ private:
 
     engine::RoutineId growQuestions = 0;  // entrance of the question on screen
     engine::RoutineId growAnswers = 0;
-    const core::TestItemData* CurrentTest() const;
-    core::TestItemDataSaved* CurrentSavedTest() const;
 };
 
 }  // namespace quiz

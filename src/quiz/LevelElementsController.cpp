@@ -1,23 +1,16 @@
 #include "quiz/LevelElementsController.h"
 
-#include "core/DataController.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
-#include "menus/SelectionManager.h"
+#include "quiz/SelectedTest.h"
 #include "ui/GridLayout.h"
 
 namespace quiz {
 
 void LevelElementsController::Awake() {
     gridLayoutGroup = gameObject().GetComponent<ui::GridLayout>();
-    const core::DataController* data = core::DataController::Instance();
-    const auto category = static_cast<std::size_t>(menus::SelectionManager::clickedCategoryIndex);
-    const auto test = static_cast<std::size_t>(menus::SelectionManager::clickedTestIndex);
-    if (data && category < data->tests.size() && test < data->tests[category].testItemData.size()) {
-        testItemData = &data->tests[category].testItemData[test];
-    } else {
-        engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
-    }
+    testItemData = SelectedTest();
+    if (!testItemData) engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
 }
 
 void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor, engine::Color _questionMarkColor,

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "core/DataController.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "menus/SelectionManager.h"
 #include "quiz/Help.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
 #include "quiz/LevelStartScreen.h"
 #include "quiz/MenuNavigation.h"
+#include "quiz/SelectedTest.h"
 #include "screens/HelpWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
@@ -32,11 +31,8 @@ constexpr float GRID_SPACING = 16.0f;
 constexpr float HELP_BAR_HEIGHT = 110.0f;
 
 std::string CurrentTestKey() {
-    const core::DataController* data = core::DataController::Instance();
-    const auto category = static_cast<std::size_t>(menus::SelectionManager::clickedCategoryIndex);
-    const auto test = static_cast<std::size_t>(menus::SelectionManager::clickedTestIndex);
-    if (!data || category >= data->tests.size() || test >= data->tests[category].testItemData.size()) return "";
-    return data->tests[category].testItemData[test].name;
+    const core::TestItemData* test = quiz::SelectedTest();
+    return test ? test->name : "";
 }
 
 // The bar across the top: pause, hearts, timer disk and balance.
