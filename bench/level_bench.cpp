@@ -24,6 +24,9 @@
 #include "menus/SelectionManager.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/LevelController.h"
+#include "quiz/LevelHearts.h"
+#include "economy/AdsManager.h"
+#include "economy/Rater.h"
 #include "screens/Screens.h"
 
 namespace {
@@ -158,6 +161,21 @@ void WriteShots(const std::filesystem::path& dir) {
 
     game.Open(2, 0, 0);
     game.Shot(dir / "picture_question.png");
+    quiz::LevelHearts::Instance()->OnHeartsBtnClick();
+    game.Advance(0.4f);
+    game.Shot(dir / "toast.png");
+    game.Advance(1.0f);
+    for (int q = 0; q < 5; ++q) {
+        game.AnswerRight();
+        game.Advance(1.4f);
+    }
+    game.CloseAd();
+    game.Advance(2.5f);
+    game.Shot(dir / "test_end.png");
+    economy::AdsManager::Instance()->isInternetConnexionOn = true;
+    game.level().rater->OpenRater();
+    game.Advance(1.5f);
+    game.Shot(dir / "rate_prompt.png");
     game.Open(0, 0, 0);
     game.Shot(dir / "answers_only.png");
 }
