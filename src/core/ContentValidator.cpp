@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "core/CatalogueReader.h"
+#include "core/ExplanationData.h"
 #include "core/JsonFields.h"
+#include "core/LocalizationManager.h"
 #include "core/Settings.h"
 
 namespace core {
@@ -131,6 +134,7 @@ private:
     }
 
     void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic) const {
+        std::map<std::string, std::string> seen;  // question's look -> its place, "level 2, question 3"
         if (test.name.empty()) problems.Add(where, "has no \"name\"");
         CheckPicture(test.itemImage, "itemImage", where);
         if (test.cellSize < 0.0f) problems.Add(where, "\"cellSize\" is negative");
@@ -143,9 +147,32 @@ private:
                 problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) +
                                              " questions, has " +
                                              std::to_string(level.completeQuestionList.size()));
-            for (std::size_t q = 0; q < level.completeQuestionList.size(); ++q)
-                CheckQuestion(level.completeQuestionList[q], Place(levelWhere, "question", q));
+            for (std::size_t q = 0; q < level.completeQuestionList.size(); ++q) {
+                const CompleteQuestionData& question = level.completeQuestionList[q];
+                const std::string questionWhere = Place(levelWhere, "question", q);
+                CheckQuestion(question, questionWhere);
+                const auto [first, isNew] =
+                    seen.emplace(Look(question), Place(Place("", "level", k), "question", q));
+                if (!isNew) problems.Add(questionWhere, "repeats " + first->second);
+            }
         }
+    }
+
+    // What the player sees of a question: its items in order and its answers in any order.
+    static std::string Look(const CompleteQuestionData& question) {
+        std::string look;
+        for (const QuestionItemData& item : question.questionItems)
+            look += (item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite) + '\n';
+        std::vector<std::string> answers;
+        for (const AnswerButtonData& answer : question.answers)
+            answers.push_back((answer.isCorrect ? "*" : "") + AnswerLook(answer));
+        std::sort(answers.begin(), answers.end());
+        for (const std::string& answer : answers) look += '|' + answer;
+        return look;
+    }
+
+    static std::string AnswerLook(const AnswerButtonData& answer) {
+        return answer.isTextType ? "t:" + answer.answerText : "p:" + answer.answerSprite;
     }
 
     void CheckQuestion(const CompleteQuestionData& question, const std::string& where) const {
@@ -153,6 +180,13 @@ private:
                                            [](const AnswerButtonData& a) { return a.isCorrect; });
         if (correct != 1)
             problems.Add(where, "needs exactly one correct answer, has " + std::to_string(correct));
+        const auto right = std::find_if(question.answers.begin(), question.answers.end(),
+                                        [](const AnswerButtonData& a) { return a.isCorrect; });
+        for (std::size_t n = 0; correct == 1 && n < question.answers.size(); ++n) {
+            const AnswerButtonData& answer = question.answers[n];
+            if (!answer.isCorrect && AnswerLook(answer) == AnswerLook(*right))
+                problems.Add(Place(where, "answer", n), "looks the same as the correct answer");
+        }
         for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
             const QuestionItemData& item = question.questionItems[n];
             if (!item.isTextType)
@@ -191,6 +225,34 @@ private:
     const Problems& problems;
 };
 
+// The explanation tree of one language: an explanation for every question of the categories
+// that have them, matched to the catalogue by position.
+void CheckExplanations(const Catalogue& catalogue, const ExplanationData& explanations,
+                       const Problems& problems) {
+    for (std::size_t c = 0; c < catalogue.size(); ++c) {
+        if (!HasExplanations(static_cast<int>(c))) continue;
+        const std::string where = Place("", "category", c);
+        if (c >= explanations.categoryExplanations.size()) {
+            problems.Add(where, "has no explanations");
+            continue;
+        }
+        const auto& tests = explanations.categoryExplanations[c].TestExplanations;
+        for (std::size_t t = 0; t < catalogue[c].testItemData.size(); ++t) {
+            const auto& levels = catalogue[c].testItemData[t].levelDataList;
+            for (std::size_t k = 0; k < levels.size(); ++k)
+                for (std::size_t q = 0; q < levels[k].completeQuestionList.size(); ++q) {
+                    const bool present =
+                        t < tests.size() && k < tests[t].levelExplanations.size() &&
+                        q < tests[t].levelExplanations[k].explanationItems.size() &&
+                        !tests[t].levelExplanations[k].explanationItems[q].explanationText.empty();
+                    if (!present)
+                        problems.Add(Place(Place(Place(where, "test", t), "level", k), "question", q),
+                                     "has no explanation");
+                }
+        }
+    }
+}
+
 void CheckAscii(const std::string& value, const char* key, std::size_t length,
                 const Problems& problems) {
     const bool printable =
@@ -216,6 +278,27 @@ void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& pro
     std::vector<std::string> ignored;  // the parse succeeded above
     CheckKeys(*JsonFields::ParseObject(*text, ignored), ROOT_KEYS, "", report);
     CatalogueChecks(dataDir, report).Check(*catalogue);
+}
+
+void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& problems) {
+    const std::optional<std::string> catalogueText = ReadText(fs::path(dataDir) / CATALOGUE_FILE);
+    std::vector<std::string> ignored;  // catalogue faults are ValidateCatalogue's to report
+    const std::optional<Catalogue> catalogue =
+        catalogueText ? ParseCatalogue(*catalogueText, ignored) : std::nullopt;
+    if (!catalogue) return;
+    for (const bool english : {true, false}) {
+        const std::string file = LocalizationManager::ExplanationFile(english);
+        const Problems report(file, problems);
+        const std::optional<std::string> text = ReadText(fs::path(dataDir) / file);
+        if (!text) {
+            report.Add("", "cannot be read");
+            continue;
+        }
+        std::vector<std::string> issues;
+        const std::optional<ExplanationData> explanations = ParseExplanationData(*text, issues);
+        for (const std::string& issue : issues) report.Add("", issue);
+        if (explanations) CheckExplanations(*catalogue, *explanations, report);
+    }
 }
 
 void ValidateSettings(const std::string& dataDir, std::vector<std::string>& problems) {

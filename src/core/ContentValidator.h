@@ -11,8 +11,13 @@ namespace core {
 
 // The catalogue: parses, known keys only, well-formed "#RRGGBBAA" colours, categories 0 to 3 with
 // five arithmetic tests in category 3, at least one level in every quiz test, five questions in
-// every level, exactly one correct answer per question, and every picture a sprite that exists.
+// every level, exactly one correct answer per question and no wrong one that looks the same, no
+// question shown twice in a test, and every picture a sprite that exists.
 void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& problems);
+
+// Both explanation files: each parses and has an explanation for every question of the
+// categories that have explanations (0 and 1), by position.
+void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& problems);
 
 // The settings: the save cipher's key phrase and vector (32 and 16 printable ASCII characters),
 // an http(s) probe address and the four ad identifiers.

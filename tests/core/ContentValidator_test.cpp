@@ -81,12 +81,87 @@ TEST(ContentValidator, EachFaultIsNamedWithTheFileAndTheRecord) {
         {"a misspelt key",
          [](Json& j) { j["tests"][1]["testItemData"][0]["levelDatalist"] = Json::array(); },
          "catalogue.json: category 1, test 0: unknown key \"levelDatalist\""},
+        {"a question shown twice in a test",
+         [](Json& j) { Question(j, 0, 0, 1, 3) = Json(Question(j, 0, 0, 0, 2)); },
+         "catalogue.json: category 0, test 0, level 1, question 3: repeats level 0, question 2"},
+        {"the same question with its answers in another order",
+         [](Json& j) {
+             Json moved = Question(j, 2, 0, 0, 1);
+             std::swap(moved["answers"][0], moved["answers"][2]);
+             Question(j, 2, 0, 0, 4) = moved;
+         },
+         "catalogue.json: category 2, test 0, level 0, question 4: repeats level 0, question 1"},
+        {"a wrong answer that looks like the right one",
+         [](Json& j) {
+             Json& answers = Question(j, 1, 0, 0, 2)["answers"];
+             answers[0]["answerText"] = Json(answers[1]["answerText"]);
+         },
+         "catalogue.json: category 1, test 0, level 0, question 2, answer 0: looks the same as the "
+         "correct answer"},
     };
     for (const auto& c : cases) {
         Json catalogue = fixtures::Catalogue({{2, 1}, {1}, {1}, {0, 0, 0, 0, 0}});
         c.damage(catalogue);
         EXPECT_EQ(CatalogueProblems(catalogue), std::vector<std::string>{c.message}) << c.fault;
     }
+}
+
+Json& Item(Json& explanations, int c, int t, int k, int q) {
+    return explanations["categoryExplanations"][c]["TestExplanations"][t]["levelExplanations"][k]
+                       ["explanationItems"][q];
+}
+
+TEST(ContentValidator, EveryQuestionOfTheExplainedCategoriesHasAnExplanationInBothLanguages) {
+    const std::vector<std::vector<int>> shape{{2, 1}, {1}, {1}, {0, 0, 0, 0, 0}};
+    const struct {
+        const char* fault;
+        std::function<void(Json& en, Json& fr)> damage;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"none", [](Json&, Json&) {}, {}},
+        {"no entries for categories 2 and 3, which have no explanations",
+         [](Json& en, Json& fr) {
+             for (Json* file : {&en, &fr}) {
+                 (*file)["categoryExplanations"].erase(3);
+                 (*file)["categoryExplanations"].erase(2);
+             }
+         },
+         {}},
+        {"an empty French text",
+         [](Json&, Json& fr) { Item(fr, 1, 0, 0, 4)["explanationText"] = ""; },
+         {"exp_fr.json: category 1, test 0, level 0, question 4: has no explanation"}},
+        {"a level missing in English",
+         [](Json& en, Json&) {
+             en["categoryExplanations"][0]["TestExplanations"][0]["levelExplanations"].erase(1);
+         },
+         {"exp_en.json: category 0, test 0, level 1, question 0: has no explanation",
+          "exp_en.json: category 0, test 0, level 1, question 1: has no explanation",
+          "exp_en.json: category 0, test 0, level 1, question 2: has no explanation",
+          "exp_en.json: category 0, test 0, level 1, question 3: has no explanation",
+          "exp_en.json: category 0, test 0, level 1, question 4: has no explanation"}},
+        {"the numbers category missing in French",
+         [](Json&, Json& fr) {
+             Json& categories = fr["categoryExplanations"];
+             while (categories.size() > 1) categories.erase(categories.size() - 1);
+         },
+         {"exp_fr.json: category 1: has no explanations"}},
+    };
+    for (const auto& c : cases) {
+        const fixtures::DataDir data(fixtures::Catalogue(shape));
+        Json en = fixtures::Explanations(shape), fr = fixtures::Explanations(shape);
+        c.damage(en, fr);
+        fixtures::WriteFile(data.File("exp_en.json"), en.dump(2));
+        fixtures::WriteFile(data.File("exp_fr.json"), fr.dump(2));
+        std::vector<std::string> problems;
+        core::ValidateExplanations(data.path(), problems);
+        EXPECT_EQ(problems, c.messages) << c.fault;
+    }
+
+    const fixtures::DataDir data(fixtures::Catalogue(shape));
+    fixtures::WriteFile(data.File("exp_en.json"), fixtures::Explanations(shape).dump(2));
+    std::vector<std::string> problems;
+    core::ValidateExplanations(data.path(), problems);
+    EXPECT_EQ(problems, std::vector<std::string>{"exp_fr.json: cannot be read"});
 }
 
 TEST(ContentValidator, AFileThatIsNotJsonIsReportedWithItsPosition) {

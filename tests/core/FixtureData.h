@@ -1,7 +1,7 @@
 #pragma once
 // A packaged-data folder for tests: a catalogue of the shape asked for (every level sound: five
-// text questions with one correct answer, one picture that exists), the real settings, and helpers
-// to read and write the encrypted save the way the game does.
+// different text questions with one correct answer, one picture that exists), the real settings,
+// and helpers to read and write the encrypted save the way the game does.
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr const char* PICTURE = "sprites/fixture/dot.svg";
 
-inline Json Question(int correctAnswer = 1) {
+// Answers read `first`, `first` + 1 and `first` + 2, so questions given other `first`s differ.
+inline Json Question(int correctAnswer = 1, int first = 0) {
     Json answers = Json::array();
     for (int a = 0; a < 3; ++a)
         answers.push_back({{"answerSprite", ""},
-                           {"answerText", std::to_string(a)},
+                           {"answerText", std::to_string(first + a)},
                            {"isCorrect", a == correctAnswer},
                            {"isTextType", true}});
     return {{"questionItems",
@@ -40,9 +41,10 @@ inline Json Question(int correctAnswer = 1) {
             {"questionMarkTextColor", "#FFFFFFFF"}};
 }
 
-inline Json Level() {
+// Level `number` of a test: five questions unlike those of the test's other levels.
+inline Json Level(int number = 0) {
     Json questions = Json::array();
-    for (int q = 0; q < 5; ++q) questions.push_back(Question());
+    for (int q = 0; q < 5; ++q) questions.push_back(Question(1, (number * 5 + q) * 3));
     return {{"completeQuestionList", questions}};
 }
 
@@ -53,7 +55,7 @@ inline Json Catalogue(const std::vector<std::vector<int>>& levels) {
         Json tests = Json::array();
         for (std::size_t t = 0; t < levels[c].size(); ++t) {
             Json levelList = Json::array();
-            for (int k = 0; k < levels[c][t]; ++k) levelList.push_back(Level());
+            for (int k = 0; k < levels[c][t]; ++k) levelList.push_back(Level(k));
             tests.push_back({{"name", "test_" + std::to_string(c) + "_" + std::to_string(t)},
                              {"itemImage", PICTURE},
                              {"itemColor", "#5C6BC0FF"},
@@ -66,6 +68,26 @@ inline Json Catalogue(const std::vector<std::vector<int>>& levels) {
                               {"testItemData", tests}});
     }
     return {{"tests", categories}};
+}
+
+// Explanation files for a catalogue of this shape: an explanation for every question.
+inline Json Explanations(const std::vector<std::vector<int>>& shape) {
+    Json categories = Json::array();
+    for (const std::vector<int>& tests : shape) {
+        Json testList = Json::array();
+        for (int levels : tests) {
+            Json levelList = Json::array();
+            for (int k = 0; k < levels; ++k) {
+                Json items = Json::array();
+                for (int q = 0; q < 5; ++q)
+                    items.push_back({{"expIndex", q}, {"explanationText", "Because."}});
+                levelList.push_back({{"explanationItems", items}});
+            }
+            testList.push_back({{"levelExplanations", levelList}});
+        }
+        categories.push_back({{"TestExplanations", testList}});
+    }
+    return {{"categoryExplanations", categories}};
 }
 
 // The smallest catalogue the game counts on: categories 0 to 3, category 3 with five tests.

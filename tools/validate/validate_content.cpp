@@ -1,22 +1,34 @@
 // Checks the packaged game data for the shapes the game counts on and prints one line per
 // problem. Exit status 0 when the data is sound, 1 when it is not, 2 on a usage error.
-//   tavrin_validate_content [DATA_DIR]     (default: ./data)
+//   tavrin_validate_content [DATA_DIR] [--font FONT]
+// DATA_DIR defaults to ./data; FONT, the font texts are measured with, to DATA_DIR/fonts/DejaVuSans.ttf.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "TextFit.h"
 #include "core/ContentValidator.h"
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [DATA_DIR]\n", argv[0]);
+    std::string dataDir = "data", font;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--font" && i + 1 < argc) font = argv[++i];
+        else if (arg.starts_with("--") || i > 1) usage = true;
+        else dataDir = arg;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: %s [DATA_DIR] [--font FONT]\n", argv[0]);
         return 2;
     }
-    const std::string dataDir = argc == 2 ? argv[1] : "data";
+    if (font.empty()) font = dataDir + "/fonts/DejaVuSans.ttf";
     std::vector<std::string> problems;
     core::ValidateCatalogue(dataDir, problems);
+    core::ValidateExplanations(dataDir, problems);
     core::ValidateSettings(dataDir, problems);
+    validate::ValidateTextFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());

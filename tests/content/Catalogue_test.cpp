@@ -1,0 +1,115 @@
+// The packaged quiz content is exactly what the content generator writes from its seed, every
+// quiz picture is a plain SVG the game's rasteriser draws, and every category and test has its
+// name in both languages.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "engine/platform/Json.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path DATA = fs::path(TAVRIN_SOURCE_DIR) / "data";
+// What the generator writes besides the pictures under sprites/quiz/.
+const char* const GENERATED_FILES[] = {"catalogue.json", "exp_en.json", "exp_fr.json",
+                                       "catalogue_names.json"};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Relative path -> contents of the generated files found under `root`.
+std::map<std::string, std::string> GeneratedFiles(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const char* name : GENERATED_FILES)
+        if (fs::exists(root / name)) files[name] = ReadText(root / name);
+    if (fs::exists(root / "sprites/quiz"))
+        for (const auto& entry : fs::recursive_directory_iterator(root / "sprites/quiz"))
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), root).generic_string()] = ReadText(entry.path());
+    return files;
+}
+
+int RunGenerator(const std::string& folder, const std::string& arguments = "") {
+    const std::string command = std::string("\"") + TAVRIN_CATGEN + "\" \"" + folder + "\" " +
+                                arguments + " > /dev/null";
+    return std::system(command.c_str());
+}
+
+}  // namespace
+
+TEST(Catalogue, GeneratorReproducesThePackagedContentByteForByte) {
+    testing_support::TempDir out;
+    // A picture of an older run must not survive a new one.
+    fs::create_directories(fs::path(out.path()) / "sprites/quiz/c9");
+    std::ofstream(fs::path(out.path()) / "sprites/quiz/c9/stale.svg") << "<svg/>";
+    ASSERT_EQ(RunGenerator(out.path()), 0);
+
+    const std::map<std::string, std::string> fresh = GeneratedFiles(out.path());
+    const std::map<std::string, std::string> packaged = GeneratedFiles(DATA);
+    ASSERT_GT(fresh.size(), 4u);
+    EXPECT_EQ(fresh.count("sprites/quiz/c9/stale.svg"), 0u);
+    for (const auto& [name, text] : fresh) {
+        const auto it = packaged.find(name);
+        if (it == packaged.end()) {
+            ADD_FAILURE() << "data/" << name << " is not committed: regenerate the content";
+        } else if (it->second != text) {
+            ADD_FAILURE() << "data/" << name << " differs from the generator's output: regenerate it";
+        }
+    }
+    for (const auto& [name, text] : packaged)
+        if (!fresh.count(name)) ADD_FAILURE() << "data/" << name << " is no longer generated: remove it";
+}
+
+TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
+    testing_support::TempDir out;
+    ASSERT_EQ(RunGenerator(out.path(), "--seed 12345"), 0);
+    EXPECT_NE(ReadText(fs::path(out.path()) / "catalogue.json"), ReadText(DATA / "catalogue.json"));
+    fs::copy_file(DATA / "settings.json", fs::path(out.path()) / "settings.json");
+    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
+                                "\" --font \"" + TAVRIN_FONT + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
+    for (const auto& entry : fs::recursive_directory_iterator(DATA / "sprites/quiz")) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string svg = ReadText(entry.path());
+        EXPECT_EQ(entry.path().extension(), ".svg");
+        EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 128 128\"", 0), 0u);
+        EXPECT_NE(svg.find("</svg>"), std::string::npos);
+        for (const char* unsupported : {"<text", "<filter", "<image", "<use", "href", "url(", "<style"})
+            EXPECT_EQ(svg.find(unsupported), std::string::npos) << unsupported;
+        EXPECT_LE(svg.size(), 4096u) << "a quiz picture stays small";
+    }
+}
+
+TEST(Catalogue, EveryCategoryAndTestIsNamedInBothLanguages) {
+    const engine::JsonValue catalogue = engine::JsonValue::parse(ReadText(DATA / "catalogue.json"));
+    const engine::JsonValue names = engine::JsonValue::parse(ReadText(DATA / "catalogue_names.json"));
+    std::size_t keys = 0;
+    for (const auto& category : catalogue["tests"]) {
+        std::vector<std::string> recordKeys{category["name"].get<std::string>()};
+        for (const auto& test : category["testItemData"]) recordKeys.push_back(test["name"].get<std::string>());
+        for (const std::string& key : recordKeys) {
+            ++keys;
+            for (const char* language : {"en", "fr"}) {
+                ASSERT_TRUE(names[language].contains(key)) << language << " lacks " << key;
+                EXPECT_FALSE(names[language][key].get<std::string>().empty()) << language << " " << key;
+            }
+        }
+    }
+    EXPECT_EQ(names["en"].size(), keys) << "a name no record uses";
+    EXPECT_EQ(names["fr"].size(), keys) << "a name no record uses";
+}

@@ -1,0 +1,73 @@
+#include "Catalogue.h"
+
+#include <memory>
+
+#include "Analogies.h"
+#include "Counting.h"
+#include "Icons.h"
+#include "LetterSequences.h"
+#include "MatchingShapes.h"
+#include "MirrorImages.h"
+#include "NumberGrids.h"
+#include "NumberSequences.h"
+#include "OddOneOut.h"
+#include "Rotations.h"
+#include "Shades.h"
+#include "SymbolEquations.h"
+#include "TestBuilder.h"
+#include "Theme.h"
+
+namespace catgen {
+namespace {
+
+Category Quiz(std::uint64_t seed, int index, Category category,
+              const std::vector<std::unique_ptr<Family>>& families) {
+    for (std::size_t t = 0; t < families.size(); ++t)
+        category.tests.push_back(
+            BuildTest(*families[t], seed, index, static_cast<int>(t), category.explained));
+    return category;
+}
+
+// An arithmetic test: listed like the others, played with generated questions. The level screen
+// lays its question items five to a line, so five cells and their spacing must fit the canvas.
+Test ArithmeticTest(const char* key, const char* en, const char* fr, std::uint32_t colour,
+                    Picture icon) {
+    return {{key, en, fr, Rgb::Hex(colour), 120, 3, theme::Arithmetic(), std::move(icon)}, {}};
+}
+
+template <typename... F>
+std::vector<std::unique_ptr<Family>> Families() {
+    std::vector<std::unique_ptr<Family>> list;
+    (list.push_back(std::make_unique<F>()), ...);
+    return list;
+}
+
+}  // namespace
+
+std::vector<Category> BuildCatalogue(std::uint64_t seed) {
+    std::vector<Category> catalogue;
+    catalogue.push_back(Quiz(seed, 0, {"cat_logic", "Logic", "Logique", icons::Logic(), true},
+                             Families<OddOneOut, NumberSequences, LetterSequences, Analogies>()));
+    catalogue.push_back(Quiz(seed, 1, {"cat_numbers", "Numbers", "Nombres", icons::Numbers(), true},
+                             Families<NumberGrids, SymbolEquations, Counting>()));
+    catalogue.push_back(
+        Quiz(seed, 2,
+             {"cat_attention", "Visual attention", "Attention visuelle", icons::Attention(), false},
+             Families<MatchingShapes, Rotations, Shades, MirrorImages>()));
+    Category arithmetic{"cat_arithmetic", "Mental arithmetic", "Calcul mental", icons::Arithmetic(),
+                        false};
+    arithmetic.tests = {
+        ArithmeticTest("test_addition", "Addition", "Addition", 0xFFA726, icons::Addition()),
+        ArithmeticTest("test_subtraction", "Subtraction", "Soustraction", 0xFF7043,
+                       icons::Subtraction()),
+        ArithmeticTest("test_multiplication", "Multiplication", "Multiplication", 0xFFCA28,
+                       icons::Multiplication()),
+        ArithmeticTest("test_division", "Division", "Division", 0x8D6E63, icons::Division()),
+        ArithmeticTest("test_mixed_operations", "Mixed operations", "Opérations mêlées", 0x26C6DA,
+                       icons::MixedOperations()),
+    };
+    catalogue.push_back(std::move(arithmetic));
+    return catalogue;
+}
+
+}  // namespace catgen

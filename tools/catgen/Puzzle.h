@@ -1,0 +1,86 @@
+#pragma once
+// The generator's own model of the content, before it is written out: cells (a text or a
+// picture), the puzzle a question family draws, and the questions, tests and categories made
+// from them.
+
+#include <string>
+#include <vector>
+
+#include "Colour.h"
+#include "Svg.h"
+
+namespace catgen {
+
+// A picture in SVG text. A picture with a shared name is stored once under that name and used by
+// every question that shows it; the others are stored by question and reused when identical.
+struct Picture {
+    std::string svg;
+    std::string sharedName;
+};
+
+// A question item or an answer: a short text shown as it stands, or a picture.
+struct Cell {
+    bool isText = false;
+    std::string text;
+    Picture picture;
+
+    static Cell Text(std::string text) { return {true, std::move(text), {}}; }
+    static Cell Image(Picture picture) { return {false, {}, std::move(picture)}; }
+    static Cell Image(const Svg& svg) { return Image(Picture{svg.Text(), {}}); }
+    // Cells that look the same are the same answer.
+    bool operator==(const Cell& other) const {
+        return isText == other.isText &&
+               (isText ? text == other.text : picture.svg == other.picture.svg);
+    }
+};
+
+struct Explanation {
+    std::string en, fr;
+};
+
+// One puzzle as a family draws it: the items, the right answer, the wrong ones and how it works.
+struct Puzzle {
+    std::vector<Cell> items;
+    Cell answer;
+    std::vector<Cell> wrong;
+    Explanation explanation;  // empty for the tests that have none
+};
+
+// A puzzle with its answers in the order they are shown.
+struct Question {
+    std::vector<Cell> items;
+    std::vector<Cell> answers;
+    int correct = 0;
+    Explanation explanation;
+};
+
+// The colours of a test's text items and answers.
+struct QuestionColours {
+    Rgb questionItem, questionText, answerItem, answerText, mark, markText;
+};
+
+// What the selection screens show of a test and how its grids are laid out.
+struct TestStyle {
+    std::string key;  // text key of the name
+    std::string en, fr;
+    Rgb itemColor;
+    int cellSize = 0;
+    int constraintCount = 0;
+    QuestionColours colours;
+    Picture icon;
+};
+
+struct Test {
+    TestStyle style;
+    std::vector<std::vector<Question>> levels;
+};
+
+struct Category {
+    std::string key;
+    std::string en, fr;
+    Picture header;
+    bool explained = false;  // its questions carry explanations
+    std::vector<Test> tests;
+};
+
+}  // namespace catgen

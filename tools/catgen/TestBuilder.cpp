@@ -1,0 +1,82 @@
+#include "TestBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace catgen {
+namespace {
+
+constexpr int MAX_ATTEMPTS = 2000;
+
+std::string Signature(const Cell& cell) {
+    return cell.isText ? "t:" + cell.text : "p:" + cell.picture.svg;
+}
+
+// Two questions are the same when they show the same items and offer the same answers, in any
+// order.
+std::string Signature(const Puzzle& puzzle) {
+    std::string text;
+    for (const Cell& item : puzzle.items) text += Signature(item) + '\n';
+    std::vector<std::string> answers{"*" + Signature(puzzle.answer)};
+    for (const Cell& cell : puzzle.wrong) answers.push_back(Signature(cell));
+    std::sort(answers.begin(), answers.end());
+    for (const std::string& answer : answers) text += '|' + answer;
+    return text;
+}
+
+// The right answer looks like no wrong one (wrong ones may repeat: the odd one out and the odd
+// shade are picked among equal pictures), and every answer is of the same kind.
+bool Sound(const Puzzle& puzzle, bool explained) {
+    if (puzzle.wrong.empty()) return false;
+    for (const Cell& cell : puzzle.wrong)
+        if (cell == puzzle.answer || cell.isText != puzzle.answer.isText) return false;
+    return !explained || (!puzzle.explanation.en.empty() && !puzzle.explanation.fr.empty());
+}
+
+Question Shuffled(Puzzle puzzle, Rng& rng) {
+    Question question{std::move(puzzle.items), {}, 0, std::move(puzzle.explanation)};
+    const int count = static_cast<int>(puzzle.wrong.size()) + 1;
+    question.correct = rng.Int(0, count - 1);
+    rng.Shuffle(puzzle.wrong);
+    for (int i = 0, w = 0; i < count; ++i)
+        question.answers.push_back(
+            i == question.correct ? puzzle.answer : puzzle.wrong[static_cast<std::size_t>(w++)]);
+    return question;
+}
+
+}  // namespace
+
+Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int testIndex,
+               bool explained) {
+    Test test{family.Style(), {}};
+    std::set<std::string> seen;
+    for (int level = 0; level < LEVELS_PER_TEST; ++level) {
+        std::vector<Question>& questions = test.levels.emplace_back();
+        for (int q = 0; q < QUESTIONS_PER_LEVEL; ++q) {
+            for (int attempt = 0;; ++attempt) {
+                if (attempt == MAX_ATTEMPTS) {
+                    std::fprintf(
+                        stderr, "catgen: %s level %d question %d: no sound puzzle after %d draws\n",
+                        test.style.key.c_str(), level, q, MAX_ATTEMPTS);
+                    std::exit(1);
+                }
+                Rng rng = Rng::For(
+                    seed, {static_cast<std::uint64_t>(categoryIndex),
+                           static_cast<std::uint64_t>(testIndex), static_cast<std::uint64_t>(level),
+                           static_cast<std::uint64_t>(q), static_cast<std::uint64_t>(attempt)});
+                std::optional<Puzzle> puzzle = family.Draw(level, rng);
+                if (!puzzle || !Sound(*puzzle, explained) ||
+                    !seen.insert(Signature(*puzzle)).second)
+                    continue;
+                questions.push_back(Shuffled(std::move(*puzzle), rng));
+                break;
+            }
+        }
+    }
+    return test;
+}
+
+}  // namespace catgen
