@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <new>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +27,22 @@
 #include "menus/SelectionManager.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/LevelController.h"
+#include "quiz/LevelHearts.h"
+#include "economy/AdsManager.h"
+#include "economy/Rater.h"
 #include "screens/Screens.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -158,6 +176,21 @@ void WriteShots(const std::filesystem::path& dir) {
 
     game.Open(2, 0, 0);
     game.Shot(dir / "picture_question.png");
+    quiz::LevelHearts::Instance()->OnHeartsBtnClick();
+    game.Advance(0.4f);
+    game.Shot(dir / "toast.png");
+    game.Advance(1.0f);
+    for (int q = 0; q < 5; ++q) {
+        game.AnswerRight();
+        game.Advance(1.4f);
+    }
+    game.CloseAd();
+    game.Advance(2.5f);
+    game.Shot(dir / "test_end.png");
+    economy::AdsManager::Instance()->isInternetConnexionOn = true;
+    game.level().rater->OpenRater();
+    game.Advance(1.5f);
+    game.Shot(dir / "rate_prompt.png");
     game.Open(0, 0, 0);
     game.Shot(dir / "answers_only.png");
 }
@@ -182,6 +215,7 @@ void RunGrowingFrames(benchmark::State& state, Measured measured) {
     engine::Renderer* renderer = runtime.activeRenderer();
     runtime.SetRenderer(nullptr);
     int frame = 0;
+    long measuredAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (frame++ % 15 == 0) {
@@ -189,15 +223,22 @@ void RunGrowingFrames(benchmark::State& state, Measured measured) {
             game.level().ShowQuestion();
         }
         if (measured == Measured::Render) runtime.Frame(STEP);
+        const long before = allocations.load();
         state.ResumeTiming();
         if (measured == Measured::Update) {
             runtime.Frame(STEP);
         } else {
             game.renderer().Draw(game.scene());
         }
+        state.PauseTiming();
+        measuredAllocations += allocations.load() - before;
+        state.ResumeTiming();
     }
     runtime.SetRenderer(renderer);
     state.SetLabel(game.renderer().DriverName());
+    // Includes the first frames of each question, when the grow-in routines start their tweens.
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(measuredAllocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LevelUpdateWhileAQuestionGrowsIn(benchmark::State& state) { RunGrowingFrames(state, Measured::Update); }

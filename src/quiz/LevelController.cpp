@@ -6,6 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/LocalizationManager.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "engine/anim/Tween.h"
@@ -307,6 +308,24 @@ void LevelController::OnVoteBtnClick() {
         rest -= share;
         holder->OnVote(share);
     }
+}
+
+core::ExplanationItem LevelController::FetchExplanationData() const {
+    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
+    const auto* category = texts ? ItemAt(texts->GetExplanationData().categoryExplanations,
+                                          SelectionManager::clickedCategoryIndex)
+                                 : nullptr;
+    const auto* test = category ? ItemAt(category->TestExplanations, SelectionManager::clickedTestIndex) : nullptr;
+    const auto* level = test ? ItemAt(test->levelExplanations, SelectionManager::clickedLevelButtonIndex) : nullptr;
+    const auto* found = level ? ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
+    core::ExplanationItem item;
+    if (found) {
+        item = *found;
+    } else {
+        engine::Log::Error("No explanation for question ", currentQuestionIndex, " of the level played");
+    }
+    item.expIndex = currentQuestionIndex;
+    return item;
 }
 
 engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CatalogueData.h"
+#include "core/ExplanationData.h"
 #include "core/GameData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -93,6 +94,9 @@ public:
     void OnVoteBtnClick();
     engine::Routine EliminateHalfAnswers();
     engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list);
+    // The explanation of the question on screen (categories with explanations), its expIndex set
+    // to the question; an empty text, logged, when the language file has none for it.
+    core::ExplanationItem FetchExplanationData() const;
 
 protected:
     void Awake() override;

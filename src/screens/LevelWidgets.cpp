@@ -121,7 +121,7 @@ void MakeToast(engine::GameObject& canvas) {
     object.rectTransform().localScale = {0.0f, 0.0f};
     engine::Image& icon = theme::MakeIcon(object, "Icon", "");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {40.0f, 0.0f});
-    engine::Text& text = theme::MakeLabel(object, "Description", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
+    engine::Text& text = theme::MakeLabel(object, "Description", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
     text.wrap = false;
     text.gameObject().rectTransform().Stretch();
     text.gameObject().rectTransform().anchoredPosition = {40.0f, 0.0f};

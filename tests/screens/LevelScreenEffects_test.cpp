@@ -125,3 +125,24 @@ TEST_F(LevelScreenTest, AHeartComesBackOnlyWithinTheLimitOfTheQuestionReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelScreenTest, TheExplanationOfTheQuestionOnScreenComesFromTheLanguageFile) {
+    Start(1, 0, 0);
+    Play("R");
+    const core::ExplanationItem item = Level().FetchExplanationData();
+    EXPECT_EQ(item.expIndex, 1);
+    const core::ExplanationData& all = core::LocalizationManager::Instance()->GetExplanationData();
+    const std::string& expected =
+        all.categoryExplanations.at(1).TestExplanations.at(0).levelExplanations.at(0).explanationItems.at(1).explanationText;
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(item.explanationText, expected);
+
+    Start(2, 0, 0);  // a category without explanations
+    const core::ExplanationItem none = Level().FetchExplanationData();
+    EXPECT_EQ(none.expIndex, 0);
+    EXPECT_TRUE(none.explanationText.empty());
+}
+
+}  // namespace

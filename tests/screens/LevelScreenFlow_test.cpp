@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreenFixture.h"
+#include "core/FixtureData.h"
+#include "core/SaveJson.h"
+#include "core/Serializer.h"
 
 
 namespace {
@@ -129,6 +132,30 @@ TEST_F(LevelScreenTest, InTheFirstTestOfTheFirstCategoryOnlyTheAnswersShow) {
     Start(0, 0, 0);
     EXPECT_FALSE(Active("Canvas/QuestionItems"));
     EXPECT_FALSE(Level().answerButtonObjects.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelScreenTest, APlayedLevelReachesTheSaveFileWhenTheGameGoesToTheBackground) {
+    Start(1, 0, 0);
+    const int coins = Data().gameData.coins;
+    for (const float left : {42.7f, 30.2f, 60.0f, 12.9f, 1.5f}) AnswerWith(true, left);
+    game.Advance(2.0f);  // the results have arrived and paid
+    game.app().SetPaused(true);
+
+    core::GameData saved;
+    std::string error;
+    ASSERT_TRUE(core::ReadSaveJson(fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
+                                   error))
+        << error;
+    const core::LevelButtonData& level = saved.categoryDataSavedList[1].testItemDataSavedList[0].levelButtonDataList[0];
+    EXPECT_EQ(level.obtainedStars, 3);
+    EXPECT_EQ(level.speed, 441);
+    EXPECT_EQ(level.attention, 900);
+    EXPECT_EQ(saved.coins, coins + 150);
+    EXPECT_TRUE(saved.areIndicationsShown);
 }
 
 }  // namespace
