@@ -79,7 +79,7 @@ void Help::InitAtNewQuestion(bool isArithmetic) {
     fifty = false;
     vote = false;
     if (ExplanationBtn::HasExplanations()) {
-        explanationItem = FetchExplanation();
+        if (const LevelController* level = LevelController::Instance()) explanationItem = level->FetchExplanationData();
         isAlreadyExplained = IsExplained(explanationItem.expIndex);
         if (explanationBtn) explanationBtn->DoDot(isAlreadyExplained);
     }
@@ -229,30 +229,6 @@ void Help::SetExplained(int expIndex) {
     } else {
         engine::Log::Error("The save holds no explanation flag for question ", expIndex, ": the purchase is not kept");
     }
-}
-
-core::ExplanationItem Help::FetchExplanation() {
-    core::ExplanationItem item;
-    const LevelController* level = LevelController::Instance();
-    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
-    if (!level || !texts) return item;
-    item.expIndex = level->currentQuestionIndex;
-    const auto at = [](const auto& list, int index) -> decltype(&list[0]) {
-        const auto i = static_cast<std::size_t>(index);
-        return index >= 0 && i < list.size() ? &list[i] : nullptr;
-    };
-    const core::ExplanationData& data = texts->GetExplanationData();
-    const auto* category = at(data.categoryExplanations, menus::SelectionManager::clickedCategoryIndex);
-    const auto* test = category ? at(category->TestExplanations, menus::SelectionManager::clickedTestIndex) : nullptr;
-    const auto* levelItems =
-        test ? at(test->levelExplanations, menus::SelectionManager::clickedLevelButtonIndex) : nullptr;
-    const auto* found = levelItems ? at(levelItems->explanationItems, item.expIndex) : nullptr;
-    if (found) {
-        item.explanationText = found->explanationText;
-    } else {
-        engine::Log::Error("No explanation for question ", item.expIndex, " of the level played");
-    }
-    return item;
 }
 
 void Help::ShowIndications() { StartRoutine(ShowIndicationsPan()); }

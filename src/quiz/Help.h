@@ -108,8 +108,6 @@ private:
     // The saved flag of a question's explanation in the level played (false when the save has none).
     static bool IsExplained(int expIndex);
     static void SetExplained(int expIndex);
-    // The explanation of the question on screen, with its expIndex set to the question's index.
-    static core::ExplanationItem FetchExplanation();
 };
 
 }  // namespace quiz
