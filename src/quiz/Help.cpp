@@ -60,9 +60,11 @@ void Help::Update() {
     frozenTime += engine::Time::deltaTime;
     if (frozenTime > freezeInterval) {
         isTimeFrozen = false;
+        frozenTime = 0.0f;
+        // An explanation has used up every option of the question: the timer is stopped anyway.
+        if (explaining) return;
         if (timeBtn) timeBtn->interactable = true;
         time = false;
-        frozenTime = 0.0f;
     }
 }
 

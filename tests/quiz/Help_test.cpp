@@ -200,6 +200,19 @@ TEST_F(HelpTest, ABoughtExplanationIsSavedShowsItsDotAndReopensForFreeInALaterPl
     EXPECT_TRUE(help->explaining);
 }
 
+TEST_F(HelpTest, AFreezeThatEndsDuringAnExplanationDoesNotSellTimeAgain) {
+    Play(0, 1000);
+    Tap(help->timeBtn);
+    game.Advance(5.0f);
+    Tap(help->expBtn);
+    help->explanationPan->OnCloseBtnClick();
+    game.Advance(11.0f);
+    EXPECT_FALSE(help->isTimeFrozen);
+    EXPECT_FALSE(help->timeBtn->interactable);
+    help->OnTimeBtnClick();
+    EXPECT_EQ(Coins(), 1000 - 90 - 200);
+}
+
 TEST_F(HelpTest, TheExplanationButtonIsHiddenOutsideTheFirstTwoCategories) {
     for (int category : {0, 1, 2}) {
         SCOPED_TRACE(category);
@@ -248,6 +261,16 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
     EXPECT_TRUE(level->IsLevelActive());
     EXPECT_FALSE(help->skipBtn->interactable);
     EXPECT_FALSE(help->fiftyBtn->interactable);
+}
+
+TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
+    Play(0, 1000, false);
+    AdvanceUntil([this] { return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f; },
+                 2.0f);
+    game.PressBack();
+    EXPECT_TRUE(level->IsLevelActive());
+    game.Advance(0.5f);
+    EXPECT_FLOAT_EQ(help->indicationObj->rectTransform().localScale.x, 0.0f);
 }
 
 TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
