@@ -157,6 +157,9 @@ void WriteShots(const std::filesystem::path& dir) {
     game.Shot(dir / "start.png");
     game.Advance(1.8f);
     game.Shot(dir / "text_question.png");
+    game.level().OnVoteBtnClick();
+    game.Advance(0.6f);
+    game.Shot(dir / "vote.png");
     game.AnswerRight();
     game.Advance(0.2f);
     game.Shot(dir / "right_answer.png");

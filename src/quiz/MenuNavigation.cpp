@@ -41,7 +41,11 @@ void MenuNavigation::OnLerpEnd(bool center) {
 }
 
 void PausePan::OnPauseButtonClick() {
-    if (LevelController* level = LevelController::Instance()) level->isLevelActive = false;
+    LevelController* level = LevelController::Instance();
+    // Between questions the next one would make the level active again under the open panel,
+    // and its timer would run while the game looks paused: pausing waits for play.
+    if (!level || !level->isLevelActive) return;
+    level->isLevelActive = false;
     if (slidingPan) slidingPan->OpenPan([this] { CloseAndResume(); }, true);
 }
 

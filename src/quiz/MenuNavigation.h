@@ -36,6 +36,7 @@ private:
 // The pause panel: stops the level while open.
 class PausePan : public MenuNavigation {
 public:
+    // Opens only while the level is being played.
     void OnPauseButtonClick();
 };
 

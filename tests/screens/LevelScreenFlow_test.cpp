@@ -82,6 +82,16 @@ TEST_F(LevelScreenTest, ThePauseButtonStopsTheTimerAndTheBackKeyResumesPlay) {
     EXPECT_TRUE(Level().IsLevelActive());
 }
 
+TEST_F(LevelScreenTest, ThePauseButtonWaitsForPlaySoNoTimerRunsUnderThePausePanel) {
+    Start(1, 0, 0);
+    Button(true)->OnClick();  // the correction icon plays, the level is inactive
+    Tap(*game.FindObject("Canvas/TopBar/PauseBtn"));
+    game.Advance(ICON + GROWN);
+    EXPECT_FALSE(Shown("Canvas/PausePan"));
+    EXPECT_EQ(Level().currentQuestionIndex, 1);
+    EXPECT_TRUE(Level().IsLevelActive());
+}
+
 TEST_F(LevelScreenTest, RestartFromThePauseShowsTheStartScreenAndPlaysFromTheFirstQuestion) {
     Start(1, 0, 0);
     Answer(false);

@@ -171,7 +171,8 @@ TEST_F(LevelResultsTest, TheLastLevelOfATestShowsTheBannerAndItsNextButtonDoesNo
     SettleResults();
     EXPECT_FALSE(game.Find<engine::Button>(std::string(CARD) + "NextBtn")->interactable);
     EXPECT_TRUE(Active("Canvas/TestEndBanner"));
-    EXPECT_EQ(TextOf("Canvas/TestEndBanner/TestType"), "Number grids");
+    EXPECT_EQ(TextOf("Canvas/TestEndBanner/TestType"),
+              core::LocalizationManager::Instance()->LabelText(Data().tests[1].testItemData[0].name));
     quiz::EndLevelMenuPan::Instance()->OnNextBtnClicked();
     game.Advance(0.5f);
     EXPECT_TRUE(Shown("Canvas/EndLevelPan"));
