@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <new>
+#include "support/AllocationCounter.h"
+
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,18 +31,6 @@
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "screens/Screens.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -226,7 +214,7 @@ void RunGrowingFrames(benchmark::State& state, Measured measured) {
             game.level().ShowQuestion();
         }
         if (measured == Measured::Render) runtime.Frame(STEP);
-        const long before = allocations.load();
+        const long before = bench::AllocationCount();
         state.ResumeTiming();
         if (measured == Measured::Update) {
             runtime.Frame(STEP);
@@ -234,7 +222,7 @@ void RunGrowingFrames(benchmark::State& state, Measured measured) {
             game.renderer().Draw(game.scene());
         }
         state.PauseTiming();
-        measuredAllocations += allocations.load() - before;
+        measuredAllocations += bench::AllocationCount() - before;
         state.ResumeTiming();
     }
     runtime.SetRenderer(renderer);
