@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "support/AllocationCounter.h"
+
 #include <cstdlib>
-#include <new>
 
 #include "engine/anim/Tween.h"
 #include "engine/app/Application.h"
@@ -14,18 +14,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Graphic.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,14 +74,14 @@ void BM_HeadlessFrameOfABusyScreen(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) app.Step();  // warm up: first-frame work and queues settle
 
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         app.Step();
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["objects"] = 1001 + 100;
     state.counters["tweens"] = static_cast<double>(app.runtime().tweens.runningCount());
     state.counters["routines"] = static_cast<double>(app.runtime().routines.runningCount());

@@ -27,6 +27,8 @@ struct Settings {
     std::string bannerAdUnitId;
     std::string interstitialAdUnitId;
     std::string rewardedVideoAdUnitId;
+    // The game's page in the store, opened by the rate prompt.
+    std::string storePageAddress;
 
     // The settings of the current data folder (Paths::Data).
     static const Settings& Current();

@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "engine/scene/Scene.h"
+#include "screens/LevelScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/StartupScreen.h"
@@ -11,6 +12,7 @@ void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(STARTUP, BuildStartupScreen);
     scene.RegisterScreen(MAIN_MENU, BuildMainMenuScreen);
     scene.RegisterScreen(SELECTION, BuildSelectionScreen);
+    scene.RegisterScreen(LEVEL, BuildLevelScreen);
 }
 
 }  // namespace screens

@@ -132,24 +132,26 @@ void TweenRunner::KillTarget(GameObject& target) {
 
 // --- Tween handle and factories ---
 
-Tween Tween::Move(RectTransform& rect, Vec2 toAnchoredPosition, float seconds) {
+namespace {
+// The record of a tween that animates a property of a rectangle.
+TweenRunner::Record RectRecord(TweenRunner::Property property, RectTransform& rect, Vec2 to, float seconds) {
     TweenRunner::Record r;
-    r.property = TweenRunner::Property::AnchoredPosition;
+    r.property = property;
     r.target = &rect.gameObject();
     r.rect = &rect;
-    r.to = toAnchoredPosition;
+    r.to = to;
     r.duration = seconds;
-    return TweenRunner::Current().Add(std::move(r));
+    return r;
+}
+}  // namespace
+
+Tween Tween::Move(RectTransform& rect, Vec2 toAnchoredPosition, float seconds) {
+    return TweenRunner::Current().Add(
+        RectRecord(TweenRunner::Property::AnchoredPosition, rect, toAnchoredPosition, seconds));
 }
 
 Tween Tween::Scale(RectTransform& rect, Vec2 toScale, float seconds) {
-    TweenRunner::Record r;
-    r.property = TweenRunner::Property::Scale;
-    r.target = &rect.gameObject();
-    r.rect = &rect;
-    r.to = toScale;
-    r.duration = seconds;
-    return TweenRunner::Current().Add(std::move(r));
+    return TweenRunner::Current().Add(RectRecord(TweenRunner::Property::Scale, rect, toScale, seconds));
 }
 
 Tween Tween::Scale(RectTransform& rect, float toUniformScale, float seconds) {
@@ -157,13 +159,8 @@ Tween Tween::Scale(RectTransform& rect, float toUniformScale, float seconds) {
 }
 
 Tween Tween::Rotate(RectTransform& rect, float toDegrees, float seconds) {
-    TweenRunner::Record r;
-    r.property = TweenRunner::Property::Rotation;
-    r.target = &rect.gameObject();
-    r.rect = &rect;
-    r.to = {toDegrees, 0};
-    r.duration = seconds;
-    return TweenRunner::Current().Add(std::move(r));
+    return TweenRunner::Current().Add(
+        RectRecord(TweenRunner::Property::Rotation, rect, {toDegrees, 0.0f}, seconds));
 }
 
 Tween Tween::Fade(Graphic& graphic, float toAlpha, float seconds) {

@@ -28,8 +28,8 @@ public:
     void KillTarget(GameObject& target);
     std::size_t runningCount() const { return running; }
 
-private:
-    friend class Tween;
+    // What a tween animates, and one running tween: public so the Tween factories can describe
+    // a tween before adding it.
     enum class Property : std::uint8_t { AnchoredPosition, Scale, Rotation, Alpha, Value };
 
     struct Record {
@@ -53,6 +53,9 @@ private:
     };
 
     Tween Add(Record record);
+
+private:
+    friend class Tween;
     Record* Get(const Tween& handle);
     void Begin(Record& r);
     void Apply(Record& r, float progress);

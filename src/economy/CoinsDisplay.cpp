@@ -1,0 +1,36 @@
+#include "economy/CoinsDisplay.h"
+
+#include "core/DataController.h"
+#include "economy/CoinsCounter.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace economy {
+namespace {
+int Balance() {
+    const core::DataController* data = core::DataController::Instance();
+    return data ? data->gameData.coins : 0;
+}
+}  // namespace
+
+void CoinsDisplay::Start() {
+    previousCoinsAmount = Balance();
+    currentCoinsAmount = previousCoinsAmount;
+    if (currentCoinsAmountText) {
+        CoinsCounter::Show(*currentCoinsAmountText, previousCoinsAmount);
+    } else {
+        engine::Log::Error("Balance ", gameObject().Path(), " has no label");
+    }
+}
+
+void CoinsDisplay::UpdateCoinsDisplay() {
+    currentCoinsAmount = Balance();
+    if (currentCoinsAmountText) StartRoutine(UpdateCoinsAmount());
+}
+
+engine::Routine CoinsDisplay::UpdateCoinsAmount() {
+    co_await CoinsCounter::Count(*currentCoinsAmountText, previousCoinsAmount, currentCoinsAmount,
+                                 &previousCoinsAmount);
+}
+
+}  // namespace economy

@@ -1,0 +1,31 @@
+#pragma once
+// The player's coin balance, counting from the amount shown to the new balance in half a second
+// whenever its owner asks it to refresh. One per screen that shows the balance, on the balance
+// label's object; dies with its screen. The balance itself lives only in the save state.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace economy {
+
+class CoinsDisplay : public engine::Component {
+public:
+    engine::Text* currentCoinsAmountText = nullptr;  // from the layout
+    int previousCoinsAmount = 0;  // shown while no count runs; the start of the next count
+    int currentCoinsAmount = 0;   // the target of the running or last count
+
+    // Counts to the balance of the save state.
+    void UpdateCoinsDisplay();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine UpdateCoinsAmount();
+};
+
+}  // namespace economy

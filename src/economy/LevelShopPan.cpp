@@ -1,0 +1,41 @@
+#include "economy/LevelShopPan.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "quiz/Help.h"
+#include "quiz/LevelController.h"
+#include "ui/SlidingPan.h"
+
+namespace economy {
+
+void LevelShopPan::Awake() {
+    if (_instance) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+}
+
+void LevelShopPan::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void LevelShopPan::Start() {
+    ShopPanManager::Start();
+    // After the base handler, so the balance refresh is already under way when the level resumes.
+    if (slidingPan) (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { LevelShopPan::OnLerpEnd(center); });
+}
+
+void LevelShopPan::OpenShop() {
+    ShopPanManager::OpenShop();
+    if (quiz::LevelController* level = quiz::LevelController::Instance()) level->isLevelActive = false;
+}
+
+void LevelShopPan::OnLerpEnd(bool center) {
+    if (center) return;
+    if (quiz::LevelController* level = quiz::LevelController::Instance()) level->isLevelActive = true;
+    quiz::Help* help = quiz::Help::Instance();
+    if (help && !help->explaining) help->UpdateHelpBtnState();
+}
+
+}  // namespace economy

@@ -1,0 +1,59 @@
+#include "economy/PurchaseDialog.h"
+
+#include "economy/CoinsDisplay.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/SlidingPan.h"
+#include "ui/VerticalLayout.h"
+
+namespace economy {
+namespace {
+// The length in bytes of the UTF-8 character starting at text[i], so accented letters are typed
+// whole.
+std::size_t CharacterLength(const std::string& text, std::size_t i) {
+    std::size_t length = 1;
+    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+    return length;
+}
+}  // namespace
+
+void PurchaseDialog::Start() {
+    slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    if (slidingPan) (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    gameObject().SetActive(false);
+}
+
+void PurchaseDialog::ShowPurchaseDialog(int coins, std::string description) {
+    if (contentLayout) contentLayout->AllignVertically();
+    if (slidingPan) slidingPan->OpenPan();
+    purchaseDescription = std::move(description);
+    if (purchaseDescriptionText) {
+        purchaseDescriptionText->text.clear();
+        purchaseDescriptionText->text.reserve(purchaseDescription.size());
+    }
+    if (coinsPurchasedText) coinsPurchasedText->text = std::to_string(coins);
+}
+
+void PurchaseDialog::OnOKBtnclick() {
+    if (slidingPan) slidingPan->ClosePan();
+}
+
+void PurchaseDialog::OnLerpEnd(bool center) {
+    if (center) {
+        typing = StartRoutine(TypeDescription());
+        return;
+    }
+    StopRoutine(typing);
+    if (shopCoinsDisplay) shopCoinsDisplay->UpdateCoinsDisplay();
+}
+
+engine::Routine PurchaseDialog::TypeDescription() {
+    for (std::size_t i = 0; i < purchaseDescription.size();) {
+        const std::size_t length = CharacterLength(purchaseDescription, i);
+        if (purchaseDescriptionText) purchaseDescriptionText->text.append(purchaseDescription, i, length);
+        i += length;
+        co_await engine::Wait(LETTER_INTERVAL);
+    }
+}
+
+}  // namespace economy

@@ -1,0 +1,83 @@
+#include "economy/ShopPanManager.h"
+
+#include "core/AudioManager.h"
+#include "core/DataController.h"
+#include "core/LocalizationManager.h"
+#include "economy/AdsManager.h"
+#include "economy/CoinsDisplay.h"
+#include "economy/PurchaseDialog.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "ui/SlidingPan.h"
+#include "ui/Toast.h"
+#include "ui/VerticalLayout.h"
+
+namespace economy {
+namespace {
+std::string Localized(const char* key) {
+    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
+    return texts ? texts->LabelText(key) : std::string(key);
+}
+}  // namespace
+
+std::function<void(ShowResult)> ShopPanManager::VideoCallback() {
+    return [shop = std::weak_ptr<ShopPanManager*>(alive)](ShowResult result) {
+        if (const auto live = shop.lock()) (*live)->OnWatchVideoCallback(result);
+    };
+}
+
+void ShopPanManager::Start() {
+    slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    if (slidingPan)
+        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { ShopPanManager::OnLerpEnd(center); });
+    if (itemsLayout) itemsLayout->AllignVertically();
+    if (AdsManager* ads = AdsManager::Instance(); ads && ads->adNetworkManager)
+        ads->adNetworkManager->RequestRewardVideo(VideoCallback());
+    else
+        engine::Log::Warning("Shop ", gameObject().Path(), " found no ad wrapper: no video can be watched");
+    gameObject().SetActive(false);
+}
+
+void ShopPanManager::OpenShop() {
+    if (slidingPan) slidingPan->OpenPan();
+    // The shop's own balance was hidden while coins were spent: it catches up as the shop comes in.
+    CoinsDisplay* shopBalance = purchaseDialog ? purchaseDialog->shopCoinsDisplay : nullptr;
+    if (shopBalance && shopBalance->started()) shopBalance->UpdateCoinsDisplay();
+}
+
+void ShopPanManager::OnBackBtnClick() {
+    if (slidingPan) slidingPan->ClosePan();
+}
+
+void ShopPanManager::OnWatchVideoBtnClick() {
+    if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(rewardedVideoSprite, Localized("r_loading"));
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardedVideoAd(VideoCallback());
+    else
+        OnWatchVideoCallback(ShowResult::Failed);
+}
+
+void ShopPanManager::OnWatchVideoCallback(ShowResult showResult) {
+    switch (showResult) {
+        case ShowResult::Failed:
+            if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(rewardedVideoSprite, Localized("r_fail"));
+            break;
+        case ShowResult::Finished:
+            OnPurchase();
+            break;
+        case ShowResult::Skipped:
+            break;
+    }
+}
+
+void ShopPanManager::OnPurchase() {
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(REWARD_SOUND);
+    if (purchaseDialog) purchaseDialog->ShowPurchaseDialog(VIDEO_REWARD, Localized("r_success"));
+    if (core::DataController* data = core::DataController::Instance()) data->gameData.coins += VIDEO_REWARD;
+}
+
+void ShopPanManager::OnLerpEnd(bool center) {
+    if (!center && coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
+}
+
+}  // namespace economy

@@ -1,0 +1,64 @@
+#include "quiz/AnswerButtonHolder.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "quiz/LevelController.h"
+#include "quiz/LevelElementsController.h"
+
+namespace quiz {
+
+void AnswerButtonHolder::Awake() {
+    answerButtonImage = gameObject().GetComponent<engine::Image>();
+    rectTransform = &gameObject().rectTransform();
+}
+
+void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
+    answerButtonData = data;
+    voteFill->fillAmount = 0.0f;
+    interactible = true;
+    StopRoutine(voting);
+    voting = 0;
+    if (data.isTextType) {
+        answerButtonImage->sprite.clear();
+        if (answerButtonText->text != data.answerText) answerButtonText->text = data.answerText;
+        const LevelController* level = LevelController::Instance();
+        if (const LevelElementsController* container = level ? level->answersContainerController : nullptr) {
+            const auto colors = container->GetItemsColors();
+            answerButtonImage->color = colors[0];
+            answerButtonText->color = colors[1];
+        }
+    } else {
+        answerButtonImage->sprite = data.answerSprite;
+        answerButtonText->text.clear();
+    }
+    rectTransform->localScale = {0.0f, 0.0f};
+    gameObject().SetActive(true);
+}
+
+void AnswerButtonHolder::OnClick() {
+    if (!interactible) return;
+    interactible = false;
+    if (LevelController* level = LevelController::Instance()) level->OnAnswerButtonClick(answerButtonData.isCorrect);
+}
+
+void AnswerButtonHolder::OnVote(float fillPercentage) {
+    voteFill->color = answerButtonData.isCorrect ? CORRECT_VOTE_COLOR : WRONG_VOTE_COLOR;
+    StopRoutine(voting);
+    voting = StartRoutine(VoteAnimation(fillPercentage / 100.0f));
+}
+
+engine::Routine AnswerButtonHolder::VoteAnimation(float fill) {
+    float elapsed = 0.0f;
+    while (elapsed < VOTE_DURATION) {
+        voteFill->fillAmount = fill * std::min(1.0f, elapsed * 2.0f);
+        elapsed += engine::Time::deltaTime;
+        co_await engine::NextFrame();
+    }
+    voteFill->fillAmount = fill;
+}
+
+}  // namespace quiz

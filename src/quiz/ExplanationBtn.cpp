@@ -1,0 +1,24 @@
+#include "quiz/ExplanationBtn.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "menus/SelectionManager.h"
+#include "ui/HorizontalLayout.h"
+
+namespace quiz {
+
+bool ExplanationBtn::HasExplanations() {
+    const int category = menus::SelectionManager::clickedCategoryIndex;
+    return category == 0 || category == 1;
+}
+
+void ExplanationBtn::Start() {
+    gameObject().SetActive(HasExplanations());
+    if (helpBtnsLayout) helpBtnsLayout->AlignHorizontally();
+}
+
+void ExplanationBtn::DoDot(bool show) {
+    if (dot) (void)engine::Tween::Scale(*dot, show ? 1.0f : 0.0f, DOT_DURATION);
+}
+
+}  // namespace quiz

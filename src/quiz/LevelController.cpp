@@ -1,0 +1,348 @@
+#include "quiz/LevelController.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "core/AudioManager.h"
+#include "core/DataController.h"
+#include "core/LocalizationManager.h"
+#include "economy/AdsManager.h"
+#include "economy/Rater.h"
+#include "engine/anim/Tween.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "menus/SelectionManager.h"
+#include "quiz/AnswerButtonHolder.h"
+#include "quiz/AnswerCorrectionIcon.h"
+#include "quiz/EndLevelMenuPan.h"
+#include "quiz/Help.h"
+#include "quiz/LevelElementsController.h"
+#include "quiz/LevelHearts.h"
+#include "quiz/QuestionItemHolder.h"
+#include "quiz/SelectedTest.h"
+#include "ui/Fade.h"
+#include "ui/Hierarchy.h"
+#include "ui/SimpleObjectPool.h"
+
+namespace quiz {
+namespace {
+
+constexpr int SELECTION_SCREEN = 2;
+constexpr int MUSIC_SOUND = 4;
+constexpr int CLOSE_SOUND = 1;
+constexpr int RIGHT_SOUND = 2;
+constexpr int WRONG_SOUND = 3;
+constexpr int END_SOUND = 6;
+
+using menus::SelectionManager;
+
+void PlaySound(int index) {
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(index);
+}
+
+economy::AdNetworkManager* AdNetwork() {
+    economy::AdsManager* ads = economy::AdsManager::Instance();
+    return ads ? ads->adNetworkManager : nullptr;
+}
+
+int StarsFor(int correctAnswers) {
+    if (correctAnswers == 0) return 0;
+    if (correctAnswers == 1) return 1;
+    if (correctAnswers <= 4) return 2;
+    if (correctAnswers == 5) return 3;
+    return 0;
+}
+
+}  // namespace
+
+void LevelController::Awake() {
+    if (!ClaimInstance(*this)) scene().Destroy(gameObject());
+}
+
+void LevelController::Start() {
+    PlaySound(MUSIC_SOUND);
+    if (SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
+        // Generated tests are played elsewhere for now: back to the lists they came from.
+        engine::Log::Info("The level screen does not play arithmetic tests yet; back to the selection");
+        GoToSelectionMenu();
+        return;
+    }
+    InitLevel();
+    if (SelectionManager::clickedCategoryIndex == 0 && SelectionManager::clickedTestIndex == 0 && questionItemParent)
+        questionItemParent->SetActive(false);
+}
+
+void LevelController::InitLevel() {
+    timeLimit = QUESTION_TIME;
+    core::DataController* data = core::DataController::Instance();
+    const int level = SelectionManager::clickedLevelButtonIndex;
+    if (!data || level < 0 || static_cast<std::size_t>(level) >= data->GetAllLevelData().size() ||
+        static_cast<std::size_t>(level) >= data->GetAllLevelButtonData().size()) {
+        engine::Log::Error("No level ", level, " in the chosen test; back to the selection");
+        GoToSelectionMenu();
+        return;
+    }
+    currentLevelButtonData = &data->GetAllLevelButtonData()[static_cast<std::size_t>(level)];
+    currentLevelButtonData->index = level;
+    currentLevelData = &data->GetAllLevelData()[static_cast<std::size_t>(level)];
+    questionsPool = &currentLevelData->completeQuestionList;
+    ShowStarScreen();
+    if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
+}
+
+void LevelController::ShowStarScreen() {
+    if (levelStartScreen) levelStartScreen->SetActive(true);
+}
+
+void LevelController::RestartLevel() {
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) {
+        backStack->hierarchy = {};
+        backStack->hierarchy.push([this] { QuitGame(); });
+    }
+    currentQuestionIndex = 0;
+    correctAnswersCount = 0;
+    if (LevelHearts* hearts = LevelHearts::Instance()) hearts->Init();
+    speed = 0.0f;
+    ShowQuestion();
+}
+
+void LevelController::ShowQuestion() {
+    if (!questionsPool || static_cast<std::size_t>(currentQuestionIndex) >= questionsPool->size()) {
+        engine::Log::Error("Question ", currentQuestionIndex, " is missing from the level");
+        EndLevel();
+        return;
+    }
+    if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
+    timeRemaining = timeLimit;
+    completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+    const core::CompleteQuestionData& question = *completeQuestionData;
+    questionsContainerController->Setup(question.questionItemColor, question.questionTextColor,
+                                        question.questionMarkColor, question.questionMarkTextColor);
+    answersContainerController->Setup(question.answerItemColor, question.answerTextColor);
+
+    StopRoutine(growQuestions);
+    StopRoutine(growAnswers);
+    questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
+    answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
+    ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
+        *questionItemsObjectPool, std::span<const core::QuestionItemData>(question.questionItems),
+        questionItemObjects, *questionItemParent);
+    ui::SimpleObjectPool::SpawnObjects<AnswerButtonHolder, core::AnswerButtonData>(
+        *answerButtonsObjectPool, std::span<const core::AnswerButtonData>(question.answers), answerButtonObjects,
+        *answerButtonParent);
+    questionsContainerController->RefreshLayout();
+    answersContainerController->RefreshLayout();
+    growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
+    growAnswers = StartRoutine(ScaleUpRandomly(answerButtonObjects));
+    UpdateTimeDisplay();
+
+    core::DataController* data = core::DataController::Instance();
+    Help* help = Help::Instance();
+    if (data && help && !data->gameData.areIndicationsShown) {
+        isLevelActive = false;
+        help->ShowIndications();
+    } else {
+        isLevelActive = true;
+    }
+}
+
+void LevelController::Update() {
+    if (!isLevelActive) return;
+    if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining)) return;
+    timeRemaining -= engine::Time::deltaTime;
+    UpdateTimeDisplay();
+    if (TimeFill() == 0.0f) OnAnswerButtonClick(false);
+}
+
+float LevelController::TimeFill() const {
+    return timeLimit > 0.0f ? std::clamp(timeRemaining / timeLimit, 0.0f, 1.0f) : 0.0f;
+}
+
+void LevelController::UpdateTimeDisplay() {
+    if (timerDisk) timerDisk->fillAmount = TimeFill();
+}
+
+void LevelController::OnAnswerButtonClick(bool isCorrect) {
+    if (!isLevelActive) return;
+    isLevelActive = false;
+    if (AnswerCorrectionIcon* icon = AnswerCorrectionIcon::Instance()) {
+        icon->Correct(isCorrect);
+    } else {
+        engine::Log::Error("The level screen has no correction icon; moving on at once");
+        OnCorrectionIconAnimEnd();
+    }
+    if (isCorrect) {
+        PlaySound(RIGHT_SOUND);
+        correctAnswersCount += 1;
+        if (!arithmetic) speed += timeRemaining;
+    } else {
+        PlaySound(WRONG_SOUND);
+        if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
+    }
+}
+
+void LevelController::OnCorrectionIconAnimEnd() {
+    const LevelHearts* hearts = LevelHearts::Instance();
+    if (hearts && hearts->GetActiveHeartsCount() != 0) {
+        LoadNextQuestion();
+    } else {
+        EndLevel();
+    }
+}
+
+void LevelController::LoadNextQuestion() {
+    currentQuestionIndex += 1;
+    const bool more = arithmetic ? TimeFill() != 0.0f
+                                 : questionsPool && static_cast<std::size_t>(currentQuestionIndex) < questionsPool->size();
+    if (more) {
+        ShowQuestion();
+    } else {
+        EndLevel();
+    }
+}
+
+void LevelController::EndLevel() {
+    isLevelActive = false;
+    PlaySound(END_SOUND);
+    if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
+    if (!currentLevelButtonData) return;
+
+    core::LevelButtonData& saved = *currentLevelButtonData;
+    ResultData result;
+    result.willEarnCoins = saved.obtainedStars <= 0;
+    const core::TestItemData* test = SelectedTest();
+    const std::size_t levelCount = test ? test->levelDataList.size() : 0;
+    result.isTestEnd = static_cast<std::size_t>(SelectionManager::clickedLevelButtonIndex + 1) >= levelCount;
+    result.StarsCount = StarsFor(correctAnswersCount);
+    if (saved.obtainedStars < result.StarsCount) {
+        if (core::TestItemDataSaved* savedTest = SelectedSavedTest())
+            savedTest->TestItemStars += result.StarsCount - saved.obtainedStars;
+        saved.obtainedStars = result.StarsCount;
+    }
+    result.willEarnCoins = result.willEarnCoins && result.StarsCount > 0;
+    result.Speed = SPEED_FACTOR * static_cast<int>(speed);
+    result.Attention = ATTENTION_PER_ANSWER * correctAnswersCount;
+    result.isFlexibilityHigher = (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
+    saved.speed = std::max(saved.speed, result.Speed);
+    saved.attention = std::max(saved.attention, result.Attention);
+
+    if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
+    if (SelectionManager::clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
+}
+
+void LevelController::LoadNextLevel() {
+    const core::TestItemDataSaved* savedTest = SelectedSavedTest();
+    const int i = currentLevelButtonData ? currentLevelButtonData->index : 0;
+    if (!savedTest || savedTest->TestItemStars < 3 * i + 1) {
+        GoToSelectionMenu();
+        return;
+    }
+    SelectionManager::clickedLevelButtonIndex += 1;
+    InitLevel();
+}
+
+void LevelController::GoToSelectionMenu() {
+    if (core::DataController* data = core::DataController::Instance()) {
+        data->fromLevel = true;
+        data->clickedCategoryIndex = SelectionManager::clickedCategoryIndex;
+        data->clickedTestIndex = SelectionManager::clickedTestIndex;
+    }
+    engine::Scene* owner = &scene();
+    if (fade) {
+        fade->FadeIn([owner] { owner->LoadScreen(SELECTION_SCREEN); });
+    } else {
+        owner->LoadScreen(SELECTION_SCREEN);
+    }
+}
+
+void LevelController::QuitGame() {
+    PlaySound(CLOSE_SOUND);
+    GoToSelectionMenu();
+}
+
+bool LevelController::IsBuyHeartAllowed() const {
+    const LevelHearts* hearts = LevelHearts::Instance();
+    return hearts && hearts->GetActiveHeartsCount() < core::QUESTIONS_PER_LEVEL - currentQuestionIndex;
+}
+
+void LevelController::OnSkipBtnClick() {
+    correctAnswersCount += 1;
+    speed += timeRemaining;
+    LoadNextQuestion();
+}
+
+void LevelController::OnFifityBtnClick() { StartRoutine(EliminateHalfAnswers()); }
+
+engine::Routine LevelController::EliminateHalfAnswers() {
+    // A copy: the question may change while the buttons shrink.
+    const std::vector<engine::GameObject*> buttons = answerButtonObjects;
+    const std::size_t half = buttons.size() / 2;
+    std::size_t eliminated = 0;
+    for (const int index : RandomOrder(buttons.size())) {
+        const AnswerButtonHolder* holder = buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
+        if (!holder || holder->answerButtonData.isCorrect || eliminated >= half) continue;
+        (void)engine::Tween::Scale(buttons[static_cast<std::size_t>(index)]->rectTransform(), 0.0f, ELIMINATE_DURATION);
+        eliminated += 1;
+        co_await engine::Wait{ELIMINATE_STEP};
+    }
+}
+
+void LevelController::OnVoteBtnClick() {
+    const int correct = engine::Random::Range(55, 90);
+    float rest = static_cast<float>(100 - correct);
+    for (engine::GameObject* button : answerButtonObjects) {
+        AnswerButtonHolder* holder = button->GetComponent<AnswerButtonHolder>();
+        if (!holder) continue;
+        if (holder->answerButtonData.isCorrect) {
+            holder->OnVote(static_cast<float>(correct));
+            continue;
+        }
+        // Never past what is left, so the shares add up to 100 at most.
+        const float upper = std::max(rest, 0.0f);
+        const float share = engine::Random::Range(std::min(1.0f, upper), upper);
+        rest -= share;
+        holder->OnVote(share);
+    }
+}
+
+core::ExplanationItem LevelController::FetchExplanationData() const {
+    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
+    const auto* category = texts ? ItemAt(texts->GetExplanationData().categoryExplanations,
+                                          SelectionManager::clickedCategoryIndex)
+                                 : nullptr;
+    const auto* test = category ? ItemAt(category->TestExplanations, SelectionManager::clickedTestIndex) : nullptr;
+    const auto* level = test ? ItemAt(test->levelExplanations, SelectionManager::clickedLevelButtonIndex) : nullptr;
+    const auto* found = level ? ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
+    core::ExplanationItem item;
+    if (found) {
+        item = *found;
+    } else {
+        engine::Log::Error("No explanation for question ", currentQuestionIndex, " of the level played");
+    }
+    item.expIndex = currentQuestionIndex;
+    return item;
+}
+
+engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list) {
+    for (const int index : RandomOrder(list.size())) {
+        co_await engine::Wait{GROW_STEP};
+        (void)engine::Tween::Scale(list[static_cast<std::size_t>(index)]->rectTransform(), 1.0f, GROW_DURATION);
+    }
+}
+
+std::vector<int> LevelController::RandomOrder(std::size_t count) {
+    std::vector<std::pair<int, int>> keyed(count);
+    for (std::size_t i = 0; i < count; ++i) keyed[i] = {engine::Random::Range(0, 1 << 30), static_cast<int>(i)};
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
+    return order;
+}
+
+}  // namespace quiz

@@ -1,0 +1,116 @@
+#pragma once
+// Drives the level screen: the start screen, the questions one by one under the timer, the
+// answers and hearts, the end of play with its stars, speed and attention written into the save,
+// and the moves to the next level, a restart or the selection screen. One per level screen
+// (singleton; a second one destroys its own object); dies with its screen.
+
+#include <vector>
+
+#include "core/CatalogueData.h"
+#include "core/ExplanationData.h"
+#include "core/GameData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "ui/SceneSingleton.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace ui {
+class Fade;
+class SimpleObjectPool;
+}  // namespace ui
+
+namespace economy {
+class Rater;
+}
+
+namespace quiz {
+
+class LevelElementsController;
+
+class LevelController : public engine::Component, public ui::SceneSingleton<LevelController> {
+public:
+    static constexpr float QUESTION_TIME = 60.0f;
+    static constexpr float ARITHMETIC_TIME = 120.0f;
+    static constexpr float ELIMINATE_DURATION = 0.4f;
+    static constexpr float ELIMINATE_STEP = 0.02f;
+    static constexpr float GROW_DURATION = 0.4f;
+    static constexpr float GROW_STEP = 0.02f;
+    static constexpr int SPEED_FACTOR = 3;
+    static constexpr int ATTENTION_PER_ANSWER = 180;
+    static constexpr int ARITHMETIC_POINTS = 12;
+
+    // The saved record (in the save state, updated in place) and the catalogue level played.
+    core::LevelButtonData* currentLevelButtonData = nullptr;
+    const core::LevelData* currentLevelData = nullptr;
+    const core::CompleteQuestionData* completeQuestionData = nullptr;
+    const std::vector<core::CompleteQuestionData>* questionsPool = nullptr;
+
+    // From the layout.
+    engine::GameObject* levelStartScreen = nullptr;
+    engine::Image* timerDisk = nullptr;
+    LevelElementsController* questionsContainerController = nullptr;
+    LevelElementsController* answersContainerController = nullptr;
+    ui::Fade* fade = nullptr;
+    engine::GameObject* questionItemParent = nullptr;
+    engine::GameObject* answerButtonParent = nullptr;
+    ui::SimpleObjectPool* questionItemsObjectPool = nullptr;
+    ui::SimpleObjectPool* answerButtonsObjectPool = nullptr;
+    economy::Rater* rater = nullptr;
+
+    bool isLevelActive = false;
+    int currentQuestionIndex = 0;
+    int correctAnswersCount = 0;
+    float timeLimit = QUESTION_TIME;
+    float timeRemaining = 0.0f;
+    float speed = 0.0f;
+    bool arithmetic = false;
+    std::vector<engine::GameObject*> questionItemObjects;
+    std::vector<engine::GameObject*> answerButtonObjects;
+
+    void InitLevel();
+    void ShowStarScreen();
+    // Play from the first question; raised by the start screen when its count-down ends.
+    void RestartLevel();
+    void ShowQuestion();
+    void LoadNextQuestion();
+    // An answer was given, or the time ran out (false). Ignored while the level is inactive.
+    void OnAnswerButtonClick(bool isCorrect);
+    void OnCorrectionIconAnimEnd();
+    void EndLevel();
+    void LoadNextLevel();
+    void GoToSelectionMenu();
+    void QuitGame();
+    bool IsBuyHeartAllowed() const;
+    void SetLevelActive(bool isActive) { isLevelActive = isActive; }
+    bool IsLevelActive() const { return isLevelActive; }
+
+    // Help effects; the help options decide when they apply and charge the coins.
+    void OnSkipBtnClick();
+    void OnFifityBtnClick();
+    void OnVoteBtnClick();
+    engine::Routine EliminateHalfAnswers();
+    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list);
+    // The explanation of the question on screen (categories with explanations), its expIndex set
+    // to the question; an empty text, logged, when the language file has none for it.
+    core::ExplanationItem FetchExplanationData() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateTimeDisplay();
+    float TimeFill() const;  // time left over the limit, within 0..1
+    // The indices 0..count-1 in a random order: each gets a random key, sorted by key.
+    static std::vector<int> RandomOrder(std::size_t count);
+
+    engine::RoutineId growQuestions = 0;  // entrance of the question on screen
+    engine::RoutineId growAnswers = 0;
+};
+
+}  // namespace quiz

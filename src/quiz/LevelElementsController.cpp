@@ -1,0 +1,49 @@
+#include "quiz/LevelElementsController.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "quiz/SelectedTest.h"
+#include "ui/GridLayout.h"
+
+namespace quiz {
+
+void LevelElementsController::Awake() {
+    gridLayoutGroup = gameObject().GetComponent<ui::GridLayout>();
+    testItemData = SelectedTest();
+    if (!testItemData) engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
+}
+
+void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor, engine::Color _questionMarkColor,
+                                    engine::Color _questionMarkTextColor) {
+    questionMarkColor = _questionMarkColor;
+    questionMarkTextColor = _questionMarkTextColor;
+    Setup(_itemColor, _textColor);
+}
+
+void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor) {
+    itemColor = _itemColor;
+    textColor = _textColor;
+    const float cellSize = testItemData ? testItemData->cellSize : 0.0f;
+    const int perLine = testItemData ? testItemData->constraintCount : 0;
+    SetGrid(cellSize == 0.0f ? DEFAULT_CELL_SIZE : cellSize, perLine == 0 ? DEFAULT_CONSTRAINT_COUNT : perLine);
+}
+
+void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor, engine::Color _questionMarkColor) {
+    itemColor = _itemColor;
+    textColor = ARITHMETIC_TEXT_COLOR;
+    questionMarkColor = _questionMarkColor;
+    questionMarkTextColor = ARITHMETIC_TEXT_COLOR;
+    SetGrid(testItemData ? testItemData->cellSize : 0.0f, ARITHMETIC_CONSTRAINT_COUNT);
+}
+
+void LevelElementsController::SetGrid(float cellSize, int perLine) {
+    if (!gridLayoutGroup) return;
+    gridLayoutGroup->cellSize = {cellSize, cellSize};
+    gridLayoutGroup->constraintColumnCount = perLine;
+}
+
+void LevelElementsController::RefreshLayout() {
+    if (gridLayoutGroup) gridLayoutGroup->RefreshLayout();
+}
+
+}  // namespace quiz

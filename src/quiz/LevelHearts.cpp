@@ -1,0 +1,56 @@
+#include "quiz/LevelHearts.h"
+
+#include "core/CatalogueData.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "menus/SelectionManager.h"
+#include "quiz/LevelController.h"
+#include "ui/Toast.h"
+
+namespace quiz {
+namespace {
+void ShowToast(const std::string& icon, const char* text) {
+    if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(icon, text);
+}
+}  // namespace
+
+void LevelHearts::Awake() {
+    if (!ClaimInstance(*this)) scene().Destroy(gameObject());
+    heartsAnimList.reserve(heartsAnim.size());
+}
+
+void LevelHearts::Init() {
+    heartsAnimList.clear();
+    for (engine::RectTransform* heart : heartsAnim) {
+        if (!heart) continue;
+        (void)engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        heartsAnimList.push_back(heart);
+    }
+}
+
+void LevelHearts::HideHeart() {
+    if (heartsAnimList.empty()) return;
+    (void)engine::Tween::Scale(*heartsAnimList.back(), 0.0f, SCALE_DURATION);
+    heartsAnimList.pop_back();
+}
+
+bool LevelHearts::OnHeartsBtnClick() {
+    const LevelController* level = LevelController::Instance();
+    const bool allowed = menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
+                         (level && level->IsBuyHeartAllowed());
+    if (!allowed) {
+        ShowToast(heartIcon, ENOUGH_LIVES);
+        return false;
+    }
+    if (heartsAnimList.size() < heartsAnim.size() && heartsAnim[heartsAnimList.size()]) {
+        engine::RectTransform* heart = heartsAnim[heartsAnimList.size()];
+        heartsAnimList.push_back(heart);
+        (void)engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        return true;
+    }
+    ShowToast(heartIcon, MAXIMUM_LIVES);
+    return false;
+}
+
+}  // namespace quiz

@@ -1,0 +1,144 @@
+#include "screens/LevelScreen.h"
+
+#include <string>
+
+#include "economy/CoinsDisplay.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "quiz/Help.h"
+#include "quiz/LevelController.h"
+#include "quiz/LevelElementsController.h"
+#include "quiz/LevelHearts.h"
+#include "quiz/LevelStartScreen.h"
+#include "quiz/MenuNavigation.h"
+#include "quiz/SelectedTest.h"
+#include "screens/HelpWidgets.h"
+#include "screens/LevelWidgets.h"
+#include "screens/Theme.h"
+#include "ui/DarkBackgroundFader.h"
+#include "ui/Fade.h"
+#include "ui/GridLayout.h"
+#include "ui/Hierarchy.h"
+#include "ui/SimpleObjectPool.h"
+
+namespace screens {
+namespace {
+
+using engine::Vec2;
+
+constexpr float TOP_BAR_HEIGHT = 120.0f;
+constexpr float GRID_SPACING = 16.0f;
+constexpr float HELP_BAR_HEIGHT = 110.0f;
+
+std::string CurrentTestKey() {
+    const core::TestItemData* test = quiz::SelectedTest();
+    return test ? test->name : "";
+}
+
+// The bar across the top: pause, hearts, timer disk and balance.
+// Returns the pause button, wired once the pause panel exists.
+engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& controller, quiz::LevelHearts& hearts,
+                           economy::CoinsDisplay*& coins) {
+    engine::GameObject& bar = canvas.CreateChild("TopBar");
+    theme::PlaceRow(bar.rectTransform(), 1.0f, TOP_BAR_HEIGHT, -24.0f, 24.0f);
+
+    engine::Button& pause = theme::MakeIconButton(bar, "PauseBtn", "sprites/icons/pause.svg", theme::SURFACE);
+    theme::Place(pause.gameObject().rectTransform(), {0.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
+
+    engine::GameObject& row = bar.CreateChild("Hearts");
+    theme::Place(row.rectTransform(), {0.0f, 0.5f}, {200.0f, 64.0f}, {112.0f, 0.0f});
+    hearts.heartIcon = "sprites/icons/heart.svg";
+    for (std::size_t i = 0; i < hearts.heartsAnim.size(); ++i) {
+        const std::string name = "Heart" + std::to_string(i);
+        engine::Image& empty = theme::MakeIcon(row, name, "sprites/icons/heart_empty.svg");
+        theme::Place(empty.gameObject().rectTransform(), {0.0f, 0.5f}, {60.0f, 60.0f},
+                     {66.0f * static_cast<float>(i), 0.0f});
+        engine::Image& full = theme::MakeIcon(empty.gameObject(), "Full", "sprites/icons/heart.svg");
+        full.gameObject().rectTransform().Stretch();
+        full.gameObject().rectTransform().localScale = {0.0f, 0.0f};
+        hearts.heartsAnim[i] = &full.gameObject().rectTransform();
+    }
+
+    engine::Image& disk = theme::MakePanel(bar, "TimerDisk", theme::PRIMARY_LIGHT, 56.0f);
+    theme::Place(disk.gameObject().rectTransform(), {0.5f, 0.5f}, {112.0f, 112.0f}, {40.0f, 0.0f});
+    disk.raycastTarget = false;
+    engine::Image& fill = theme::MakePanel(disk.gameObject(), "Fill", theme::PRIMARY, 48.0f);
+    fill.gameObject().rectTransform().sizeDelta = {96.0f, 96.0f};
+    fill.fillMethod = engine::FillMethod::Radial360;
+    fill.fillOrigin = engine::FillOrigin::Top;
+    fill.raycastTarget = false;
+    engine::Image& clock = theme::MakeIcon(disk.gameObject(), "Icon", "sprites/icons/timer.svg");
+    clock.gameObject().rectTransform().sizeDelta = {56.0f, 56.0f};
+    controller.timerDisk = &fill;
+
+    coins = &level::MakeCoinsDisplay(bar);
+    theme::Place(coins->rectTransform(), {1.0f, 0.5f}, {190.0f, 72.0f});
+    return pause;
+}
+
+// A container of the question items or the answer buttons, with its grid and its pool.
+quiz::LevelElementsController& MakeGrid(engine::GameObject& canvas, const std::string& name, float anchorY,
+                                        float height, float offsetY, engine::Prefab prefab,
+                                        ui::SimpleObjectPool*& pool) {
+    engine::GameObject& container = canvas.CreateChild(name);
+    theme::PlaceRow(container.rectTransform(), anchorY, height, offsetY);
+    container.AddComponent<ui::GridLayout>().spacing = GRID_SPACING;
+    auto& elements = container.AddComponent<quiz::LevelElementsController>();
+    engine::GameObject& poolObject = canvas.CreateChild(name + "Pool");
+    poolObject.SetActive(false);
+    pool = &poolObject.AddComponent<ui::SimpleObjectPool>();
+    pool->template_ = std::move(prefab);
+    return elements;
+}
+
+}  // namespace
+
+void BuildLevelScreen(engine::Scene& scene) {
+    engine::GameObject& canvas = theme::MakeCanvas(scene);
+    theme::MakeBackground(canvas);
+    canvas.CreateChild("Hierarchy").AddComponent<ui::Hierarchy>();
+
+    engine::GameObject& controllers = canvas.CreateChild("LevelController");
+    auto& controller = controllers.AddComponent<quiz::LevelController>();
+    auto& help = controllers.AddComponent<quiz::Help>();
+    auto& hearts = controllers.AddComponent<quiz::LevelHearts>();
+
+    economy::CoinsDisplay* coins = nullptr;
+    engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, coins);
+
+    controller.questionsContainerController =
+        &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f), level::QuestionItemPrefab(),
+                  controller.questionItemsObjectPool);
+    controller.questionItemParent = &controller.questionsContainerController->gameObject();
+    // The help buttons' row, above the answers.
+    engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
+    theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, 440.0f);
+    MakeHelpRow(helpBar, help);
+    controller.answersContainerController = &MakeGrid(canvas, "AnswerButtons", 0.0f, 360.0f, 48.0f,
+                                                      level::AnswerButtonPrefab(), controller.answerButtonsObjectPool);
+    controller.answerButtonParent = &controller.answersContainerController->gameObject();
+
+    level::MakeCorrectionIcon(canvas);
+    quiz::LevelStartScreen& start = level::MakeStartScreen(canvas, CurrentTestKey());
+    (void)start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
+    controller.levelStartScreen = &start.gameObject();
+
+    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "Backdrop");
+    quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
+    pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
+    level::MakeResultsPan(canvas, backdrop, *coins);
+    controller.rater = &level::MakeRater(canvas);
+
+    MakeHelpPanels(canvas, help, coins);
+
+    level::MakeToast(canvas);
+
+    engine::GameObject& fade = canvas.CreateChild("Fade");
+    fade.rectTransform().Stretch();
+    auto& fadeImage = fade.AddComponent<engine::Image>();
+    fadeImage.color = theme::PRIMARY_DARK;
+    fadeImage.raycastTarget = false;
+    controller.fade = &fade.AddComponent<ui::Fade>();
+}
+
+}  // namespace screens

@@ -1,0 +1,178 @@
+#include "screens/LevelWidgets.h"
+
+#include "core/LocalizedText.h"
+#include "economy/CoinsDisplay.h"
+#include "engine/ui/Image.h"
+#include "quiz/AnswerButtonHolder.h"
+#include "quiz/AnswerCorrectionIcon.h"
+#include "quiz/LevelStartScreen.h"
+#include "quiz/QuestionItemHolder.h"
+#include "screens/Theme.h"
+#include "ui/DarkBackgroundFader.h"
+#include "ui/SlidingPan.h"
+#include "ui/Toast.h"
+
+namespace screens::level {
+
+using engine::Vec2;
+
+engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
+                           float fontSize, engine::Color color) {
+    engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color);
+    label.gameObject().AddComponent<core::DynamicLocalizedText>().key = key;
+    return label;
+}
+
+engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
+                              engine::Color color, engine::Color labelColor) {
+    engine::Button& button = theme::MakeButton(parent, name, "", color, labelColor);
+    button.gameObject().Find("Label")->AddComponent<core::DynamicLocalizedText>().key = key;
+    return button;
+}
+
+ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = parent.CreateChild(name);
+    object.rectTransform().Stretch();
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = theme::SCRIM;
+    image.raycastTarget = false;
+    return object.AddComponent<ui::DarkBackgroundFader>();
+}
+
+engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name, Vec2 cardSize,
+                                 ui::DarkBackgroundFader* backdrop) {
+    engine::GameObject& panel = parent.CreateChild(name);
+    panel.rectTransform().Stretch();
+    panel.rectTransform().localScale = {0.0f, 0.0f};
+    auto& pan = panel.AddComponent<ui::SlidingPan>();
+    pan.pop = true;
+    pan.darkBackgroundFader = backdrop;
+    engine::Image& card = theme::MakePanel(panel, "Card");
+    card.gameObject().rectTransform().sizeDelta = cardSize;
+    return panel;
+}
+
+engine::Prefab QuestionItemPrefab() {
+    return [](engine::GameObject& root) {
+        auto& image = root.AddComponent<engine::Image>();
+        image.cornerRadius = 20.0f;
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        engine::Text& label = theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_LIGHT);
+        label.gameObject().rectTransform().Stretch();
+        label.bold = true;
+        label.wrap = false;
+        root.AddComponent<quiz::QuestionItemHolder>().questionItemText = &label;
+    };
+}
+
+engine::Prefab AnswerButtonPrefab() {
+    return [](engine::GameObject& root) {
+        auto& image = root.AddComponent<engine::Image>();
+        image.cornerRadius = 20.0f;
+        image.preserveAspect = true;
+        engine::Text& label = theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_DARK);
+        label.gameObject().rectTransform().Stretch();
+        label.bold = true;
+        label.wrap = false;
+        // The audience vote: a bar along the bottom edge.
+        engine::GameObject& bar = root.CreateChild("VoteFill");
+        bar.rectTransform().anchorMin = {0.0f, 0.0f};
+        bar.rectTransform().anchorMax = {1.0f, 0.0f};
+        bar.rectTransform().pivot = {0.5f, 0.0f};
+        bar.rectTransform().sizeDelta = {-24.0f, 14.0f};
+        bar.rectTransform().anchoredPosition = {0.0f, 10.0f};
+        auto& fill = bar.AddComponent<engine::Image>();
+        fill.cornerRadius = 7.0f;
+        fill.fillMethod = engine::FillMethod::Horizontal;
+        fill.fillAmount = 0.0f;
+        fill.raycastTarget = false;
+        auto& holder = root.AddComponent<quiz::AnswerButtonHolder>();
+        holder.answerButtonText = &label;
+        holder.voteFill = &fill;
+        root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnClick(); });
+    };
+}
+
+economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent) {
+    engine::Image& pill = theme::MakePanel(parent, "Coins", theme::SURFACE, 36.0f);
+    engine::GameObject& object = pill.gameObject();
+    pill.raycastTarget = false;
+    theme::Place(theme::MakeIcon(object, "Icon", "sprites/icons/coin.svg").gameObject().rectTransform(), {0.0f, 0.5f},
+                 {56.0f, 56.0f}, {10.0f, 0.0f});
+    engine::Text& amount = theme::MakeLabel(object, "Amount", "", theme::BODY_SIZE, theme::TEXT_DARK,
+                                            engine::TextAlignment::Center);
+    amount.bold = true;
+    amount.wrap = false;
+    amount.gameObject().rectTransform().Stretch();
+    amount.gameObject().rectTransform().sizeDelta = {-76.0f, 0.0f};
+    amount.gameObject().rectTransform().anchoredPosition = {30.0f, 0.0f};
+    auto& display = object.AddComponent<economy::CoinsDisplay>();
+    display.currentCoinsAmountText = &amount;
+    return display;
+}
+
+void MakeToast(engine::GameObject& canvas) {
+    engine::Image& background = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 48.0f);
+    background.color.a = 235;
+    background.raycastTarget = false;
+    engine::GameObject& object = background.gameObject();
+    theme::Place(object.rectTransform(), {0.5f, 0.5f}, {400.0f, 96.0f}, {0.0f, 120.0f});
+    object.rectTransform().localScale = {0.0f, 0.0f};
+    engine::Image& icon = theme::MakeIcon(object, "Icon", "");
+    theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {40.0f, 0.0f});
+    engine::Text& text = theme::MakeLabel(object, "Description", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
+    text.wrap = false;
+    text.gameObject().rectTransform().Stretch();
+    text.gameObject().rectTransform().anchoredPosition = {40.0f, 0.0f};
+    auto& toast = object.AddComponent<ui::Toast>();
+    toast.ToastIcon = &icon;
+    toast.ToastDescription = &text;
+}
+
+quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey) {
+    engine::GameObject& screen = canvas.CreateChild("LevelStartScreen");
+    screen.rectTransform().Stretch();
+    screen.AddComponent<engine::Image>().color = theme::PRIMARY;
+    engine::Text& test = MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
+    test.bold = true;
+    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 300.0f);
+    engine::Text& ready = MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
+    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 210.0f);
+
+    engine::Image& ring = theme::MakePanel(screen, "Disk", theme::PRIMARY_DARK, 130.0f);
+    theme::Place(ring.gameObject().rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, -60.0f});
+    engine::Image& fill = theme::MakePanel(ring.gameObject(), "Fill", theme::ACCENT, 110.0f);
+    fill.gameObject().rectTransform().sizeDelta = {220.0f, 220.0f};
+    fill.fillMethod = engine::FillMethod::Radial360;
+    fill.fillOrigin = engine::FillOrigin::Top;
+    fill.raycastTarget = false;
+    engine::Image& play = theme::MakeIcon(ring.gameObject(), "Icon", "sprites/icons/play.svg");
+    play.gameObject().rectTransform().sizeDelta = {120.0f, 120.0f};
+
+    auto& start = screen.AddComponent<quiz::LevelStartScreen>();
+    start.diskFill = &fill;
+    start.timeToStart = 2.0f;
+    screen.SetActive(false);
+    return start;
+}
+
+void MakeCorrectionIcon(engine::GameObject& canvas) {
+    engine::GameObject& object = canvas.CreateChild("CorrectionIcon");
+    theme::Place(object.rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, 60.0f});
+    engine::Image& contour = theme::MakePanel(object, "Contour", quiz::AnswerCorrectionIcon::CORRECT_CONTOUR, 130.0f);
+    contour.gameObject().rectTransform().Stretch();
+    contour.raycastTarget = false;
+    engine::Image& icon = theme::MakeIcon(object, "Icon", "sprites/icons/check.svg");
+    icon.gameObject().rectTransform().Stretch();
+    icon.gameObject().rectTransform().sizeDelta = {-40.0f, -40.0f};
+    icon.gameObject().rectTransform().localScale = {0.0f, 0.0f};
+    icon.color.a = 0;
+    auto& corrector = object.AddComponent<quiz::AnswerCorrectionIcon>();
+    corrector.correctSprite = "sprites/icons/check.svg";
+    corrector.wrongSprite = "sprites/icons/cross.svg";
+    corrector.holderImage = &icon;
+    corrector.contour = &contour;
+}
+
+}  // namespace screens::level

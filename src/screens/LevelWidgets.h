@@ -1,0 +1,59 @@
+#pragma once
+// The pieces of the level screen: localized labels and buttons, the item templates of the two
+// pools, the heads-up widgets and the panels around play. Each builder makes a named subtree
+// under its parent and wires it to the level's components; LevelScreen puts them together.
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+class DarkBackgroundFader;
+class SlidingPan;
+}  // namespace ui
+
+namespace economy {
+class CoinsDisplay;
+class Rater;
+}  // namespace economy
+
+namespace quiz {
+class EndLevelMenuPan;
+class LevelStartScreen;
+class PausePan;
+}  // namespace quiz
+
+namespace screens::level {
+
+// A label showing a language key's text (set when it starts, following language switches).
+engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
+                           float fontSize, engine::Color color);
+engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
+                              engine::Color color, engine::Color labelColor);
+// A card on a pop-in panel: the panel object (full-screen, transparent) holds the card "Card".
+engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 cardSize,
+                                 ui::DarkBackgroundFader* backdrop);
+// A full-screen backdrop that dims what lies behind a panel.
+ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name);
+
+// Pool templates.
+engine::Prefab QuestionItemPrefab();
+engine::Prefab AnswerButtonPrefab();
+
+// Heads-up widgets.
+economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent);
+void MakeToast(engine::GameObject& canvas);
+quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey);
+void MakeCorrectionIcon(engine::GameObject& canvas);
+
+// Panels.
+quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
+quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
+                                      economy::CoinsDisplay& coinsDisplay);
+economy::Rater& MakeRater(engine::GameObject& canvas);
+
+}  // namespace screens::level
