@@ -124,6 +124,7 @@ void SelectionManager::OnSelect(ui::SimpleObjectPool& pool, std::vector<engine::
     }
     if (FromLevel()) {
         ShowPanAtOnce(selectionPan);
+        PanelSelected(selectionPan);
     } else {
         StartRoutine(FadeInPan(&selectionPan));
     }

@@ -111,9 +111,12 @@ TEST_F(SelectionTest, AnArithmeticTestLeavesForTheLevelScreenWithoutLevelsOrSoun
 // The level screen leaves its selection on the data controller before it opens this screen.
 class ReturnFromLevelTest : public menus_testing::MenuGameTest {
 protected:
-    void ComeBack(int category, int test) {
+    // Back from the first level of a test, won with `stars` stars.
+    void ComeBack(int category, int test, int stars = 0) {
         Boot();
         core::DataController& data = *core::DataController::Instance();
+        auto& levels = Save().categoryDataSavedList[category].testItemDataSavedList[test].levelButtonDataList;
+        if (!levels.empty()) levels[0].obtainedStars = stars;
         data.fromLevel = true;
         data.clickedCategoryIndex = category;
         data.clickedTestIndex = test;
@@ -132,7 +135,7 @@ protected:
 };
 
 TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstitial) {
-    ComeBack(0, 1);
+    ComeBack(0, 1, 2);
     EXPECT_TRUE(Active("Canvas/Levels"));
     EXPECT_FALSE(Active("Canvas/Tests"));
     EXPECT_FALSE(Active("Canvas/Categories"));
@@ -142,6 +145,8 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
         EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);
     EXPECT_TRUE(SelectionManager::Instance()->isClickAllowed);
+    game.Advance(0.5f);
+    EXPECT_EQ(Text("Canvas/Levels/Header/Progress/Row/Percent"), "10 %") << "the test's bar counts as it shows";
 
     game.Advance(0.4f);  // the screen's own fade has cleared
     game.PressBack();    // back to the tests list, with the normal fade
