@@ -11,17 +11,22 @@ namespace {
 constexpr float ROW_WIDTH = 560.0f;
 constexpr float ROW_HEIGHT = 100.0f;
 
-// An icon, a label and a switch on one line.
+// An icon, a label and a switch on one line, as wide as the parent.
 ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, const char* icon,
                                 const char* key, float offsetY) {
     engine::GameObject& row = parent.CreateChild(name);
-    theme::Place(row.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, ROW_HEIGHT}, {0.0f, offsetY});
+    theme::PlaceRow(row.rectTransform(), 1.0f, ROW_HEIGHT, offsetY, 0.0f);
     engine::Image& picture = theme::MakeIcon(row, "Icon", icon);
     theme::Place(picture.rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f});
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::BODY_SIZE, theme::TEXT_DARK,
                                        engine::TextAlignment::Left);
-    theme::Place(label.rectTransform(), {0.0f, 0.5f}, {ROW_WIDTH - 64.0f - 24.0f - 190.0f, 60.0f},
-                 {88.0f, 0.0f});
+    // Between the icon and the switch.
+    auto& labelRect = label.rectTransform();
+    labelRect.anchorMin = {0.0f, 0.5f};
+    labelRect.anchorMax = {1.0f, 0.5f};
+    labelRect.pivot = {0.0f, 0.5f};
+    labelRect.sizeDelta = {-88.0f - 190.0f, 60.0f};
+    labelRect.anchoredPosition = {88.0f, 0.0f};
     ui::ToggleButton& toggle = MakeToggle(row, "Toggle");
     theme::Place(toggle.rectTransform(), {1.0f, 0.5f}, toggle.rectTransform().sizeDelta,
                  {-20.0f, 0.0f});
@@ -44,7 +49,9 @@ menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundF
     auto& options = card.AddComponent<menus::Options>();
     options.playMusic = playMusic;
     options.infoSprite = "sprites/icons/language.svg";
-    AddSwitches(card, options, -130.0f);
+    engine::GameObject& switches = card.CreateChild("Switches");
+    theme::PlaceRow(switches.rectTransform(), 1.0f, 2.0f * ROW_HEIGHT, -130.0f, 30.0f);
+    AddSwitches(switches, options, 0.0f);
 
     engine::GameObject& divider = card.CreateChild("Divider");
     theme::Place(divider.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 2.0f}, {0.0f, -345.0f});
@@ -82,9 +89,9 @@ menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundF
     return options;
 }
 
-menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic) {
+menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic, float width) {
     engine::GameObject& switches = parent.CreateChild("Switches");
-    switches.rectTransform().sizeDelta = {ROW_WIDTH, 2.0f * ROW_HEIGHT};
+    switches.rectTransform().sizeDelta = {width, 2.0f * ROW_HEIGHT};
     auto& options = switches.AddComponent<menus::Options>();
     options.playMusic = playMusic;
     AddSwitches(switches, options, 0.0f);

@@ -72,13 +72,13 @@ TEST_F(OptionsTest, ThereAndBackBeforeClosingChangesNothing) {
 
 TEST_F(OptionsTest, TheSwitchesShowAndChangeTheStoredSettingsAtOnce) {
     core::AudioManager& audio = *core::AudioManager::Instance();
-    EXPECT_TRUE(game.Find<ui::ToggleButton>("Canvas/OptionsPanel/SoundRow/Toggle")->isToggleOn);
-    game.Click("Canvas/OptionsPanel/SoundRow/Toggle");
+    EXPECT_TRUE(game.Find<ui::ToggleButton>("Canvas/OptionsPanel/Switches/SoundRow/Toggle")->isToggleOn);
+    game.Click("Canvas/OptionsPanel/Switches/SoundRow/Toggle");
     EXPECT_FALSE(audio.isSoundOn);
     const int music = Plays("sounds/music.wav");
-    game.Click("Canvas/OptionsPanel/MusicRow/Toggle");
+    game.Click("Canvas/OptionsPanel/Switches/MusicRow/Toggle");
     EXPECT_FALSE(audio.isMusicOn);
-    game.Click("Canvas/OptionsPanel/MusicRow/Toggle");
+    game.Click("Canvas/OptionsPanel/Switches/MusicRow/Toggle");
     EXPECT_TRUE(audio.isMusicOn);
     EXPECT_EQ(Plays("sounds/music.wav"), music) << "the main menu plays no music";
 }
