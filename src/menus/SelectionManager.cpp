@@ -18,6 +18,16 @@ namespace {
 constexpr int MAIN_MENU_SCREEN = 1;
 constexpr int LEVEL_SCREEN = 3;
 
+// Whether both the catalogue and the save hold test `test` of category `category`.
+bool HasTest(const core::DataController* data, int category, int test) {
+    if (data == nullptr || category < 0 || test < 0) return false;
+    const auto c = static_cast<std::size_t>(category);
+    const auto t = static_cast<std::size_t>(test);
+    const auto& saved = data->gameData.categoryDataSavedList;
+    return c < saved.size() && c < data->tests.size() &&
+           t < saved[c].testItemDataSavedList.size() && t < data->tests[c].testItemData.size();
+}
+
 economy::AdNetworkManager* Ads() {
     economy::AdsManager* ads = economy::AdsManager::Instance();
     return ads ? ads->adNetworkManager : nullptr;
@@ -83,15 +93,8 @@ void SelectionManager::OnCategoryClick(int categoryIndex) {
 void SelectionManager::OnTestClick(int testIndex) {
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    const auto& categories =
-        data ? data->gameData.categoryDataSavedList : std::vector<core::CategoryDataSaved>{};
-    const bool known =
-        data && static_cast<std::size_t>(clickedCategoryIndex) < categories.size() &&
-        static_cast<std::size_t>(clickedCategoryIndex) < data->tests.size() && testIndex >= 0 &&
-        static_cast<std::size_t>(testIndex) <
-            categories[clickedCategoryIndex].testItemDataSavedList.size() &&
-        static_cast<std::size_t>(testIndex) < data->tests[clickedCategoryIndex].testItemData.size();
-    if (!known || !levelButtonsObjectPool || !levelMenuPan || !levelButtonsParent) {
+    if (!HasTest(data, clickedCategoryIndex, testIndex) || !levelButtonsObjectPool ||
+        !levelMenuPan || !levelButtonsParent) {
         engine::Log::Error("The selection screen has no test ", testIndex, " in category ",
                            clickedCategoryIndex);
         return;

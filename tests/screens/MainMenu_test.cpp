@@ -6,6 +6,8 @@
 #include "engine/platform/Locale.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Text.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/StartupScreen.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -34,7 +36,14 @@ TEST_F(MainMenuTest, PlayFadesToTheSelectionScreenWithAClick) {
     EXPECT_EQ(game.scene().currentScreen(), 2);
 }
 
-TEST_F(MainMenuTest, ModesWithoutTheirScreenOpenTheComingSoonCard) {
+// A game of the start-up and menu screens alone, as before the other modes exist.
+TEST(MainMenuAlone, ModesWithoutTheirScreenOpenTheComingSoonCard) {
+    testing_support::GameHarness game{{.registerGameScreens = false}};
+    game.scene().RegisterScreen(0, screens::BuildStartupScreen);
+    game.scene().RegisterScreen(1, screens::BuildMainMenuScreen);
+    game.LoadScreen(0);
+    game.Advance(1.5f);
+    ASSERT_EQ(game.scene().currentScreen(), 1);
     for (const char* mode : {"Canvas/Modes/IQTestButton", "Canvas/Modes/RiddlesButton"}) {
         SCOPED_TRACE(mode);
         game.Click(mode);
