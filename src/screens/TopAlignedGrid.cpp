@@ -7,8 +7,9 @@
 
 namespace screens {
 
+void TopAlignedGrid::Awake() { grid = gameObject().GetComponent<engine::GridLayoutGroup>(); }
+
 void TopAlignedGrid::Update() {
-    const auto* grid = gameObject().GetComponent<engine::GridLayoutGroup>();
     if (grid == nullptr) return;
     int items = 0;
     for (std::size_t i = 0; i < gameObject().childCount(); ++i)

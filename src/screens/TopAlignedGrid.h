@@ -5,11 +5,19 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class GridLayoutGroup;
+}
+
 namespace screens {
 
 class TopAlignedGrid : public engine::Component {
 protected:
+    void Awake() override;
     void Update() override;
+
+private:
+    const engine::GridLayoutGroup* grid = nullptr;  // beside it on the same object
 };
 
 }  // namespace screens
