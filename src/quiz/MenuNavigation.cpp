@@ -1,5 +1,7 @@
 #include "quiz/MenuNavigation.h"
 
+#include "menus/Options.h"
+
 #include "engine/scene/GameObject.h"
 #include "quiz/LevelController.h"
 #include "ui/SlidingPan.h"
@@ -47,6 +49,8 @@ void PausePan::OnPauseButtonClick() {
     if (!level || !level->isLevelActive) return;
     level->isLevelActive = false;
     if (slidingPan) slidingPan->OpenPan([this] { CloseAndResume(); }, true);
+    // The switches may have changed elsewhere (the main menu's options) since the panel was built.
+    if (menus::Options* options = menus::Options::Instance()) options->RefreshToggleBtns();
 }
 
 }  // namespace quiz
