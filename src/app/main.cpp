@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "core/Settings.h"
 #include "engine/app/Application.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
 
 namespace {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     engine::Paths::Configure(options.dataDir, options.saveDir);
     if (options.seed) engine::Random::SetGlobalSeed(*options.seed);
     if (!options.lang.empty()) engine::Locale::Override(options.lang);
+    engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(
+        engine::AdsConfig{.enabled = core::Settings::Current().adsEnabled}));
 
     std::string error;
     std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, error);

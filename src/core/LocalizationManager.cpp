@@ -1,5 +1,8 @@
 #include "core/LocalizationManager.h"
 
+#include "engine/services/OfflineAdNetwork.h"
+#include "engine/services/OfflineSocialNetwork.h"
+
 #include <type_traits>
 
 #include "core/DataController.h"
@@ -14,6 +17,13 @@
 
 namespace core {
 namespace {
+// The game's own ad and share cards speak the player's language too.
+void SpeakToServicesIn(bool langEn) {
+    const std::string code = langEn ? "en" : "fr";
+    if (auto* ads = dynamic_cast<engine::OfflineAdNetwork*>(&engine::AdNetwork::Current())) ads->SetLanguage(code);
+    if (auto* social = dynamic_cast<engine::OfflineSocialNetwork*>(&engine::SocialNetwork::Current()))
+        social->SetLanguage(code);
+}
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
@@ -125,6 +135,7 @@ bool LocalizationManager::LoadLocalizedText(bool langEn) {
     localizedText = std::move(table);
     reportedMissing.clear();
     loadError.clear();
+    SpeakToServicesIn(langEn);
     return true;
 }
 

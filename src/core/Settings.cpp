@@ -19,6 +19,7 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::vector<std::
     fields.Read("bannerAdUnitId", settings.bannerAdUnitId);
     fields.Read("interstitialAdUnitId", settings.interstitialAdUnitId);
     fields.Read("rewardedVideoAdUnitId", settings.rewardedVideoAdUnitId);
+    fields.Read("adsEnabled", settings.adsEnabled);
     fields.Read("storePageAddress", settings.storePageAddress);
     return settings;
 }

@@ -27,6 +27,8 @@ struct Settings {
     std::string bannerAdUnitId;
     std::string interstitialAdUnitId;
     std::string rewardedVideoAdUnitId;
+    // False switches every ad off: nothing loads, every show fails, rewarded videos report Failed.
+    bool adsEnabled = true;
     // The game's page in the store, opened by the rate prompt.
     std::string storePageAddress;
 
