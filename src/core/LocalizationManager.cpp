@@ -1,5 +1,7 @@
 #include "core/LocalizationManager.h"
 
+#include <type_traits>
+
 #include "core/DataController.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
@@ -15,42 +17,54 @@ namespace {
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
-// Reads a language file: {"items": [{"key": ..., "value": ...}, ...]}. Nothing, with the reason
-// in `error`, when the file is missing, not JSON, or has no list of items.
-std::optional<Table> ReadLanguageFile(const std::string& fileName, std::string& error) {
-    const std::string path = engine::Paths::Data(fileName);
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) {
-        error = "The language file " + fileName + " is missing.";
-        return std::nullopt;
-    }
+}  // namespace
+
+std::optional<LocalizationData> ParseLocalizationData(std::string_view text,
+                                                      std::vector<std::string>& issues) {
     std::string reason;
-    const std::optional<engine::JsonValue> root = engine::Json::Parse(*text, reason);
+    const std::optional<engine::JsonValue> root = engine::Json::Parse(text, reason);
     if (!root) {
-        error = "The language file " + fileName + " is damaged (" + reason + ").";
+        issues.push_back("is damaged (" + reason + ")");
         return std::nullopt;
     }
-    const engine::JsonValue* items = engine::Json::Find(*root, "items");
+    const engine::JsonValue* items =
+        root->is_object() ? engine::Json::Find(*root, "items") : nullptr;
     if (!items || !items->is_array()) {
-        error = "The language file " + fileName + " has no list of items.";
+        issues.push_back("has no list of items");
         return std::nullopt;
     }
-    Table table;
+    LocalizationData data;
+    data.items.reserve(items->size());
     for (const engine::JsonValue& item : *items) {
         const engine::JsonValue* key = item.is_object() ? engine::Json::Find(item, "key") : nullptr;
-        const engine::JsonValue* value = item.is_object() ? engine::Json::Find(item, "value") : nullptr;
+        const engine::JsonValue* value =
+            item.is_object() ? engine::Json::Find(item, "value") : nullptr;
         if (!key || !key->is_string() || !value || !value->is_string()) {
-            engine::Log::Warning("An item of ", fileName, " has no text key and value: skipped");
+            issues.push_back("has an item without a text key and value, skipped");
             continue;
         }
-        // The first entry of a key rules, so a stray copy further down cannot hide it.
-        if (!table.emplace(key->get<std::string>(), value->get<std::string>()).second)
-            engine::Log::Warning("The key \"", key->get<std::string>(), "\" appears twice in ", fileName);
+        data.items.push_back({key->get<std::string>(), value->get<std::string>()});
     }
-    return table;
+    return data;
 }
 
-}  // namespace
+template <class T>
+std::optional<T> LocalizationManager::LoadStreamingData(const std::string& filename,
+                                                        std::vector<std::string>& issues) {
+    const std::optional<std::string> text =
+        engine::Files::ReadAllText(engine::Paths::Data(filename));
+    if (!text) {
+        issues.push_back("is missing");
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, LocalizationData>) {
+        return ParseLocalizationData(*text, issues);
+    } else {
+        static_assert(std::is_same_v<T, ExplanationData>,
+                      "LoadStreamingData reads language or explanation files");
+        return ParseExplanationData(*text, issues);
+    }
+}
 
 void LocalizationManager::Awake() {
     if (!ClaimInstance(*this)) scene().Destroy(gameObject());
@@ -90,14 +104,25 @@ std::string LocalizationManager::LabelText(std::string_view key) const {
 }
 
 bool LocalizationManager::LoadLocalizedText(bool langEn) {
-    std::string error;
-    std::optional<Table> table = ReadLanguageFile(LanguageFile(langEn), error);
-    if (!table) {
-        loadError = error;
-        engine::Log::Error(error);
+    const std::string fileName = LanguageFile(langEn);
+    std::vector<std::string> issues;
+    const std::optional<LocalizationData> data =
+        LoadStreamingData<LocalizationData>(fileName, issues);
+    if (!data) {
+        loadError = "The language file " + fileName + " " +
+                    (issues.empty() ? "is unusable" : issues.back()) + ".";
+        engine::Log::Error(loadError);
         return false;
     }
-    localizedText = std::move(*table);
+    for (const std::string& issue : issues)
+        engine::Log::Warning("The language file ", fileName, " ", issue);
+    Table table;
+    for (const LocalizationItem& item : data->items) {
+        // The first entry of a key rules, so a stray copy further down cannot hide it.
+        if (!table.emplace(item.key, item.value).second)
+            engine::Log::Warning("The key \"", item.key, "\" appears twice in ", fileName);
+    }
+    localizedText = std::move(table);
     reportedMissing.clear();
     loadError.clear();
     return true;
@@ -105,20 +130,13 @@ bool LocalizationManager::LoadLocalizedText(bool langEn) {
 
 bool LocalizationManager::LoadExplanationData() {
     const DataController* data = DataController::Instance();
-    const bool langEn = data == nullptr || data->gameData.langEn;
-    const std::string fileName = ExplanationFile(langEn);
-    explanationData = {};
-    const std::optional<std::string> text = engine::Files::ReadAllText(engine::Paths::Data(fileName));
-    if (!text) {
-        engine::Log::Error("The explanation file ", fileName, " is missing: no explanations");
-        return false;
-    }
+    const std::string fileName = ExplanationFile(data == nullptr || data->gameData.langEn);
     std::vector<std::string> issues;
-    std::optional<ExplanationData> parsed = ParseExplanationData(*text, issues);
-    for (const std::string& issue : issues) engine::Log::Error(fileName, ": ", issue);
-    if (!parsed) return false;
-    explanationData = std::move(*parsed);
-    return true;
+    std::optional<ExplanationData> parsed = LoadStreamingData<ExplanationData>(fileName, issues);
+    for (const std::string& issue : issues)
+        engine::Log::Error("The explanation file ", fileName, ": ", issue);
+    explanationData = parsed ? std::move(*parsed) : ExplanationData{};
+    return parsed.has_value();
 }
 
 bool LocalizationManager::SwitchLanguage(bool langEn) {

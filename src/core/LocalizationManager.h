@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ExplanationData.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,23 @@
 
 namespace core {
 
-class LocalizationManager : public engine::Component, public ui::SceneSingleton<LocalizationManager> {
+// One entry of a language file, and the file: {"items": [{"key": ..., "value": ...}, ...]}.
+struct LocalizationItem {
+    std::string key;
+    std::string value;
+};
+
+struct LocalizationData {
+    std::vector<LocalizationItem> items;
+};
+
+// Parses a language file. Items without a text key and value are skipped with a message in
+// `issues`; nothing (the reason in `issues`) when the text is not JSON or has no list of items.
+std::optional<LocalizationData> ParseLocalizationData(std::string_view text,
+                                                      std::vector<std::string>& issues);
+
+class LocalizationManager : public engine::Component,
+                            public ui::SceneSingleton<LocalizationManager> {
 public:
     static constexpr const char* FIRST_TIME_KEY = "first_time";
     static constexpr float READY_DELAY = 1.0f;
@@ -48,12 +65,22 @@ public:
     // OnLanguageChanged. False, with nothing changed, when that language's file is unusable.
     bool SwitchLanguage(bool langEn);
 
-    static std::string LanguageFile(bool langEn) { return langEn ? "lang_en.json" : "lang_fr.json"; }
-    static std::string ExplanationFile(bool langEn) { return langEn ? "exp_en.json" : "exp_fr.json"; }
+    static std::string LanguageFile(bool langEn) {
+        return langEn ? "lang_en.json" : "lang_fr.json";
+    }
+    static std::string ExplanationFile(bool langEn) {
+        return langEn ? "exp_en.json" : "exp_fr.json";
+    }
 
 protected:
     void Awake() override;
     void Start() override;
+
+    // Reads a packaged file and parses it into a LocalizationData or an ExplanationData. Nothing,
+    // with the reasons in `issues`, when the file is missing or unusable.
+    template <class T>
+    static std::optional<T> LoadStreamingData(const std::string& filename,
+                                              std::vector<std::string>& issues);
 
 private:
     engine::Routine StartUp();

@@ -2,12 +2,16 @@
 
 #include "engine/scene/Scene.h"
 #include "screens/LevelScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/SelectionScreen.h"
 #include "screens/StartupScreen.h"
 
 namespace screens {
 
 void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(STARTUP, BuildStartupScreen);
+    scene.RegisterScreen(MAIN_MENU, BuildMainMenuScreen);
+    scene.RegisterScreen(SELECTION, BuildSelectionScreen);
     scene.RegisterScreen(LEVEL, BuildLevelScreen);
 }
 

@@ -1,15 +1,18 @@
 #include "screens/StartupScreen.h"
 
+#include "core/Loading.h"
+#include "core/LoadingManager.h"
 #include "core/PersistentObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/MenuWidgets.h"
+#include "screens/Theme.h"
 
 namespace screens {
 
-// Until the loading flow exists this is the game's title card, so a run shows something whole.
 void BuildStartupScreen(engine::Scene& scene) {
     core::BuildPersistentObject(scene);
 
@@ -21,7 +24,7 @@ void BuildStartupScreen(engine::Scene& scene) {
     background.rectTransform().Stretch();
     background.AddComponent<engine::Image>().color = {0xFF, 0xFF, 0xFF, 0xFF};
     auto& shade = background.AddComponent<engine::Gradient>();
-    shade.color1 = {0x3F, 0x51, 0xB5, 0xFF};
+    shade.color1 = theme::PRIMARY;
     shade.color2 = {0x28, 0x35, 0x93, 0xFF};
 
     engine::GameObject& title = canvas.CreateChild("Title");
@@ -36,8 +39,26 @@ void BuildStartupScreen(engine::Scene& scene) {
     accent.rectTransform().sizeDelta = {160.0f, 14.0f};
     accent.rectTransform().anchoredPosition = {0.0f, -52.0f};
     auto& bar = accent.AddComponent<engine::Image>();
-    bar.color = {0xFF, 0xC1, 0x07, 0xFF};
+    bar.color = theme::ACCENT;
     bar.cornerRadius = 7.0f;
+
+    // Left-aligned from a fixed point, so the dots grow without the word moving.
+    engine::Text& loading =
+        theme::MakeLabel(canvas, "Loading", core::Loading::LOADING, theme::BODY_SIZE,
+                         theme::PRIMARY_LIGHT, engine::TextAlignment::Left);
+    loading.wrap = false;
+    theme::Place(loading.rectTransform(), {0.5f, 0.0f}, {190.0f, 60.0f}, {0.0f, 160.0f});
+    loading.gameObject().AddComponent<core::Loading>();
+
+    engine::Text& error =
+        theme::MakeLabel(canvas, "Error", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
+    theme::PlaceRow(error.rectTransform(), 0.0f, 240.0f, 100.0f, 48.0f);
+    error.gameObject().SetActive(false);
+
+    auto& manager = scene.CreateObject("LoadingManager").AddComponent<core::LoadingManager>();
+    manager.loadingLabel = &loading.gameObject();
+    manager.errorText = &error;
+    manager.fade = &MakeFade(canvas);
 }
 
 }  // namespace screens

@@ -53,7 +53,7 @@ TEST_F(LocalizationTest, OnAFirstStartTheSystemLanguageChoosesAndFrenchIsTheOnly
         GameHarness game;
         LocalizationManager& localization = Boot(game, c.system);
         EXPECT_EQ(Save().langEn, c.langEn);
-        EXPECT_EQ(localization.GetLocalizedValue("category_logic"), c.logic);
+        EXPECT_EQ(localization.GetLocalizedValue("cat_logic"), c.logic);
     }
 }
 
@@ -71,16 +71,17 @@ TEST_F(LocalizationTest, OnceSettledTheSavedLanguageRulesOverTheSystemLanguage) 
     engine::Prefs::SetInt(LocalizationManager::FIRST_TIME_KEY, 1);
     Boot(game, "fr");
     EXPECT_TRUE(Save().langEn);  // a new save is English; the French system no longer decides
-    EXPECT_EQ(LocalizationManager::Instance()->GetLocalizedValue("category_logic"), "Logic");
+    EXPECT_EQ(LocalizationManager::Instance()->GetLocalizedValue("cat_logic"), "Logic");
 }
 
 TEST_F(LocalizationTest, AMissingKeyIsReportedLoggedOnceAndLabelledWithTheKey) {
     GameHarness game;
     LocalizationManager& localization = Boot(game, "en");
     std::vector<std::string> errors;
-    const engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
     EXPECT_EQ(localization.GetLocalizedValue("no_such_key"), std::nullopt);
     EXPECT_EQ(localization.LabelText("no_such_key"), "no_such_key");
     engine::Log::SetSink(previous);
@@ -92,11 +93,13 @@ TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
     const struct {
         const char* content;  // nullptr: no file
         const char* reason;
-    } cases[] = {{nullptr, "missing"}, {"{\"items\": [", "damaged"}, {"{\"entries\": []}", "no list"}};
+    } cases[] = {
+        {nullptr, "missing"}, {"{\"items\": [", "damaged"}, {"{\"entries\": []}", "no list"}};
     for (const auto& c : cases) {
         testing_support::TempDir data;
         for (const auto& entry : std::filesystem::directory_iterator(TAVRIN_DATA_DIR))
-            std::filesystem::copy(entry.path(), data.path() + "/" + entry.path().filename().string(),
+            std::filesystem::copy(entry.path(),
+                                  data.path() + "/" + entry.path().filename().string(),
                                   std::filesystem::copy_options::recursive);
         std::filesystem::remove(data.File("lang_en.json"));
         if (c.content) engine::Files::WriteAllText(data.File("lang_en.json"), c.content);
@@ -104,8 +107,10 @@ TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
         LocalizationManager& localization = Boot(game, "en");
         game.Advance(2.0f);
         EXPECT_FALSE(localization.isReady);
-        EXPECT_NE(localization.loadError.find("lang_en.json"), std::string::npos) << localization.loadError;
-        EXPECT_NE(localization.loadError.find(c.reason), std::string::npos) << localization.loadError;
+        EXPECT_NE(localization.loadError.find("lang_en.json"), std::string::npos)
+            << localization.loadError;
+        EXPECT_NE(localization.loadError.find(c.reason), std::string::npos)
+            << localization.loadError;
     }
 }
 
@@ -113,17 +118,37 @@ TEST_F(LocalizationTest, ASwitchReachesDynamicLabelsAtOnceAndBackWithoutAReload)
     GameHarness game;
     LocalizationManager& localization = Boot(game, "en");
     engine::GameObject& root = game.scene().CreateObject("Labels");
-    engine::Text& still = MakeLabel<core::LocalizedText>(root, "Still", "category_shapes");
-    engine::Text& dynamic = MakeLabel<core::DynamicLocalizedText>(root, "Dynamic", "category_shapes");
+    engine::Text& still = MakeLabel<core::LocalizedText>(root, "Still", "cat_attention");
+    engine::Text& dynamic = MakeLabel<core::DynamicLocalizedText>(root, "Dynamic", "cat_attention");
     game.Frames(1);
-    EXPECT_EQ(dynamic.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Visual attention");
 
     ASSERT_TRUE(localization.SwitchLanguage(false));
     EXPECT_FALSE(Save().langEn);
-    EXPECT_EQ(dynamic.text, "Formes");
-    EXPECT_EQ(still.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Attention visuelle");
+    EXPECT_EQ(still.text, "Visual attention");
     ASSERT_TRUE(localization.SwitchLanguage(true));
-    EXPECT_EQ(dynamic.text, "Shapes");
+    EXPECT_EQ(dynamic.text, "Visual attention");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, ASwitchToALanguageWhoseFileIsMissingChangesNothing) {
+    testing_support::TempDir data;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.File("lang_fr.json"));
+    GameHarness game{{.dataDir = data.path()}};
+    LocalizationManager& localization = Boot(game, "en");
+    game.Advance(1.1f);
+    int changes = 0;
+    (void)localization.OnLanguageChanged.Subscribe([&changes] { ++changes; });
+    EXPECT_FALSE(localization.SwitchLanguage(false));
+    EXPECT_TRUE(Save().langEn);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(localization.GetLocalizedValue("cat_logic"), "Logic");
+    EXPECT_NE(localization.loadError.find("lang_fr.json"), std::string::npos);
 }
 
 }  // namespace

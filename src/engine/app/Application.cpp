@@ -56,7 +56,7 @@ void Application::SetPaused(bool pausedNow) {
 bool Application::Step() {
     if (ended) return false;
     host.PollEvents(rt.input, *this);
-    if (quitSignal) RequestQuit(0);
+    if (quitSignal || rt.scene.quitRequested) RequestQuit(0);
     if (script && !quitRequested) {
         const ScriptRunner::Status status = script->BeforeFrame(*this);
         if (status == ScriptRunner::Status::Failed) {

@@ -45,6 +45,8 @@ public:
 
     // The canvas in canvas units: 720 wide, as tall as the window's aspect makes it.
     Vec2 canvasSize{720.0f, 1280.0f};
+    // Set by the game to end the run (the main menu's quit); the application ends it cleanly.
+    bool quitRequested = false;
 
     GameObject& CreateObject(std::string name);
     // A root object by name (the first match), or a path from a root: "Canvas/Menu/PlayButton".
@@ -59,6 +61,7 @@ public:
 
     // Screens are numbered; Load switches at the end of the current frame.
     void RegisterScreen(int index, ScreenBuilder builder);
+    bool HasScreen(int index) const { return screenBuilders.contains(index); }
     void LoadScreen(int index);
     int currentScreen() const { return activeScreen; }
     std::optional<int> pendingScreen() const { return requestedScreen; }

@@ -1,0 +1,34 @@
+#pragma once
+// The start-up screen's controller: waits until the texts are loaded, then clears the fade and
+// opens the main menu. When the texts cannot be loaded it says so on the loading label instead
+// of loading for ever. Lives on screen 0 and dies with it.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace ui {
+class Fade;
+}
+
+namespace core {
+
+class LoadingManager : public engine::Component {
+public:
+    static constexpr int MAIN_MENU_SCREEN = 1;
+
+    ui::Fade* fade = nullptr;                    // from the layout
+    engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
+    engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine WaitForTexts();
+};
+
+}  // namespace core

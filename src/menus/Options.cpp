@@ -1,0 +1,97 @@
+#include "menus/Options.h"
+
+#include "core/AudioManager.h"
+#include "core/DataController.h"
+#include "core/LocalizationManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuText.h"
+#include "ui/SlidingPan.h"
+#include "ui/Toast.h"
+#include "ui/ToggleButton.h"
+
+namespace menus {
+
+void Options::Awake() {
+    if (!ClaimInstance(*this)) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    // The switches die with the panel, so the subscriptions never outlive this component.
+    if (soundToggle)
+        (void)soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
+    if (musicToggle)
+        (void)musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
+}
+
+void Options::OpenPan() {
+    if (const core::DataController* data = core::DataController::Instance())
+        langEn = data->gameData.langEn;
+    if (slidingPan) slidingPan->OpenPan([this] { ClosePan(); }, true);
+    RefreshToggleBtns();
+    RefreshLanguage();
+}
+
+void Options::RefreshToggleBtns() {
+    const core::AudioManager* audio = core::AudioManager::Instance();
+    if (audio == nullptr) return;
+    if (soundToggle) soundToggle->RefreshToggleState(audio->isSoundOn);
+    if (musicToggle) musicToggle->RefreshToggleState(audio->isMusicOn);
+}
+
+void Options::RefreshLanguage() {
+    ShowText(langText, languages[langEn ? 0 : 1]);
+    if (nextLangBtn) nextLangBtn->interactable = langEn;
+    if (previousLangBtn) previousLangBtn->interactable = !langEn;
+}
+
+void Options::OnSoundToggleClick(bool toggleState) {
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->isSoundOn = toggleState;
+}
+
+void Options::OnMusicToggleClick(bool toggleState) {
+    core::AudioManager* audio = core::AudioManager::Instance();
+    if (audio == nullptr) return;
+    audio->isMusicOn = toggleState;
+    if (!playMusic) return;
+    if (toggleState) {
+        audio->Play(core::AudioManager::MUSIC);
+    } else {
+        audio->Pause(core::AudioManager::MUSIC);
+    }
+}
+
+void Options::SwipeLang() {
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(0);
+    langEn = !langEn;
+    RefreshLanguage();
+}
+
+void Options::NextLanguage() {
+    if (langEn) SwipeLang();
+}
+
+void Options::PreviousLanguage() {
+    if (!langEn) SwipeLang();
+}
+
+void Options::ClosePan() {
+    const core::DataController* data = core::DataController::Instance();
+    core::LocalizationManager* localization = core::LocalizationManager::Instance();
+    if (data && localization && langEn != data->gameData.langEn) {
+        if (localization->SwitchLanguage(langEn)) {
+            if (ui::Toast* toast = ui::Toast::Instance())
+                toast->SetupAndShow(infoSprite, localization->LabelText("l_c"));
+        } else {
+            // The other language's file is unusable: the game stays in the language it has.
+            engine::Log::Error("The language was not changed: ", localization->loadError);
+            langEn = data->gameData.langEn;
+        }
+    }
+    if (slidingPan) slidingPan->ClosePan();
+}
+
+}  // namespace menus

@@ -1,0 +1,54 @@
+#pragma once
+// The options panel: sound and music switches that act at once, and a chooser between English
+// and French that takes effect when the panel closes (texts, explanations and every label that
+// follows the language switch over together). One per screen that shows switches; on the level
+// screen it carries only the pause panel's switches. Dies with its screen.
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "ui/SceneSingleton.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace ui {
+class SlidingPan;
+class ToggleButton;
+}  // namespace ui
+
+namespace menus {
+
+class Options : public engine::Component, public ui::SceneSingleton<Options> {
+public:
+    bool playMusic = false;                   // layout: the music plays on this screen
+    ui::ToggleButton* soundToggle = nullptr;  // from the layout
+    ui::ToggleButton* musicToggle = nullptr;  // from the layout
+    engine::Text* langText = nullptr;         // optional: no language chooser without it
+    engine::Button* nextLangBtn = nullptr;
+    engine::Button* previousLangBtn = nullptr;
+    std::string infoSprite;                // icon of the "language changed" toast
+    ui::SlidingPan* slidingPan = nullptr;  // its own, taken when it first becomes active
+    std::array<std::string, 2> languages{"English", "Français"};
+    bool langEn = true;  // the choice pending while the panel is open
+
+    void OpenPan();
+    void ClosePan();
+    void NextLanguage();
+    void PreviousLanguage();
+    void SwipeLang();
+    void OnSoundToggleClick(bool toggleState);
+    void OnMusicToggleClick(bool toggleState);
+    // Shows the stored settings on the switches without raising their events.
+    void RefreshToggleBtns();
+    void RefreshLanguage();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace menus

@@ -1,0 +1,90 @@
+#include "menus/SelectionHolders.h"
+
+#include <string>
+
+#include "core/CatalogueData.h"
+#include "core/DataController.h"
+#include "core/LocalizationManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/LockedDialog.h"
+#include "menus/MenuText.h"
+#include "menus/ProgressUpdater.h"
+#include "menus/SelectionManager.h"
+
+namespace menus {
+namespace {
+const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
+    const core::DataController* data = core::DataController::Instance();
+    if (data == nullptr || categoryIndex < 0) return nullptr;
+    const auto& categories = data->gameData.categoryDataSavedList;
+    return static_cast<std::size_t>(categoryIndex) < categories.size() ? &categories[categoryIndex]
+                                                                       : nullptr;
+}
+}  // namespace
+
+void SelectionCategoryHolder::Awake() {
+    progressUpdater = gameObject().GetComponent<ProgressUpdater>();
+    if (const core::CategoryDataSaved* category = SavedCategory(categoryIndex))
+        ShowText(categoryStarsCount, std::to_string(category->categoryObtainedStars) + "/" +
+                                         std::to_string(category->categoryTotalStars));
+}
+
+void SelectionCategoryHolder::UpdateCategoryValues() {
+    if (progressUpdater) progressUpdater->Init();
+    StartRoutine(UpdateProgressFill());
+}
+
+engine::Routine SelectionCategoryHolder::UpdateProgressFill() {
+    co_await engine::Wait{FILL_DELAY};
+    const core::CategoryDataSaved* category = SavedCategory(categoryIndex);
+    if (progressUpdater && category) progressUpdater->UpdateProgress(category->categoryProgress);
+}
+
+void TestItemHolder::Setup(core::TestItemData& data) {
+    testItemData = &data;
+    gameObject().SetName("Test" + std::to_string(data.index));  // a stable path for scripts
+    if (const core::LocalizationManager* localization = core::LocalizationManager::Instance())
+        ShowText(itemName, localization->LabelText(testItemData->name));
+    if (itemImage) itemImage->sprite = testItemData->itemImage;
+    gameObject().SetActive(true);
+}
+
+void TestItemHolder::OnItemClick() {
+    SelectionManager* manager = SelectionManager::Instance();
+    if (manager && testItemData) manager->OnTestClick(testItemData->index);
+}
+
+int LevelButtonHolder::TestStars() {
+    const core::CategoryDataSaved* category = SavedCategory(SelectionManager::clickedCategoryIndex);
+    const int test = SelectionManager::clickedTestIndex;
+    if (category == nullptr || test < 0 ||
+        static_cast<std::size_t>(test) >= category->testItemDataSavedList.size())
+        return 0;
+    return category->testItemDataSavedList[test].TestItemStars;
+}
+
+void LevelButtonHolder::Setup(core::LevelButtonData& data) {
+    levelData = &data;
+    gameObject().SetName("Level" + std::to_string(data.index));  // a stable path for scripts
+    isUnlocked = IsLevelUnlocked(TestStars(), levelData->index);
+    ShowText(levelNbrDisplay, isUnlocked ? std::to_string(levelData->index + 1) : std::string());
+    if (padlock) padlock->SetActive(!isUnlocked);
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        if (stars[k])
+            stars[k]->SetActive(isUnlocked && static_cast<int>(k) < levelData->obtainedStars);
+    gameObject().SetActive(true);
+}
+
+void LevelButtonHolder::OnItemClick() {
+    if (levelData == nullptr) return;
+    if (isUnlocked) {
+        if (SelectionManager* manager = SelectionManager::Instance())
+            manager->OnLevelButtonClick(levelData->index);
+    } else if (LockedDialog* dialog = LockedDialog::Instance()) {
+        dialog->OpenLockedDialog(MissingStars(TestStars(), levelData->index));
+    }
+}
+
+}  // namespace menus

@@ -1,0 +1,204 @@
+#include "menus/SelectionManager.h"
+
+#include "core/AudioManager.h"
+#include "core/CatalogueData.h"
+#include "core/DataController.h"
+#include "economy/AdsManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "menus/SelectionHolders.h"
+#include "menus/SelectionPans.h"
+#include "ui/Fade.h"
+#include "ui/Hierarchy.h"
+#include "ui/SimpleObjectPool.h"
+#include "ui/SlidingPan.h"
+
+namespace menus {
+namespace {
+constexpr int MAIN_MENU_SCREEN = 1;
+constexpr int LEVEL_SCREEN = 3;
+
+// Whether both the catalogue and the save hold test `test` of category `category`.
+bool HasTest(const core::DataController* data, int category, int test) {
+    if (data == nullptr || category < 0 || test < 0) return false;
+    const auto c = static_cast<std::size_t>(category);
+    const auto t = static_cast<std::size_t>(test);
+    const auto& saved = data->gameData.categoryDataSavedList;
+    return c < saved.size() && c < data->tests.size() &&
+           t < saved[c].testItemDataSavedList.size() && t < data->tests[c].testItemData.size();
+}
+
+economy::AdNetworkManager* Ads() {
+    economy::AdsManager* ads = economy::AdsManager::Instance();
+    return ads ? ads->adNetworkManager : nullptr;
+}
+}  // namespace
+
+void SelectionManager::Awake() {
+    if (!ClaimInstance(*this)) scene().Destroy(gameObject());
+    if (core::DataController* data = core::DataController::Instance()) data->UpdateDataValues();
+}
+
+void SelectionManager::Start() {
+    if (Instance() != this) return;
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Pause(MUSIC);
+    currentSlidingPan = {};
+    if (categoryMenuPan) currentSlidingPan.push(categoryMenuPan);
+    testItemObjects.clear();
+    levelButtonObjects.clear();
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
+        backStack->hierarchy.push([this] { OnExitSelectionBtnClick(); });
+    if (economy::AdNetworkManager* ads = Ads()) ads->RequestInterstaitial();
+    if (FromLevel()) {
+        RecoverState();
+    } else if (categoryMenuPan) {
+        PanelSelected(*categoryMenuPan);
+    }
+}
+
+bool SelectionManager::FromLevel() const {
+    const core::DataController* data = core::DataController::Instance();
+    return data && data->fromLevel;
+}
+
+void SelectionManager::PlaySound(int index) {
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(index);
+}
+
+void SelectionManager::PanelSelected(ui::SlidingPan& slidingPan) {
+    if (auto* controller = slidingPan.gameObject().GetComponent<core::ISelectionPan>())
+        controller->OnPanSelelected(true);
+}
+
+void SelectionManager::OnCategoryClick(int categoryIndex) {
+    // Every category tap asks for the interstitial, even one that changes nothing.
+    if (!FromLevel())
+        if (economy::AdNetworkManager* ads = Ads()) ads->ShowInterstaitial();
+    if (!isClickAllowed) return;
+    core::DataController* data = core::DataController::Instance();
+    if (data == nullptr || categoryIndex < 0 ||
+        static_cast<std::size_t>(categoryIndex) >= data->tests.size() || !testItemsObjectPool ||
+        !testsMenuPan || !testItemParent) {
+        engine::Log::Error("The selection screen has no category ", categoryIndex, " to open");
+        return;
+    }
+    clickedCategoryIndex = categoryIndex;
+    isClickAllowed = false;
+    core::SelectionCategoryData& category = data->tests[categoryIndex];
+    OnSelect<TestsMenuPan, TestItemHolder>(*testItemsObjectPool, testItemObjects,
+                                           std::span<core::TestItemData>(category.testItemData),
+                                           *testsMenuPan, category, *testItemParent);
+}
+
+void SelectionManager::OnTestClick(int testIndex) {
+    if (!isClickAllowed) return;
+    core::DataController* data = core::DataController::Instance();
+    if (!HasTest(data, clickedCategoryIndex, testIndex) || !levelButtonsObjectPool ||
+        !levelMenuPan || !levelButtonsParent) {
+        engine::Log::Error("The selection screen has no test ", testIndex, " in category ",
+                           clickedCategoryIndex);
+        return;
+    }
+    clickedTestIndex = testIndex;
+    isClickAllowed = false;
+    if (clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
+        LoadScene(LEVEL_SCREEN);  // the arithmetic tests have no levels list
+        return;
+    }
+    auto& levels =
+        data->gameData.categoryDataSavedList[clickedCategoryIndex].testItemDataSavedList[testIndex];
+    OnSelect<LevelsMenuPan, LevelButtonHolder>(
+        *levelButtonsObjectPool, levelButtonObjects,
+        std::span<core::LevelButtonData>(levels.levelButtonDataList), *levelMenuPan,
+        data->tests[clickedCategoryIndex].testItemData[testIndex], *levelButtonsParent);
+}
+
+template <class T, class U, class Data>
+void SelectionManager::OnSelect(ui::SimpleObjectPool& pool, std::vector<engine::GameObject*>& items,
+                                std::span<Data> itemsData, ui::SlidingPan& selectionPan,
+                                core::ISelectionPan& selectionPanData, engine::GameObject& parent) {
+    pool.RemoveOldSetup(items);
+    if (T* controller = selectionPan.gameObject().GetComponent<T>())
+        controller->SetupSelectionPan(selectionPanData);
+    pool.SpawnObject(items, static_cast<int>(itemsData.size()), parent);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        itemsData[i].index = static_cast<int>(i);
+        if (U* holder = items[i]->GetComponent<U>()) holder->Setup(itemsData[i]);
+    }
+    if (FromLevel()) {
+        ShowPanAtOnce(selectionPan);
+        PanelSelected(selectionPan);
+    } else {
+        StartRoutine(FadeInPan(&selectionPan));
+    }
+}
+
+void SelectionManager::ShowPanAtOnce(ui::SlidingPan& slidingPan) {
+    if (!currentSlidingPan.empty()) currentSlidingPan.top()->gameObject().SetActive(false);
+    currentSlidingPan.push(&slidingPan);
+    slidingPan.OpenPan([this] { OnBackBtnClick(); }, false);
+}
+
+engine::Routine SelectionManager::FadeInPan(ui::SlidingPan* slidingPan) {
+    PlaySound(CLICK_SOUND);
+    if (fade) fade->FadeIn(nullptr);
+    co_await engine::Wait{FADE_WAIT};
+    ShowPanAtOnce(*slidingPan);
+    co_await engine::Wait{SWAP_WAIT};
+    PanelSelected(*slidingPan);
+    if (fade) fade->FadeOut(nullptr);
+    isClickAllowed = true;
+}
+
+void SelectionManager::OnBackBtnClick() {
+    // The categories list is the bottom of the stack: leaving it is the exit, not a step back.
+    if (!isClickAllowed || currentSlidingPan.size() < 2) return;
+    isClickAllowed = false;
+    ui::SlidingPan* popped = currentSlidingPan.top();
+    currentSlidingPan.pop();
+    StartRoutine(FadeOutPan(popped));
+}
+
+engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
+    PlaySound(BACK_SOUND);
+    if (fade) fade->FadeIn(nullptr);
+    co_await engine::Wait{FADE_WAIT};
+    slidingPan->ClosePanWithoutSound();
+    ui::SlidingPan* top = currentSlidingPan.top();
+    top->gameObject().SetActive(true);
+    co_await engine::Wait{SWAP_WAIT};
+    PanelSelected(*top);
+    if (fade) fade->FadeOut(nullptr);
+    isClickAllowed = true;
+}
+
+void SelectionManager::OnLevelButtonClick(int levelIndex) {
+    PlaySound(CLICK_SOUND);
+    clickedLevelButtonIndex = levelIndex;
+    LoadScene(LEVEL_SCREEN);
+}
+
+void SelectionManager::OnExitSelectionBtnClick() {
+    PlaySound(BACK_SOUND);
+    LoadScene(MAIN_MENU_SCREEN);
+}
+
+void SelectionManager::LoadScene(int index) {
+    if (fade) {
+        fade->FadeIn([this, index] { scene().LoadScreen(index); });
+    } else {
+        scene().LoadScreen(index);
+    }
+}
+
+void SelectionManager::RecoverState() {
+    core::DataController* data = core::DataController::Instance();
+    const int category = data->clickedCategoryIndex;
+    OnCategoryClick(category);
+    isClickAllowed = true;
+    if (category != core::ARITHMETIC_CATEGORY) OnTestClick(data->clickedTestIndex);
+    data->fromLevel = false;
+    isClickAllowed = true;
+}
+
+}  // namespace menus

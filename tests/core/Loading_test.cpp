@@ -1,0 +1,61 @@
+#include "core/Loading.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/LocalizationManager.h"
+#include "engine/platform/Locale.h"
+#include "engine/ui/Text.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+std::string Label(GameHarness& game, const char* path) {
+    const engine::Text* text = game.Find<engine::Text>(path);
+    return text ? text->text : "(missing)";
+}
+
+TEST(StartUp, TheLabelCyclesThroughOneTwoThreeAndNoDotsEveryFifthOfASecond) {
+    GameHarness game;
+    game.LoadScreen(0);
+    std::vector<std::string> shown{Label(game, "Canvas/Loading")};
+    for (int step = 0; step < 4; ++step) {
+        game.Advance(core::Loading::STEP);
+        shown.push_back(Label(game, "Canvas/Loading"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Loading .", "Loading ..", "Loading ...", "Loading ",
+                                               "Loading ."}));
+}
+
+TEST(StartUp, TheMainMenuOpensOnceTheTextsAreReadyAndTheFadeHasCleared) {
+    GameHarness game;
+    game.LoadScreen(0);
+    game.Advance(1.2f);
+    EXPECT_EQ(game.scene().currentScreen(), 0);
+    game.Advance(0.2f);
+    EXPECT_EQ(game.scene().currentScreen(), 1);
+}
+
+TEST(StartUp, UnusableTextsAreExplainedOnTheLoadingScreenInsteadOfLoadingForEver) {
+    testing_support::TempDir data;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.File("lang_fr.json"));
+    engine::Locale::Override("fr");
+    GameHarness game{{.dataDir = data.path()}};
+    game.LoadScreen(0);
+    game.Advance(3.0f);
+    engine::Locale::Override("");
+    EXPECT_EQ(game.scene().currentScreen(), 0);
+    EXPECT_FALSE(game.FindObject("Canvas/Loading")->activeSelf());
+    const std::string message = Label(game, "Canvas/Error");
+    EXPECT_TRUE(game.FindObject("Canvas/Error")->activeSelf());
+    EXPECT_NE(message.find("lang_fr.json is missing"), std::string::npos) << message;
+}
+
+}  // namespace

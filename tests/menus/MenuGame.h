@@ -1,0 +1,51 @@
+#pragma once
+// The real game booted headless up to the main menu, in a chosen system language, with helpers
+// to reach the selection screen and read what the screens show.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataController.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Text.h"
+#include "support/GameHarness.h"
+
+namespace menus_testing {
+
+class MenuGameTest : public ::testing::Test {
+protected:
+    ~MenuGameTest() override { engine::Locale::Override(""); }
+
+    // Start-up, then the main menu's first frame.
+    void Boot(const std::string& systemLanguage = "en") {
+        engine::Locale::Override(systemLanguage);
+        game.LoadScreen(0);
+        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame)
+            game.Frames(1);
+        ASSERT_EQ(game.scene().currentScreen(), 1) << "the main menu never opened";
+        game.Frames(1);
+    }
+    // From the main menu, as the play button does it but without the fade.
+    void OpenSelection() { game.LoadScreen(2); }
+
+    std::string Text(const std::string& path) {
+        const engine::Text* text = game.Find<engine::Text>(path);
+        EXPECT_NE(text, nullptr) << path;
+        return text ? text->text : std::string();
+    }
+    bool Active(const std::string& path) {
+        const engine::GameObject* object = game.FindObject(path);
+        return object && object->activeInHierarchy();
+    }
+    int Plays(const char* clip) {
+        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
+    }
+    static core::GameData& Save() { return core::DataController::Instance()->gameData; }
+
+    testing_support::GameHarness game;
+};
+
+}  // namespace menus_testing

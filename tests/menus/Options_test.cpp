@@ -1,0 +1,110 @@
+#include "menus/Options.h"
+
+#include <gtest/gtest.h>
+
+#include "MenuGame.h"
+#include "core/AudioManager.h"
+#include "core/LocalizationManager.h"
+#include "engine/ui/Button.h"
+#include "screens/OptionsWidgets.h"
+#include "screens/Theme.h"
+#include "ui/ToggleButton.h"
+
+namespace {
+
+class OptionsTest : public menus_testing::MenuGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        options = menus::Options::Instance();
+        ASSERT_NE(options, nullptr);
+        (void)core::LocalizationManager::Instance()->OnLanguageChanged.Subscribe(
+            [this] { ++changes; });
+        game.Click("Canvas/OptionsButton");
+        game.Advance(0.4f);
+    }
+    bool ToastShown() { return Active("Canvas/Toast"); }
+
+    menus::Options* options = nullptr;
+    int changes = 0;
+};
+
+TEST_F(OptionsTest, ANewLanguageAppliesOnCloseToEveryLabelWithAToastInThatLanguage) {
+    EXPECT_EQ(Text("Canvas/OptionsPanel/LanguageRow/Chooser/Language"), "English");
+    EXPECT_FALSE(game.Find<engine::Button>("Canvas/OptionsPanel/LanguageRow/Chooser/PreviousButton")
+                     ->interactable);
+    game.Click("Canvas/OptionsPanel/LanguageRow/Chooser/NextButton");
+    EXPECT_EQ(Text("Canvas/OptionsPanel/LanguageRow/Chooser/Language"), "Français");
+    EXPECT_TRUE(Save().langEn) << "nothing changes before the panel closes";
+    EXPECT_EQ(Text("Canvas/Modes/PlayButton/Label"), "Play");
+
+    game.PressBack();
+    EXPECT_FALSE(Save().langEn);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Text("Canvas/Modes/PlayButton/Label"), "Jouer");
+    EXPECT_EQ(Text("Canvas/OptionsPanel/Title"), "Options");
+    EXPECT_EQ(Text("Canvas/StatsPanel/Title"), "Statistiques");
+    EXPECT_TRUE(ToastShown());
+    EXPECT_EQ(Text("Canvas/Toast/Text"), "Langue changée");
+    const auto& explanations = core::LocalizationManager::Instance()->GetExplanationData();
+    ASSERT_FALSE(explanations.categoryExplanations.empty());
+    EXPECT_NE(explanations.categoryExplanations[0]
+                  .TestExplanations[0]
+                  .levelExplanations[0]
+                  .explanationItems[0]
+                  .explanationText.find("intrus"),
+              std::string::npos);
+}
+
+TEST_F(OptionsTest, ThereAndBackBeforeClosingChangesNothing) {
+    options->NextLanguage();
+    options->NextLanguage();  // French selected: no further
+    EXPECT_FALSE(options->langEn);
+    options->PreviousLanguage();
+    options->PreviousLanguage();  // English selected: no further
+    EXPECT_TRUE(options->langEn);
+    game.Click("Canvas/OptionsPanel/CloseButton");
+    game.Advance(0.5f);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(ToastShown());
+    EXPECT_EQ(Text("Canvas/Modes/PlayButton/Label"), "Play");
+}
+
+TEST_F(OptionsTest, TheSwitchesShowAndChangeTheStoredSettingsAtOnce) {
+    core::AudioManager& audio = *core::AudioManager::Instance();
+    EXPECT_TRUE(game.Find<ui::ToggleButton>("Canvas/OptionsPanel/Switches/SoundRow/Toggle")->isToggleOn);
+    game.Click("Canvas/OptionsPanel/Switches/SoundRow/Toggle");
+    EXPECT_FALSE(audio.isSoundOn);
+    const int music = Plays("sounds/music.wav");
+    game.Click("Canvas/OptionsPanel/Switches/MusicRow/Toggle");
+    EXPECT_FALSE(audio.isMusicOn);
+    game.Click("Canvas/OptionsPanel/Switches/MusicRow/Toggle");
+    EXPECT_TRUE(audio.isMusicOn);
+    EXPECT_EQ(Plays("sounds/music.wav"), music) << "the main menu plays no music";
+}
+
+// The pause panel of a screen with music: its switches start and stop the track at once.
+TEST(PauseSwitches, OnAScreenWithMusicTheMusicSwitchPausesAndPlaysTheTrack) {
+    testing_support::GameHarness game;
+    game.LoadScreen(0);
+    game.Advance(1.5f);
+    game.scene().RegisterScreen(9, [](engine::Scene& scene) {
+        engine::GameObject& canvas = theme::MakeCanvas(scene);
+        screens::MakeSoundSwitches(canvas, true);
+    });
+    game.LoadScreen(9);
+    core::AudioManager& audio = *core::AudioManager::Instance();
+    menus::Options& options = *menus::Options::Instance();
+    audio.isMusicOn = false;
+    options.RefreshToggleBtns();
+    game.Advance(0.4f);
+    EXPECT_FALSE(game.Find<ui::ToggleButton>("Canvas/Switches/MusicRow/Toggle")->isToggleOn);
+    const std::string track = engine::Paths::Data("sounds/music.wav");
+    game.Click("Canvas/Switches/MusicRow/Toggle");
+    EXPECT_TRUE(audio.isMusicOn);
+    EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Play, track), 1);
+    game.Click("Canvas/Switches/MusicRow/Toggle");
+    EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Pause, track), 1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "menus/SelectionManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "MenuGame.h"
+#include "economy/AdsManager.h"
+#include "engine/services/FakeAdNetwork.h"
+#include "engine/ui/Image.h"
+
+using menus::SelectionManager;
+
+namespace {
+
+class SelectionTest : public menus_testing::MenuGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        OpenSelection();
+    }
+    int InterstitialShows() {
+        const auto& calls = game.ads().calls();
+        return static_cast<int>(std::count_if(
+            calls.begin(), calls.end(),
+            [](const std::string& call) { return call.rfind("Interstitial.Show", 0) == 0; }));
+    }
+    int ActiveItems(const std::string& list) {
+        const engine::GameObject* items = game.FindObject(list);
+        int count = 0;
+        for (std::size_t i = 0; items && i < items->childCount(); ++i)
+            count += items->child(i).activeSelf() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
+    game.Advance(0.5f);
+    game.Click("Canvas/Categories/List/Category0");
+    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+    game.Advance(0.4f);
+    EXPECT_FALSE(Active("Canvas/Categories"));
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4);
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test1/Name"), "Number sequences");
+    EXPECT_EQ(Text("Canvas/Tests/Header/Title"), "Logic");
+    game.Advance(0.4f);
+    game.Click("Canvas/Tests/Items/Test0");
+    game.Advance(0.8f);
+    EXPECT_EQ(ActiveItems("Canvas/Levels/Items"), 10);
+    EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Odd one out");
+    game.PressBack();
+    game.Advance(0.8f);
+    EXPECT_TRUE(Active("Canvas/Tests"));
+    EXPECT_FALSE(Active("Canvas/Levels"));
+    EXPECT_EQ(Plays("sounds/close.wav"), 1);
+}
+
+TEST_F(SelectionTest,
+       ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTheInterstitialAgain) {
+    game.Click("Canvas/Categories/List/Category0");
+    EXPECT_EQ(InterstitialShows(), 1);
+    // A new interstitial has loaded: the second tap, about 0.07 s later, shows it too.
+    economy::AdsManager::Instance()->adNetworkManager->RequestInterstaitial();
+    game.Click("Canvas/Categories/List/Category1");
+    EXPECT_EQ(InterstitialShows(), 2);
+    EXPECT_EQ(SelectionManager::clickedCategoryIndex, 0);
+    game.Advance(0.5f);
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "the tests of category 0 only";
+    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+}
+
+TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
+    core::DataController& data = *core::DataController::Instance();
+    for (core::TestItemData& test : data.tests[0].testItemData) test.index = 99;
+    for (core::LevelButtonData& level :
+         Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList)
+        level.index = -5;
+    auto& manager = *SelectionManager::Instance();
+    manager.OnCategoryClick(0);
+    game.Advance(0.4f);
+    EXPECT_EQ(data.tests[0].testItemData[0].index, 0);
+    EXPECT_EQ(data.tests[0].testItemData[3].index, 3);
+    manager.OnTestClick(0);
+    game.Advance(0.4f);
+    const auto& levels =
+        Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
+    EXPECT_EQ(levels[0].index, 0);
+    EXPECT_EQ(levels[9].index, 9);
+
+    manager.OnBackBtnClick();
+    game.Advance(0.4f);
+    manager.OnBackBtnClick();
+    game.Advance(0.4f);
+    manager.OnCategoryClick(1);
+    game.Advance(0.4f);
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 3) << "no item of category 0 is left";
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Number grids");
+}
+
+TEST_F(SelectionTest, AnArithmeticTestLeavesForTheLevelScreenWithoutLevelsOrSound) {
+    auto& manager = *SelectionManager::Instance();
+    manager.OnCategoryClick(core::ARITHMETIC_CATEGORY);
+    game.Advance(0.4f);
+    const int taps = Plays("sounds/tap.wav");
+    manager.OnTestClick(2);
+    EXPECT_EQ(SelectionManager::clickedTestIndex, 2);
+    EXPECT_FALSE(manager.isClickAllowed);
+    EXPECT_EQ(Plays("sounds/tap.wav"), taps);
+    EXPECT_FALSE(Active("Canvas/Levels"));
+}
+
+// The level screen leaves its selection on the data controller before it opens this screen.
+class ReturnFromLevelTest : public menus_testing::MenuGameTest {
+protected:
+    // Back from the first level of a test, won with `stars` stars.
+    void ComeBack(int category, int test, int stars = 0) {
+        Boot();
+        core::DataController& data = *core::DataController::Instance();
+        auto& levels = Save().categoryDataSavedList[category].testItemDataSavedList[test].levelButtonDataList;
+        if (!levels.empty()) levels[0].obtainedStars = stars;
+        data.fromLevel = true;
+        data.clickedCategoryIndex = category;
+        data.clickedTestIndex = test;
+        plays = Plays();
+        game.ads().ClearCalls();
+        OpenSelection();
+    }
+    int Plays() {
+        const auto& calls = game.audio().calls();
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
+                return call.kind == engine::AudioCall::Kind::Play;
+            }));
+    }
+    int plays = 0;
+};
+
+TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstitial) {
+    ComeBack(0, 1, 2);
+    EXPECT_TRUE(Active("Canvas/Levels"));
+    EXPECT_FALSE(Active("Canvas/Tests"));
+    EXPECT_FALSE(Active("Canvas/Categories"));
+    EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Number sequences");
+    EXPECT_EQ(Plays(), plays) << "no sound";
+    for (const std::string& call : game.ads().calls())
+        EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
+    EXPECT_FALSE(core::DataController::Instance()->fromLevel);
+    EXPECT_TRUE(SelectionManager::Instance()->isClickAllowed);
+    game.Advance(0.5f);
+    EXPECT_EQ(Text("Canvas/Levels/Header/Progress/Row/Percent"), "10 %") << "the test's bar counts as it shows";
+
+    game.Advance(0.4f);  // the screen's own fade has cleared
+    game.PressBack();    // back to the tests list, with the normal fade
+    game.Advance(0.2f);
+    EXPECT_GT(game.Find<engine::Image>("Canvas/Fade")->color.a, 100);
+    game.Advance(0.6f);
+    EXPECT_TRUE(Active("Canvas/Tests"));
+}
+
+TEST_F(ReturnFromLevelTest, FromAnArithmeticTestOnlyItsTestsListOpens) {
+    ComeBack(core::ARITHMETIC_CATEGORY, 4);
+    EXPECT_TRUE(Active("Canvas/Tests"));
+    EXPECT_FALSE(Active("Canvas/Levels"));
+    EXPECT_EQ(game.FindObject("Canvas/Tests/Items")->childCount(), 5u);
+}
+
+}  // namespace

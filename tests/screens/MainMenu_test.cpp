@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataController.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Text.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/StartupScreen.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.LoadScreen(0);
+        game.Advance(1.5f);
+        ASSERT_EQ(game.scene().currentScreen(), 1);
+    }
+    int Taps() {
+        return game.audio().Count(engine::AudioCall::Kind::Play,
+                                  engine::Paths::Data("sounds/tap.wav"));
+    }
+
+    testing_support::GameHarness game;
+};
+
+TEST_F(MainMenuTest, PlayFadesToTheSelectionScreenWithAClick) {
+    game.Click("Canvas/Modes/PlayButton");
+    EXPECT_EQ(Taps(), 1);
+    game.Advance(0.2f);
+    EXPECT_EQ(game.scene().currentScreen(), 1);
+    game.Advance(0.2f);
+    EXPECT_EQ(game.scene().currentScreen(), 2);
+}
+
+// A game of the start-up and menu screens alone, as before the other modes exist.
+TEST(MainMenuAlone, ModesWithoutTheirScreenOpenTheComingSoonCard) {
+    testing_support::GameHarness game{{.registerGameScreens = false}};
+    game.scene().RegisterScreen(0, screens::BuildStartupScreen);
+    game.scene().RegisterScreen(1, screens::BuildMainMenuScreen);
+    game.LoadScreen(0);
+    game.Advance(1.5f);
+    ASSERT_EQ(game.scene().currentScreen(), 1);
+    for (const char* mode : {"Canvas/Modes/IQTestButton", "Canvas/Modes/RiddlesButton"}) {
+        SCOPED_TRACE(mode);
+        game.Click(mode);
+        game.Advance(0.4f);
+        EXPECT_EQ(game.FindObject("Canvas/ComingSoonPanel")->rectTransform().localScale.x, 1.0f);
+        EXPECT_EQ(game.Find<engine::Text>("Canvas/ComingSoonPanel/Title")->text, "Coming soon");
+        game.Click("Canvas/ComingSoonPanel/OkButton");
+        game.Advance(1.0f);
+        EXPECT_EQ(game.scene().currentScreen(), 1);
+    }
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesAnOpenPanelFirstThenQuits) {
+    game.Click("Canvas/StatsButton");
+    game.Advance(0.4f);
+    game.PressBack();
+    game.Advance(0.4f);
+    EXPECT_EQ(game.FindObject("Canvas/StatsPanel")->rectTransform().localScale.x, 0.0f);
+    EXPECT_TRUE(game.app().isRunning());
+    game.PressBack();
+    game.Frames(1);
+    EXPECT_FALSE(game.app().isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenuLanguage, AFirstStartOnAFrenchSystemShowsTheMenuInFrench) {
+    engine::Locale::Override("fr");
+    testing_support::GameHarness game;
+    game.LoadScreen(0);
+    game.Advance(1.5f);
+    engine::Locale::Override("");
+    EXPECT_EQ(game.Find<engine::Text>("Canvas/Modes/PlayButton/Label")->text, "Jouer");
+    EXPECT_EQ(game.Find<engine::Text>("Canvas/Modes/RiddlesButton/Label")->text, "Énigmes");
+    EXPECT_FALSE(core::DataController::Instance()->gameData.langEn);
+}
+
+}  // namespace
