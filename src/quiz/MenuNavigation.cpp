@@ -1,6 +1,7 @@
 #include "quiz/MenuNavigation.h"
 
 #include "engine/scene/GameObject.h"
+#include "menus/Options.h"
 #include "quiz/LevelController.h"
 #include "ui/SlidingPan.h"
 
@@ -47,6 +48,8 @@ void PausePan::OnPauseButtonClick() {
     if (!level || !level->isLevelActive) return;
     level->isLevelActive = false;
     if (slidingPan) slidingPan->OpenPan([this] { CloseAndResume(); }, true);
+    // The switches of the panel show the settings as they are stored now.
+    if (menus::Options* options = menus::Options::Instance()) options->RefreshToggleBtns();
 }
 
 }  // namespace quiz

@@ -4,10 +4,12 @@
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/Rater.h"
+#include "menus/Options.h"
 #include "engine/ui/Image.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/MenuNavigation.h"
 #include "screens/LevelWidgets.h"
+#include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/SlidingPan.h"
@@ -79,7 +81,7 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
 }  // namespace
 
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 560.0f}, &backdrop);
+    engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 780.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
     engine::Text& title = MakeKeyLabel(card, "Title", "lvl_paused", theme::TITLE_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
@@ -91,6 +93,9 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
         .AddListener([&pause] { pause.OnRestartBtnClick(); });
     StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -416.0f)
         .AddListener([&pause] { pause.OnExitBtnClick(); });
+    // The level plays its music, so the music switch pauses and resumes it at once.
+    menus::Options& switches = MakeSoundSwitches(card, true, BUTTON_WIDTH);
+    theme::Place(switches.rectTransform(), {0.5f, 1.0f}, switches.rectTransform().sizeDelta, {0.0f, -536.0f});
     return pause;
 }
 
