@@ -1,7 +1,8 @@
 #include "quiz/MenuNavigation.h"
 
-#include "engine/scene/GameObject.h"
 #include "menus/Options.h"
+
+#include "engine/scene/GameObject.h"
 #include "quiz/LevelController.h"
 #include "ui/SlidingPan.h"
 
@@ -48,7 +49,7 @@ void PausePan::OnPauseButtonClick() {
     if (!level || !level->isLevelActive) return;
     level->isLevelActive = false;
     if (slidingPan) slidingPan->OpenPan([this] { CloseAndResume(); }, true);
-    // The switches of the panel show the settings as they are stored now.
+    // The switches may have changed elsewhere (the main menu's options) since the panel was built.
     if (menus::Options* options = menus::Options::Instance()) options->RefreshToggleBtns();
 }
 

@@ -4,11 +4,11 @@
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/Rater.h"
-#include "menus/Options.h"
 #include "engine/ui/Image.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/MenuNavigation.h"
 #include "screens/LevelWidgets.h"
+#include "menus/Options.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -81,21 +81,21 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
 }  // namespace
 
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 780.0f}, &backdrop);
+    engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 760.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
     engine::Text& title = MakeKeyLabel(card, "Title", "lvl_paused", theme::TITLE_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 80.0f, -48.0f);
+    menus::Options& switches = screens::MakeSoundSwitches(card, true, 480.0f);
+    engine::RectTransform& switchesRect = switches.rectTransform();
+    theme::Place(switchesRect, {0.5f, 1.0f}, switchesRect.sizeDelta, {0.0f, -150.0f});
     auto& pause = panel.AddComponent<quiz::PausePan>();
-    StackedButton(card, "ResumeBtn", "lvl_resume", theme::PRIMARY, theme::TEXT_LIGHT, -176.0f)
+    StackedButton(card, "ResumeBtn", "lvl_resume", theme::PRIMARY, theme::TEXT_LIGHT, -376.0f)
         .AddListener([&pause] { pause.OnResumeBtnClick(); });
-    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK, -296.0f)
+    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK, -496.0f)
         .AddListener([&pause] { pause.OnRestartBtnClick(); });
-    StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -416.0f)
+    StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -616.0f)
         .AddListener([&pause] { pause.OnExitBtnClick(); });
-    // The level plays its music, so the music switch pauses and resumes it at once.
-    menus::Options& switches = MakeSoundSwitches(card, true, BUTTON_WIDTH);
-    theme::Place(switches.rectTransform(), {0.5f, 1.0f}, switches.rectTransform().sizeDelta, {0.0f, -536.0f});
     return pause;
 }
 

@@ -110,10 +110,14 @@ ui::ToggleButton& MakeToggle(engine::GameObject& parent, const std::string& name
     engine::Image& track = theme::MakePanel(parent, name, SWITCH_OFF, TRACK.y / 2.0f);
     track.rectTransform().sizeDelta = TRACK;
     engine::GameObject& object = track.gameObject();
-    engine::Image& thumb = theme::MakePanel(object, "Disk", theme::SURFACE, THUMB / 2.0f);
+    // The thumb is a white face in a thin grey rim, so it stands out on a white card too.
+    engine::Image& thumb = theme::MakePanel(object, "Disk", theme::DIVIDER, THUMB / 2.0f);
     thumb.rectTransform().sizeDelta = {THUMB, THUMB};
     thumb.rectTransform().anchoredPosition = {-(TRACK.x / 2.0f - THUMB / 4.0f), 0.0f};
     thumb.raycastTarget = false;
+    engine::Image& face = theme::MakePanel(thumb.gameObject(), "Face", theme::SURFACE, THUMB / 2.0f - 3.0f);
+    face.rectTransform().sizeDelta = {THUMB - 6.0f, THUMB - 6.0f};
+    face.raycastTarget = false;
     // The touch target is larger than the drawing.
     engine::GameObject& hit = object.CreateChild("HitArea");
     hit.rectTransform().sizeDelta = {TRACK.x + 40.0f, theme::TOUCH_TARGET};

@@ -147,6 +147,10 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
     controller.headerImg =
         &MakeBand(panel, HEADER_HEIGHT, [&manager] { manager.OnBackBtnClick(); });
     engine::GameObject& band = controller.headerImg->gameObject();
+    // A light disc behind the test's icon: the icon's own disc has the header's colour.
+    engine::Image& halo = theme::MakePanel(band, "IconHalo", {0xFF, 0xFF, 0xFF, 0xE6}, 62.0f);
+    theme::Place(halo.rectTransform(), {0.5f, 1.0f}, {124.0f, 124.0f}, {0.0f, -33.0f});
+    halo.raycastTarget = false;
     controller.levelIcon = &theme::MakeIcon(band, "Icon", "");
     theme::Place(controller.levelIcon->rectTransform(), {0.5f, 1.0f}, {110.0f, 110.0f},
                  {0.0f, -40.0f});

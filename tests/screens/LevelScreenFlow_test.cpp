@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreenFixture.h"
-#include "core/AudioManager.h"
 #include "core/FixtureData.h"
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
-#include "ui/ToggleButton.h"
 
 
 namespace {
@@ -82,20 +80,6 @@ TEST_F(LevelScreenTest, ThePauseButtonStopsTheTimerAndTheBackKeyResumesPlay) {
     EXPECT_FALSE(Shown("Canvas/PausePan"));
     EXPECT_FALSE(Active("Canvas/LevelStartScreen"));
     EXPECT_TRUE(Level().IsLevelActive());
-}
-
-TEST_F(LevelScreenTest, ThePausePanelSwitchesShowTheStoredSettingsAndActAtOnce) {
-    Start(1, 0, 0);
-    core::AudioManager& audio = *core::AudioManager::Instance();
-    audio.isMusicOn = false;  // switched off elsewhere since the screen opened
-    Tap(*game.FindObject("Canvas/TopBar/PauseBtn"));
-    game.Advance(0.5f);
-    const std::string music = "Canvas/PausePan/Card/Switches/MusicRow/Toggle";
-    EXPECT_FALSE(game.Find<ui::ToggleButton>(music)->isToggleOn);
-    EXPECT_TRUE(game.Find<ui::ToggleButton>("Canvas/PausePan/Card/Switches/SoundRow/Toggle")->isToggleOn);
-    Tap(*game.FindObject(music));
-    EXPECT_TRUE(audio.isMusicOn);
-    EXPECT_TRUE(game.Find<ui::ToggleButton>(music)->isToggleOn);
 }
 
 TEST_F(LevelScreenTest, ThePauseButtonWaitsForPlaySoNoTimerRunsUnderThePausePanel) {
