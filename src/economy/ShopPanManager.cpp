@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
-#include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "economy/AdsManager.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/PurchaseDialog.h"
@@ -13,12 +13,7 @@
 #include "ui/VerticalLayout.h"
 
 namespace economy {
-namespace {
-std::string Localized(const char* key) {
-    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
-    return texts ? texts->LabelText(key) : std::string(key);
-}
-}  // namespace
+using core::Localized;
 
 std::function<void(ShowResult)> ShopPanManager::VideoCallback() {
     return [shop = std::weak_ptr<ShopPanManager*>(alive)](ShowResult result) {

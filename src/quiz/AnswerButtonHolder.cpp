@@ -40,9 +40,12 @@ void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
 }
 
 void AnswerButtonHolder::OnClick() {
-    if (!interactible) return;
+    LevelController* level = LevelController::Instance();
+    // A tap the level refuses (the help pages are on their way, a panel is leaving) must not use
+    // the button up: it would stay dead for the rest of the question.
+    if (!interactible || !level || !level->IsLevelActive()) return;
     interactible = false;
-    if (LevelController* level = LevelController::Instance()) level->OnAnswerButtonClick(answerButtonData.isCorrect);
+    level->OnAnswerButtonClick(answerButtonData.isCorrect);
 }
 
 void AnswerButtonHolder::OnVote(float fillPercentage) {

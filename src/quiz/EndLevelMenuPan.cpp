@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/DataController.h"
-#include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/anim/Tween.h"
@@ -19,11 +19,7 @@
 
 namespace quiz {
 namespace {
-
-std::string Localized(std::string_view key) {
-    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
-    return texts ? texts->LabelText(key) : std::string(key);
-}
+using core::Localized;
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label && label->text != text) label->text = text;

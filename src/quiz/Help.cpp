@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
-#include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/LevelShopPan.h"
 #include "engine/platform/Log.h"
@@ -21,16 +21,12 @@
 
 namespace quiz {
 namespace {
+using core::Localized;
 constexpr float SKIP_RESET_DELAY = 1.0f;
 
 int Coins() {
     const core::DataController* data = core::DataController::Instance();
     return data ? data->gameData.coins : 0;
-}
-
-std::string Localized(const char* key) {
-    const core::LocalizationManager* texts = core::LocalizationManager::Instance();
-    return texts ? texts->LabelText(key) : std::string(key);
 }
 
 void SetInteractable(engine::Button* button, bool interactable) {

@@ -132,6 +132,21 @@ TEST_F(LevelScreenTest, TheFirstPlayOpensTheHelpPagesWithTheTimerStoppedUntilThe
     EXPECT_LT(Level().timeRemaining, left);
 }
 
+TEST_F(LevelScreenTest, AnAnswerTappedBeforeTheHelpPagesOpenCanStillBeGivenOnceTheyClose) {
+    Open(1, 0, 0, /*helpSeen=*/false);
+    game.Advance(START_SCREEN + 0.5f);  // the answers are in, the pages open 0.2 s later
+    ASSERT_FALSE(Level().IsLevelActive());
+    quiz::AnswerButtonHolder* right = Button(true);
+    Tap(right->gameObject());
+    game.Advance(0.5f);
+    Tap(*game.FindObject("Canvas/Indications/IndicationsPan/GotItButton"));
+    game.Advance(1.0f);  // the backdrop has faded away
+    ASSERT_TRUE(Level().IsLevelActive());
+    Tap(right->gameObject());
+    game.Advance(ICON);
+    EXPECT_EQ(Level().correctAnswersCount, 1);
+}
+
 TEST_F(LevelScreenTest, TheArithmeticCategoryGoesBackToTheSelection) {
     Open(3, 0, 0);
     game.Advance(0.4f);

@@ -17,7 +17,14 @@ FillPolygon Box(float x0, float y0, float x1, float y1) {
 
 // Where a ray from the centre at this angle leaves the unit square.
 Vec2 EdgePoint(float degrees) {
-    const Vec2 dir{std::cos(degrees * DEGREES), std::sin(degrees * DEGREES)};
+    // Exact on the axes, where two pieces of a sweep meet: cos and sin of a float pi are off by
+    // a hair, which put their shared cut on either side of a pixel's half.
+    const float quarters = degrees / 90.0f;
+    const bool onAxis = quarters == std::round(quarters);
+    const int axis = (static_cast<int>(std::round(quarters)) % 4 + 4) % 4;
+    constexpr Vec2 AXES[4] = {{1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}, {0.0f, -1.0f}};
+    const Vec2 dir =
+        onAxis ? AXES[axis] : Vec2{std::cos(degrees * DEGREES), std::sin(degrees * DEGREES)};
     const float t = 0.5f / std::max(std::fabs(dir.x), std::fabs(dir.y));
     return Vec2{0.5f, 0.5f} + dir * t;
 }

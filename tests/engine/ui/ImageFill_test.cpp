@@ -100,6 +100,32 @@ TEST(ImageFill, EachFillStartsOnItsOriginSide) {
     }
 }
 
+// Where two pieces of a sweep meet, on an axis, the cut must be exact: a point a hair off the
+// middle of a side rounds to the other pixel than its neighbour's and leaves a seam.
+TEST(ImageFill, PiecesOfASweepMeetOnTheAxesExactly) {
+    const Vec2 middles[] = {{1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}, {0.5f, 0.0f}};
+    for (FillOrigin origin :
+         {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Top})
+        for (bool clockwise : {true, false}) {
+            const FillRegion region =
+                engine::ComputeFillRegion(FillMethod::Radial360, origin, clockwise, 0.99f);
+            ASSERT_EQ(region.count, 4);
+            for (int i = 0; i < region.count; ++i) {
+                const engine::FillPolygon& piece = region.polygons[static_cast<std::size_t>(i)];
+                for (int k = 1; k < piece.count; ++k) {
+                    const Vec2 p = piece.points[static_cast<std::size_t>(k)];
+                    // A point within a hair of the middle of a side is that middle exactly.
+                    for (const Vec2 middle : middles)
+                        if (std::fabs(p.x - middle.x) < 1e-3f &&
+                            std::fabs(p.y - middle.y) < 1e-3f) {
+                            EXPECT_EQ(p.x, middle.x) << static_cast<int>(origin) << clockwise << i;
+                            EXPECT_EQ(p.y, middle.y) << static_cast<int>(origin) << clockwise << i;
+                        }
+                }
+            }
+        }
+}
+
 TEST(ImageFill, TheAmountReadsBackWithinZeroToOne) {
     engine::Image image;
     image.fillAmount = 1.25f;

@@ -1,0 +1,12 @@
+#pragma once
+// The text of a label key in the language shown, for code that sets labels itself (toasts,
+// headlines, messages). Before the language files are loaded the key stands in for its text.
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+std::string Localized(std::string_view key);
+
+}  // namespace core
