@@ -69,7 +69,7 @@ engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& sp
 }
 
 void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
-    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "ExplanationBackdrop");
+    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ExplanationBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ExplanationPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {640.0f, 600.0f};
@@ -83,7 +83,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
     engine::Image& icon = theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {72.0f, 72.0f}, {theme::MARGIN, 0.0f});
-    engine::Text& title = level::MakeKeyLabel(band.gameObject(), "Title", "explanation", theme::HEADING_SIZE, theme::TEXT_LIGHT);
+    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "explanation", theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.gameObject().rectTransform().Stretch();
 
@@ -94,7 +94,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     textRect.anchoredPosition = {0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - 120.0f) * 0.5f};
     explanation.explanationText = &text;
 
-    engine::Button& close = level::MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);
+    engine::Button& close = MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);
     theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
     close.AddListener([&explanation] { explanation.OnCloseBtnClick(); });
     help.explanationPan = &explanation;
@@ -125,10 +125,10 @@ void MakePage(engine::GameObject& strip, int index) {
         theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {140.0f, 140.0f}, {x, -20.0f});
     }
     const std::string key = "ind_" + std::to_string(index);
-    engine::Text& title = level::MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
+    engine::Text& title = MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
     theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f}, {0.0f, -184.0f});
-    engine::Text& text = level::MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
+    engine::Text& text = MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
     text.alignment = engine::TextAlignment::Top;
     theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 320.0f}, {0.0f, -268.0f});
 }
@@ -175,7 +175,7 @@ void BuildIndications(engine::GameObject& root) {
         pages.toggles.push_back(&dot);
     }
 
-    engine::Button& gotIt = level::MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
+    engine::Button& gotIt = MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
@@ -218,7 +218,7 @@ void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::Coins
     MakeExplanationPan(canvas, help);
     engine::GameObject& holder = canvas.CreateChild("Indications");
     holder.rectTransform().Stretch();
-    help.darkBackgroundFader = &level::MakeBackdrop(holder, "Backdrop");
+    help.darkBackgroundFader = &MakeBackdrop(holder, "Backdrop");
     help.indicationParent = &holder;
     help.indicationsPan = IndicationsPrefab();
     MakeShop<economy::LevelShopPan>(canvas, balance);

@@ -123,7 +123,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     (void)start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
     controller.levelStartScreen = &start.gameObject();
 
-    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "Backdrop");
+    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");
     quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
     pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
     level::MakeResultsPan(canvas, backdrop, *coins);

@@ -1,6 +1,5 @@
 #include "screens/LevelWidgets.h"
 
-#include "core/LocalizedText.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/ui/Image.h"
 #include "quiz/AnswerButtonHolder.h"
@@ -15,29 +14,6 @@
 namespace screens::level {
 
 using engine::Vec2;
-
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color) {
-    engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color);
-    label.gameObject().AddComponent<core::DynamicLocalizedText>().key = key;
-    return label;
-}
-
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                              engine::Color color, engine::Color labelColor) {
-    engine::Button& button = theme::MakeButton(parent, name, "", color, labelColor);
-    button.gameObject().Find("Label")->AddComponent<core::DynamicLocalizedText>().key = key;
-    return button;
-}
-
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.CreateChild(name);
-    object.rectTransform().Stretch();
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = theme::SCRIM;
-    image.raycastTarget = false;
-    return object.AddComponent<ui::DarkBackgroundFader>();
-}
 
 engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name, Vec2 cardSize,
                                  ui::DarkBackgroundFader* backdrop) {

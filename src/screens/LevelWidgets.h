@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
+#include "screens/KeyedWidgets.h"
 
 namespace ui {
 class DarkBackgroundFader;
@@ -29,16 +30,9 @@ class PausePan;
 
 namespace screens::level {
 
-// A label showing a language key's text (set when it starts, following language switches).
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color);
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                              engine::Color color, engine::Color labelColor);
 // A card on a pop-in panel: the panel object (full-screen, transparent) holds the card "Card".
 engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 cardSize,
                                  ui::DarkBackgroundFader* backdrop);
-// A full-screen backdrop that dims what lies behind a panel.
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& parent, const std::string& name);
 
 // Pool templates.
 engine::Prefab QuestionItemPrefab();

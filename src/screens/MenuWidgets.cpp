@@ -1,6 +1,5 @@
 #include "screens/MenuWidgets.h"
 
-#include "core/LocalizedText.h"
 #include "menus/ProgressUpdater.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Fade.h"
@@ -26,30 +25,6 @@ ui::Fade& MakeFade(engine::GameObject& canvas) {
 
 void MakeHierarchy(engine::Scene& scene) {
     scene.CreateObject("Hierarchy").AddComponent<ui::Hierarchy>();
-}
-
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas) {
-    engine::GameObject& object = canvas.CreateChild("Backdrop");
-    object.rectTransform().Stretch();
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = theme::SCRIM;
-    image.raycastTarget = false;
-    return object.AddComponent<ui::DarkBackgroundFader>();
-}
-
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name,
-                           const std::string& key, float fontSize, engine::Color color,
-                           engine::TextAlignment alignment) {
-    engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color, alignment);
-    label.gameObject().AddComponent<core::DynamicLocalizedText>().key = key;
-    return label;
-}
-
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name,
-                              const std::string& key, engine::Color color) {
-    engine::Button& button = theme::MakeButton(parent, name, "", color);
-    button.gameObject().Find("Label")->AddComponent<core::DynamicLocalizedText>().key = key;
-    return button;
 }
 
 ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, engine::Vec2 size,

@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "screens/KeyedWidgets.h"
 #include "screens/Theme.h"
 
 namespace menus {
@@ -27,15 +28,6 @@ namespace screens {
 ui::Fade& MakeFade(engine::GameObject& canvas);
 // The screen's back-key stack.
 void MakeHierarchy(engine::Scene& scene);
-ui::DarkBackgroundFader& MakeBackdrop(engine::GameObject& canvas);
-// A label showing the text of a language key, following language switches.
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name,
-                           const std::string& key, float fontSize = theme::BODY_SIZE,
-                           engine::Color color = theme::TEXT_DARK,
-                           engine::TextAlignment alignment = engine::TextAlignment::Center);
-// A button whose label is a language key.
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name,
-                              const std::string& key, engine::Color color = theme::PRIMARY);
 // A centred card that pops in over the backdrop, with a title ("Title") at its top. Built active:
 // its controller hides it when it first becomes active.
 ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, engine::Vec2 size,

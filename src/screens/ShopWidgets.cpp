@@ -33,7 +33,7 @@ engine::GameObject& MakeHeader(engine::GameObject& card, const std::string& titl
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, HEADER_HEIGHT, 0.0f, 0.0f);
     engine::Image& picture = theme::MakeIcon(band.gameObject(), "Icon", icon);
     theme::Place(picture.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {theme::MARGIN, 0.0f});
-    engine::Text& title = level::MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
+    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.alignment = engine::TextAlignment::Left;
     theme::Place(title.gameObject().rectTransform(), {0.0f, 0.5f}, {280.0f, 64.0f}, {112.0f, 0.0f});
@@ -47,11 +47,11 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     engine::GameObject& body = card.gameObject();
     engine::Image& video = theme::MakeIcon(body, "Icon", "sprites/icons/video.svg");
     theme::Place(video.gameObject().rectTransform(), {0.0f, 0.5f}, {96.0f, 96.0f}, {24.0f, 40.0f});
-    engine::Text& title = level::MakeKeyLabel(body, "Title", "shop_video_title", theme::BODY_SIZE, theme::TEXT_DARK);
+    engine::Text& title = MakeKeyLabel(body, "Title", "shop_video_title", theme::BODY_SIZE, theme::TEXT_DARK);
     title.alignment = engine::TextAlignment::Left;
     title.bold = true;
     theme::Place(title.gameObject().rectTransform(), {0.0f, 1.0f}, {400.0f, 48.0f}, {140.0f, -28.0f});
-    engine::Text& line = level::MakeKeyLabel(body, "Text", "shop_video_text", theme::SMALL_SIZE, theme::TEXT_MUTED);
+    engine::Text& line = MakeKeyLabel(body, "Text", "shop_video_text", theme::SMALL_SIZE, theme::TEXT_MUTED);
     line.alignment = engine::TextAlignment::Left;
     theme::Place(line.gameObject().rectTransform(), {0.0f, 1.0f}, {420.0f, 40.0f}, {140.0f, -80.0f});
     engine::Image& coin = theme::MakeIcon(body, "Coin", "sprites/icons/coin.svg");
@@ -60,14 +60,14 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
                                             theme::HEADING_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
     reward.bold = true;
     theme::Place(reward.gameObject().rectTransform(), {0.0f, 0.0f}, {140.0f, 60.0f}, {98.0f, 34.0f});
-    engine::Button& watch = level::MakeKeyButton(body, "WatchButton", "shop_video_btn", theme::SUCCESS, theme::TEXT_LIGHT);
+    engine::Button& watch = MakeKeyButton(body, "WatchButton", "shop_video_btn", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(watch.gameObject().rectTransform(), {1.0f, 0.0f}, {240.0f, 88.0f}, {-24.0f, 24.0f});
     watch.AddListener([&shop] { shop.OnWatchVideoBtnClick(); });
 }
 
 // Over the shop, with a backdrop of its own that dims the shop while the dialog shows.
 economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
-    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "DialogBackdrop");
+    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "DialogBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "PurchaseDialog", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {DIALOG_WIDTH, DIALOG_HEIGHT};
@@ -102,7 +102,7 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     dialog.purchaseDescriptionText = &message;
 
     engine::GameObject& okRow = MakeRow(content, "OkRow", layout);
-    engine::Button& ok = level::MakeKeyButton(okRow, "OkButton", "ok", theme::PRIMARY, theme::TEXT_LIGHT);
+    engine::Button& ok = MakeKeyButton(okRow, "OkButton", "ok", theme::PRIMARY, theme::TEXT_LIGHT);
     theme::Place(ok.gameObject().rectTransform(), {0.5f, 0.5f}, {280.0f, theme::TOUCH_TARGET});
     ok.AddListener([&dialog] { dialog.OnOKBtnclick(); });
     return dialog;
@@ -110,7 +110,7 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
 }  // namespace
 
 engine::GameObject& MakeShopPanel(engine::GameObject& canvas) {
-    ui::DarkBackgroundFader& backdrop = level::MakeBackdrop(canvas, "ShopBackdrop");
+    ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ShopBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ShopPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
     object.rectTransform().sizeDelta = {SHOP_WIDTH, SHOP_HEIGHT};
@@ -139,7 +139,7 @@ void FillShop(engine::GameObject& object, economy::ShopPanManager& shop, economy
     shop.itemsLayout = &layout;
     MakeVideoItem(MakeRow(items, "VideoItem", layout), shop);
 
-    engine::Button& close = level::MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY_DARK, theme::TEXT_LIGHT);
+    engine::Button& close = MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY_DARK, theme::TEXT_LIGHT);
     theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
     close.AddListener([&shop] { shop.OnBackBtnClick(); });
 
