@@ -54,6 +54,7 @@ void Input::FingerUp(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase
 void Input::BeginFrame() {
     backDown = backQueued;
     backQueued = false;
+    if (backDown && backClaim && backClaim()) backDown = false;
     pressedThisFrame = downQueued;
     releasedThisFrame = upQueued;
     if (downQueued) {

@@ -4,6 +4,7 @@
 // frame's state. The mouse stands for the first touch. Positions are canvas units, y up.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Vec2.h"
@@ -43,6 +44,10 @@ public:
     // Turns the events since the last frame into this frame's state.
     void BeginFrame();
 
+    // Something drawn over the whole game (an ad card) may take the back key first: when the
+    // claim returns true the game does not see the key this frame. Empty: no claim.
+    void SetBackKeyClaim(std::function<bool()> claim) { backClaim = std::move(claim); }
+
     bool pointerPressedThisFrame() const { return pressedThisFrame; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame; }
     bool pointerHeld() const { return held; }
@@ -67,6 +72,7 @@ private:
     Vec2 queuedDown{};
     Vec2 queuedUp{};
     std::vector<FingerEvent> fingerEvents;
+    std::function<bool()> backClaim;
 
     // this frame's state
     bool backDown = false;

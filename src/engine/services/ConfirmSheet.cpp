@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,10 @@ void ConfirmSheet::Show(std::function<void(bool confirmed)> onAnswer) const {
     };
     overlay::AddButton(sheet, "ConfirmButton", BOTTOM, {0, SHEET_SINK + 160}, {560, 100},
                        confirmLabel, ACTION, overlay::WHITE, [respond] { respond(true); });
-    overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40}, {560, 100}, cancelLabel,
-                       QUIET, overlay::GREY, [respond] { respond(false); });
+    Button& cancel = overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40},
+                                        {560, 100}, cancelLabel, QUIET, overlay::GREY,
+                                        [respond] { respond(false); });
+    overlay::SetBackButton(panel, cancel);
 }
 
 }  // namespace engine

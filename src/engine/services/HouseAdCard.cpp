@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -38,8 +39,10 @@ void ShowInterstitialCard(const OfflineAdContext& context, const HouseAd& ad) {
     GameObject& panel = overlay::AddFullScreenPanel(INTERSTITIAL_PANEL, overlay::DIM);
     GameObject& card = AddHouseAdCard(panel, context, ad, {0, 0}, {600, 820});
     GameObject* closing = &panel;  // the button dies with the panel, so the pointer outlives it
-    overlay::AddButton(card, "CloseButton", BOTTOM, {0, 50}, {360, 100}, context.Text("close"),
-                       overlay::WHITE, ad.color, [closing] { closing->scene().Destroy(*closing); });
+    Button& close =
+        overlay::AddButton(card, "CloseButton", BOTTOM, {0, 50}, {360, 100}, context.Text("close"),
+                           overlay::WHITE, ad.color, [closing] { closing->scene().Destroy(*closing); });
+    overlay::SetBackButton(panel, close);
 }
 
 bool IsFullScreenAdShowing() {

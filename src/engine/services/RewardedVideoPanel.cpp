@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/services/HouseAdCard.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -41,9 +42,10 @@ void RewardedVideoPanel::Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdCon
                       30.0f, overlay::WHITE.WithAlpha(220));
     if (const HouseAd* ad = context.TakeHouseAd())
         AddHouseAdCard(panel, context, *ad, {0, -150}, {600, 700});
-    overlay::AddButton(panel, "CloseButton", TOP_RIGHT, {-30, -40}, {200, 84},
-                       context.Text("close"), overlay::WHITE.WithAlpha(40), overlay::WHITE,
-                       [&self] { self.CloseEarly(); });
+    Button& close = overlay::AddButton(panel, "CloseButton", TOP_RIGHT, {-30, -40}, {200, 84},
+                                       context.Text("close"), overlay::WHITE.WithAlpha(40),
+                                       overlay::WHITE, [&self] { self.CloseEarly(); });
+    overlay::SetBackButton(panel, close);
 }
 
 void RewardedVideoPanel::Update() {

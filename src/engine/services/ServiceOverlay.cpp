@@ -1,6 +1,7 @@
 #include "engine/services/ServiceOverlay.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,25 @@ GameObject& ServiceOverlay::Obtain() {
     return Obtain(Runtime::Current().scene);
 }
 
+void ServiceOverlay::Awake() {
+    Input::Current().SetBackKeyClaim([this] { return ClaimBackKey(); });
+}
+
+void ServiceOverlay::OnDestroy() { Input::Current().SetBackKeyClaim(nullptr); }
+
+bool ServiceOverlay::ClaimBackKey() {
+    const GameObject& root = gameObject();
+    for (std::size_t i = root.childCount(); i-- > 0;) {
+        GameObject& panel = root.child(i);
+        if (!panel.activeInHierarchy() || panel.isDestroyed()) continue;
+        auto* back = panel.GetComponent<OverlayBackButton>();
+        if (!back) continue;
+        if (back->button && back->button->interactable) back->button->onClick.Invoke();
+        return true;
+    }
+    return false;
+}
+
 void ServiceOverlay::Update() {
     // A screen built after the overlay would otherwise be drawn over it.
     Scene& s = scene();
@@ -37,6 +57,10 @@ GameObject& AddFullScreenPanel(const std::string& name, Color backdrop) {
     panel.rectTransform().Stretch();
     panel.AddComponent<Image>().color = backdrop;
     return panel;
+}
+
+void SetBackButton(GameObject& panel, Button& button) {
+    panel.AddComponent<OverlayBackButton>().button = &button;
 }
 
 GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,

@@ -28,7 +28,19 @@ public:
     static GameObject& Obtain();
 
 protected:
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The back key on a full-screen panel presses the panel's back button (close, cancel).
+    bool ClaimBackKey();
+};
+
+// Marks the button the back key presses while its panel is the top one.
+class OverlayBackButton : public Component {
+public:
+    Button* button = nullptr;
 };
 
 namespace overlay {
@@ -40,6 +52,8 @@ constexpr Color DIM{0, 0, 0, 190};
 
 // A panel filling the screen under the overlay root, with a backdrop that catches touches.
 GameObject& AddFullScreenPanel(const std::string& name, Color backdrop);
+// The button the back key presses while this full-screen panel is on top.
+void SetBackButton(GameObject& panel, Button& button);
 // A child placed by one anchor point (0..1 of the parent) with its pivot there.
 GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                    Vec2 size);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/ClickTarget.h"
+#include "engine/input/Input.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "engine/services/ServiceTexts.h"
 #include "engine/ui/Button.h"
@@ -236,3 +237,41 @@ TEST_F(OfflineAdsTest, ABannerAppearsOnceLoadedFollowsItsPositionAndGoesWithItsO
 }
 
 }  // namespace
+
+// Reads the back key like the game's back-key stack does.
+class BackKeyWatcher : public engine::Component {
+public:
+    int seen = 0;
+
+protected:
+    void Update() override {
+        if (engine::Input::GetBackKeyDown()) ++seen;
+    }
+};
+
+TEST_F(OfflineAdsTest, TheBackKeyClosesTheAdOnTopInsteadOfReachingTheGame) {
+    auto& watcher = game.FindObject("Game")->AddComponent<BackKeyWatcher>();
+    auto interstitial = ads.CreateInterstitial("unit");
+    interstitial->Load({});
+    game.Advance(1.1f);
+    ASSERT_TRUE(interstitial->Show());
+    game.Frames(1);
+    game.PressBack();
+    game.Frames(1);
+    EXPECT_EQ(game.FindObject(CARD), nullptr) << "back closes the card";
+    EXPECT_EQ(watcher.seen, 0) << "the game under the card never saw the key";
+
+    auto video = ads.RewardedVideo();
+    Listen(*video);
+    video->Load({}, "unit");
+    game.Advance(1.1f);
+    ASSERT_TRUE(video->Show());
+    game.Frames(1);
+    game.PressBack();
+    game.Frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"closed"}) << "back closes the video early, no reward";
+    EXPECT_EQ(watcher.seen, 0);
+
+    game.PressBack();
+    EXPECT_EQ(watcher.seen, 1) << "with nothing on top the game has the key again";
+}
