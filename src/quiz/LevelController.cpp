@@ -127,6 +127,9 @@ void LevelController::ShowQuestion() {
 
     StopRoutine(growQuestions);
     StopRoutine(growAnswers);
+    // A fifty-fifty of the last question must not go on with the pooled buttons of this one.
+    StopRoutine(eliminateAnswers);
+    eliminatedAnswers.clear();
     questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
     answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
     ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
@@ -276,7 +279,7 @@ void LevelController::OnSkipBtnClick() {
     LoadNextQuestion();
 }
 
-void LevelController::OnFifityBtnClick() { StartRoutine(EliminateHalfAnswers()); }
+void LevelController::OnFifityBtnClick() { eliminateAnswers = StartRoutine(EliminateHalfAnswers()); }
 
 engine::Routine LevelController::EliminateHalfAnswers() {
     // A copy: the question may change while the buttons shrink.
@@ -286,7 +289,11 @@ engine::Routine LevelController::EliminateHalfAnswers() {
     for (const int index : RandomOrder(buttons.size())) {
         const AnswerButtonHolder* holder = buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
         if (!holder || holder->answerButtonData.isCorrect || eliminated >= half) continue;
-        (void)engine::Tween::Scale(buttons[static_cast<std::size_t>(index)]->rectTransform(), 0.0f, ELIMINATE_DURATION);
+        engine::GameObject& button = *buttons[static_cast<std::size_t>(index)];
+        // Bought while the answers are still growing in: the shrink wins over the entrance.
+        engine::Tween::KillAll(button);
+        eliminatedAnswers.push_back(&button);
+        (void)engine::Tween::Scale(button.rectTransform(), 0.0f, ELIMINATE_DURATION);
         eliminated += 1;
         co_await engine::Wait{ELIMINATE_STEP};
     }
@@ -331,7 +338,9 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
 engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list) {
     for (const int index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
-        (void)engine::Tween::Scale(list[static_cast<std::size_t>(index)]->rectTransform(), 1.0f, GROW_DURATION);
+        engine::GameObject* item = list[static_cast<std::size_t>(index)];
+        if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) != eliminatedAnswers.end()) continue;
+        (void)engine::Tween::Scale(item->rectTransform(), 1.0f, GROW_DURATION);
     }
 }
 

@@ -111,6 +111,9 @@ private:
 
     engine::RoutineId growQuestions = 0;  // entrance of the question on screen
     engine::RoutineId growAnswers = 0;
+    engine::RoutineId eliminateAnswers = 0;
+    // Answers taken away by a fifty-fifty on this question: the entrance must not grow them back.
+    std::vector<engine::GameObject*> eliminatedAnswers;
 };
 
 }  // namespace quiz

@@ -74,6 +74,32 @@ TEST_F(LevelScreenTest, FiftyFiftyShrinksHalfTheButtonsAndNeverTheRightOne) {
     }
 }
 
+TEST_F(LevelScreenTest, AFiftyFiftyBoughtWhileTheAnswersGrowInStillTakesHalfAwayAndStaysOnItsQuestion) {
+    Start(1, 0, 0);
+    const auto scales = [this] {
+        std::vector<float> out;
+        for (engine::GameObject* button : Level().answerButtonObjects) out.push_back(button->rectTransform().localScale.x);
+        return out;
+    };
+    for (int draw = 0; draw < 10; ++draw) {
+        SCOPED_TRACE(draw);
+        Level().ShowQuestion();
+        game.Frames(1);  // the entrance has only begun
+        Level().OnFifityBtnClick();
+        game.Advance(1.0f);
+        const std::vector<float> after = scales();
+        EXPECT_EQ(std::count(after.begin(), after.end(), 0.0f), static_cast<long>(after.size() / 2));
+        EXPECT_EQ(std::count(after.begin(), after.end(), 1.0f), static_cast<long>(after.size() - after.size() / 2));
+
+        // The next question reuses the pooled buttons: none of them may be taken away.
+        Level().OnFifityBtnClick();
+        Level().ShowQuestion();
+        game.Advance(1.0f);
+        const std::vector<float> next = scales();
+        EXPECT_EQ(std::count(next.begin(), next.end(), 1.0f), static_cast<long>(next.size()));
+    }
+}
+
 TEST_F(LevelScreenTest, ASkipCountsAsARightAnswerWithTheTimeLeftAndSkippingTheLastEndsTheLevel) {
     Start(1, 0, 0);
     Play("RRRR", 20.0f);
