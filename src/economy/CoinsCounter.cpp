@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string_view>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +13,7 @@ namespace economy {
 void CoinsCounter::Awake() { coinsText = gameObject().GetComponent<engine::Text>(); }
 
 void CoinsCounter::Init() {
-    if (coinsText) Show(*coinsText, 0);
+    if (coinsText) coinsText->SetNumber(0);
 }
 
 void CoinsCounter::UpdateCoinsDisplay(int previousCoinsAmount, int currentCoinsAmount) {
@@ -35,21 +33,13 @@ engine::Routine CoinsCounter::Count(engine::Text& label, const int& from, const 
     float elapsed = 0.0f;
     while (true) {
         const double t = std::min(1.0, 2.0 * static_cast<double>(elapsed));
-        Show(label, static_cast<int>(std::floor(from + (to - from) * t)));
+        label.SetNumber(static_cast<int>(std::floor(from + (to - from) * t)));
         elapsed += engine::Time::deltaTime;
         co_await engine::EndOfFrame();
         if (elapsed >= COUNT_DURATION) break;
     }
     if (onEnd) *onEnd = to;
-    Show(label, to);
-}
-
-void CoinsCounter::Show(engine::Text& label, int value) {
-    // Formatted into a fixed buffer so a running count does not allocate every frame.
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", value);
-    const std::string_view shown(digits, static_cast<std::size_t>(length));
-    if (label.text != shown) label.text.assign(shown);
+    label.SetNumber(to);
 }
 
 }  // namespace economy

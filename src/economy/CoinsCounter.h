@@ -26,8 +26,6 @@ public:
     // The counting sequence shared with CoinsDisplay: `from` and `to` are read at every step,
     // `onEnd` runs after the exact target is shown.
     static engine::Routine Count(engine::Text& label, const int& from, const int& to, int* onEnd);
-    // Sets the label to the number unless it shows it already.
-    static void Show(engine::Text& label, int value);
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "economy/CoinsCounter.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace economy {
 namespace {
@@ -17,7 +18,7 @@ void CoinsDisplay::Start() {
     previousCoinsAmount = Balance();
     currentCoinsAmount = previousCoinsAmount;
     if (currentCoinsAmountText) {
-        CoinsCounter::Show(*currentCoinsAmountText, previousCoinsAmount);
+        currentCoinsAmountText->SetNumber(previousCoinsAmount);
     } else {
         engine::Log::Error("Balance ", gameObject().Path(), " has no label");
     }

@@ -89,12 +89,12 @@ engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* 
     float elapsed = 0.0f;
     while (elapsed < SCORE_DURATION) {
         const int shown = static_cast<int>(static_cast<float>(value) * (elapsed / SCORE_DURATION));
-        if (valueText) economy::CoinsCounter::Show(*valueText, shown);
+        if (valueText) valueText->SetNumber(shown);
         if (fill) fill->fillAmount = static_cast<float>(shown) / MAX_SCORE;
         elapsed += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }
-    if (valueText) economy::CoinsCounter::Show(*valueText, value);
+    if (valueText) valueText->SetNumber(value);
     if (fill) fill->fillAmount = static_cast<float>(value) / MAX_SCORE;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/ValueUpdater.h"
 
 #include <cassert>
-#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -18,11 +17,11 @@ engine::Text& ValueUpdater::Label() {
     return *valueText;
 }
 
-void ValueUpdater::Init() { Label().text = "0"; }
+void ValueUpdater::Init() { Label().SetNumber(0); }
 
 void ValueUpdater::UpdateValue(float from, float to) { StartRoutine(StartUpdating(from, to)); }
 
-void ValueUpdater::Show(float value) { Label().text = std::to_string(static_cast<int>(value)); }
+void ValueUpdater::Show(float value) { Label().SetNumber(static_cast<int>(value)); }
 
 engine::Routine ValueUpdater::StartUpdating(float from, float to) {
     float elapsed = 0.0f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/render/TextLayout.h"
 
@@ -13,6 +15,13 @@ float Text::PreferredWidth() const {
     TextLayout layout;
     LayOutText(text, richText, {bold, pixels}, 0.0f, layout);
     return layout.Width() * fontSize / static_cast<float>(pixels);
+}
+
+void Text::SetNumber(int value) {
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", value);
+    const std::string_view shown(digits, static_cast<std::size_t>(length));
+    if (text != shown) text.assign(shown);
 }
 
 }  // namespace engine
