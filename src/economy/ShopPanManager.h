@@ -23,7 +23,6 @@ class PurchaseDialog;
 class ShopPanManager : public engine::Component {
 public:
     static constexpr int VIDEO_REWARD = 100;
-    static constexpr int REWARD_SOUND = 5;
 
     ui::VerticalLayout* itemsLayout = nullptr;  // the shop's items, laid out once
     PurchaseDialog* purchaseDialog = nullptr;

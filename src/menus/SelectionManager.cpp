@@ -41,7 +41,7 @@ void SelectionManager::Awake() {
 
 void SelectionManager::Start() {
     if (Instance() != this) return;
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Pause(MUSIC);
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Pause(core::AudioManager::MUSIC);
     currentSlidingPan = {};
     if (categoryMenuPan) currentSlidingPan.push(categoryMenuPan);
     testItemObjects.clear();
@@ -140,7 +140,7 @@ void SelectionManager::ShowPanAtOnce(ui::SlidingPan& slidingPan) {
 }
 
 engine::Routine SelectionManager::FadeInPan(ui::SlidingPan* slidingPan) {
-    PlaySound(CLICK_SOUND);
+    PlaySound(core::AudioManager::OPEN_SOUND);
     if (fade) fade->FadeIn(nullptr);
     co_await engine::Wait{FADE_WAIT};
     ShowPanAtOnce(*slidingPan);
@@ -160,7 +160,7 @@ void SelectionManager::OnBackBtnClick() {
 }
 
 engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
-    PlaySound(BACK_SOUND);
+    PlaySound(core::AudioManager::CLOSE_SOUND);
     if (fade) fade->FadeIn(nullptr);
     co_await engine::Wait{FADE_WAIT};
     slidingPan->ClosePanWithoutSound();
@@ -173,13 +173,13 @@ engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
 }
 
 void SelectionManager::OnLevelButtonClick(int levelIndex) {
-    PlaySound(CLICK_SOUND);
+    PlaySound(core::AudioManager::OPEN_SOUND);
     clickedLevelButtonIndex = levelIndex;
     LoadScene(LEVEL_SCREEN);
 }
 
 void SelectionManager::OnExitSelectionBtnClick() {
-    PlaySound(BACK_SOUND);
+    PlaySound(core::AudioManager::CLOSE_SOUND);
     LoadScene(MAIN_MENU_SCREEN);
 }
 

@@ -32,9 +32,6 @@ namespace menus {
 
 class SelectionManager : public engine::Component, public ui::SceneSingleton<SelectionManager> {
 public:
-    static constexpr int CLICK_SOUND = 0;
-    static constexpr int BACK_SOUND = 1;
-    static constexpr int MUSIC = 4;
     static constexpr float FADE_WAIT = 0.32f;
     static constexpr float SWAP_WAIT = 0.02f;
 

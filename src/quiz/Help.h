@@ -37,7 +37,6 @@ public:
     static constexpr float INDICATIONS_DELAY = 0.3f;  // before the copy is made
     static constexpr float INDICATIONS_OPEN_DELAY = 0.4f;  // between the copy and its opening
 
-    static constexpr int BUY_SOUND = 0;
 
     // From the layout. The help pages' template must carry a SlidingPan on its root.
     ExplanationPan* explanationPan = nullptr;

@@ -9,7 +9,6 @@
 
 namespace quiz {
 namespace {
-constexpr int OPEN_SOUND = 0;
 }
 
 void IndicationsPan::Start() {
@@ -29,7 +28,7 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
         if (swipeIndex == PAGE_COUNT - 2 && nextBtn) nextBtn->interactable = false;
         step = 1;
     }
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(OPEN_SOUND);
+    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(core::AudioManager::OPEN_SOUND);
     swipeIndex += step;
     if (swipeIndex < static_cast<int>(pages.size())) pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
     if (contentRectTransform)

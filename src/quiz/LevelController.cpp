@@ -33,11 +33,6 @@ namespace quiz {
 namespace {
 
 constexpr int SELECTION_SCREEN = 2;
-constexpr int MUSIC_SOUND = 4;
-constexpr int CLOSE_SOUND = 1;
-constexpr int RIGHT_SOUND = 2;
-constexpr int WRONG_SOUND = 3;
-constexpr int END_SOUND = 6;
 
 using menus::SelectionManager;
 
@@ -65,7 +60,7 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    PlaySound(MUSIC_SOUND);
+    PlaySound(core::AudioManager::MUSIC);
     if (SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         // Generated tests are played elsewhere for now: back to the lists they came from.
         engine::Log::Info("The level screen does not play arithmetic tests yet; back to the selection");
@@ -180,11 +175,11 @@ void LevelController::OnAnswerButtonClick(bool isCorrect) {
         OnCorrectionIconAnimEnd();
     }
     if (isCorrect) {
-        PlaySound(RIGHT_SOUND);
+        PlaySound(core::AudioManager::RIGHT_SOUND);
         correctAnswersCount += 1;
         if (!arithmetic) speed += timeRemaining;
     } else {
-        PlaySound(WRONG_SOUND);
+        PlaySound(core::AudioManager::WRONG_SOUND);
         if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
     }
 }
@@ -211,7 +206,7 @@ void LevelController::LoadNextQuestion() {
 
 void LevelController::EndLevel() {
     isLevelActive = false;
-    PlaySound(END_SOUND);
+    PlaySound(core::AudioManager::END_SOUND);
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
     if (!currentLevelButtonData) return;
 
@@ -264,7 +259,7 @@ void LevelController::GoToSelectionMenu() {
 }
 
 void LevelController::QuitGame() {
-    PlaySound(CLOSE_SOUND);
+    PlaySound(core::AudioManager::CLOSE_SOUND);
     GoToSelectionMenu();
 }
 

@@ -48,7 +48,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     toPop = action && backStack;
     if (toPop) backStack->hierarchy.push(std::move(action));
     gameObject().SetActive(true);
-    if (playSound) PlaySound(OPEN_SOUND);
+    if (playSound) PlaySound(core::AudioManager::OPEN_SOUND);
     if (pop) {
         StartRoutine(PopIt(POP_DURATION, true));
         return;
@@ -67,7 +67,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
 }
 
 void SlidingPan::ClosePan() {
-    PlaySound(CLOSE_SOUND);
+    PlaySound(core::AudioManager::CLOSE_SOUND);
     ClosePanWithoutSound();
 }
 

@@ -29,8 +29,6 @@ public:
     static constexpr float BOUNCE_DURATION = 0.5f;
     static constexpr float POP_DURATION = 0.3f;
     static constexpr float OFF_SCREEN_MARGIN = 100.0f;
-    static constexpr int OPEN_SOUND = 0;
-    static constexpr int CLOSE_SOUND = 1;
 
     DarkBackgroundFader* darkBackgroundFader = nullptr;  // optional backdrop
     // Ease the bouncing entry; also the scale of both pop animations (run backwards to shrink).
