@@ -8,7 +8,6 @@
 
 #include "support/AllocationCounter.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,8 @@
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "economy/AdsManager.h"
+#include "economy/Rater.h"
 #include "engine/app/Application.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Paths.h"
@@ -28,8 +29,6 @@
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelHearts.h"
-#include "economy/AdsManager.h"
-#include "economy/Rater.h"
 #include "screens/Screens.h"
 
 namespace {
@@ -45,9 +44,11 @@ struct Game {
     Game() {
         if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         char* base = SDL_GetBasePath();
-        const std::filesystem::path data = std::filesystem::path(base ? base : "./") / ".." / "data";
+        const std::filesystem::path data =
+            std::filesystem::path(base ? base : "./") / ".." / "data";
         SDL_free(base);
-        saveDir = std::filesystem::temp_directory_path() / ("tavrin-level-bench-" + std::to_string(SDL_GetTicks()));
+        saveDir = std::filesystem::temp_directory_path() /
+                  ("tavrin-level-bench-" + std::to_string(SDL_GetTicks()));
         std::filesystem::create_directories(saveDir);
         engine::Paths::Configure(data.string(), saveDir.string());
         const char* lang = SDL_getenv("TAVRIN_LANG");
@@ -66,7 +67,9 @@ struct Game {
         screens::RegisterScreens(scene());
         scene().LoadScreen(screens::STARTUP);
         scene().ApplyPendingScreen();
-        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady) app->Step();
+        while (!core::LocalizationManager::Instance() ||
+               !core::LocalizationManager::Instance()->isReady)
+            app->Step();
     }
     ~Game() {
         app.reset();
@@ -76,7 +79,9 @@ struct Game {
     }
 
     engine::Scene& scene() { return app->runtime().scene; }
-    engine::SdlRenderer& renderer() { return static_cast<engine::SdlRenderer&>(*platform->renderer()); }
+    engine::SdlRenderer& renderer() {
+        return static_cast<engine::SdlRenderer&>(*platform->renderer());
+    }
     quiz::LevelController& level() { return *quiz::LevelController::Instance(); }
     void Advance(float seconds) {
         for (float t = 0.0f; t < seconds; t += STEP) app->Step();
@@ -110,19 +115,21 @@ struct Game {
     }
     // Closes the interstitial shown at the end of a level, if any.
     void CloseAd() {
-        std::function<engine::GameObject*(engine::GameObject&)> find = [&find](engine::GameObject& object) {
-            if (object.name() == "CloseButton" && object.activeInHierarchy()) return &object;
-            for (std::size_t i = 0; i < object.childCount(); ++i)
-                if (engine::GameObject* found = find(object.child(i))) return found;
-            return static_cast<engine::GameObject*>(nullptr);
-        };
+        std::function<engine::GameObject*(engine::GameObject&)> find =
+            [&find](engine::GameObject& object) {
+                if (object.name() == "CloseButton" && object.activeInHierarchy()) return &object;
+                for (std::size_t i = 0; i < object.childCount(); ++i)
+                    if (engine::GameObject* found = find(object.child(i))) return found;
+                return static_cast<engine::GameObject*>(nullptr);
+            };
         engine::GameObject* overlay = scene().Find("ServiceOverlay");
         engine::GameObject* close = overlay ? find(*overlay) : nullptr;
         if (close) Tap(close->Path());
     }
     void AnswerRight() {
         for (engine::GameObject* button : level().answerButtonObjects) {
-            if (!button->GetComponent<quiz::AnswerButtonHolder>()->answerButtonData.isCorrect) continue;
+            if (!button->GetComponent<quiz::AnswerButtonHolder>()->answerButtonData.isCorrect)
+                continue;
             const engine::Vec2 at = button->rectTransform().CanvasCenter();
             app->runtime().input.PointerDown(at);
             app->Step();
@@ -228,14 +235,18 @@ void RunGrowingFrames(benchmark::State& state, Measured measured) {
     runtime.SetRenderer(renderer);
     state.SetLabel(game.renderer().DriverName());
     // Includes the first frames of each question, when the grow-in routines start their tweens.
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(measuredAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(measuredAllocations), benchmark::Counter::kAvgIterations);
 }
 
-void BM_LevelUpdateWhileAQuestionGrowsIn(benchmark::State& state) { RunGrowingFrames(state, Measured::Update); }
+void BM_LevelUpdateWhileAQuestionGrowsIn(benchmark::State& state) {
+    RunGrowingFrames(state, Measured::Update);
+}
 BENCHMARK(BM_LevelUpdateWhileAQuestionGrowsIn)->Unit(benchmark::kMicrosecond);
 
-void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) { RunGrowingFrames(state, Measured::Render); }
+void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) {
+    RunGrowingFrames(state, Measured::Render);
+}
 BENCHMARK(BM_LevelRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

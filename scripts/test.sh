@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 preset="${1:-dev}"
 cmake --preset "$preset"
 cmake --build --preset "$preset"

@@ -9,7 +9,9 @@ std::atomic<long> allocations{0};
 }
 
 namespace bench {
-long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+long AllocationCount() {
+    return allocations.load(std::memory_order_relaxed);
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {
@@ -17,5 +19,9 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -20,7 +20,8 @@ namespace {
 bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
     if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
     options.windowWidth = w;
     options.windowHeight = h;
@@ -35,22 +36,28 @@ int main(int argc, char** argv) {
 
     CLI::App cli{"Tavrin, a brain-training game of quizzes, arithmetic, IQ tests and riddles."};
     cli.set_version_flag("--version", std::string("tavrin ") + TAVRIN_VERSION);
-    cli.add_option("--data-dir", options.dataDir, "Folder of the packaged game data")->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", options.dataDir, "Folder of the packaged game data")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--save-dir", options.saveDir, "Folder for the save file and preferences");
     cli.add_option("--lang", options.lang, "Language standing for the system language")
         ->check(CLI::IsMember({"en", "fr"}));
-    auto* seedOption = cli.add_option("--seed", seed, "Seed that makes every random draw reproducible");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed that makes every random draw reproducible");
     cli.add_flag("--headless", options.headless, "Run without a window (offscreen drawing)");
-    cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed frame step in seconds instead of real time")
+    cli.add_option("--fixed-dt", options.fixedDeltaTime,
+                   "Fixed frame step in seconds instead of real time")
         ->check(CLI::Range(0.001f, 0.1f));
-    cli.add_option("--frames", options.frames, "Quit normally after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "Quit normally after this many frames")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--script", options.scriptPath, "Play a script of steps (see docs/scripting.md)")
         ->check(CLI::ExistingFile);
     cli.add_option("--window", window, "Window size, e.g. 450x800")
         ->check(CLI::Validator(
             [](std::string& v) {
                 engine::AppOptions probe;
-                return ParseWindowSize(v, probe) ? std::string{} : std::string("expected WIDTHxHEIGHT, e.g. 450x800");
+                return ParseWindowSize(v, probe)
+                           ? std::string{}
+                           : std::string("expected WIDTHxHEIGHT, e.g. 450x800");
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

@@ -22,7 +22,8 @@ Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
         if (!clip.empty()) sound.clip = engine::AudioClip::Load(clip);
     } catch (const nlohmann::json::exception& e) {
         // The entry keeps its place, so the indices of the others stay right; it is silent.
-        engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(), "): it stays silent");
+        engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(),
+                           "): it stays silent");
         sound.clip.reset();
     }
     return sound;
@@ -62,11 +63,14 @@ void AudioManager::OnApplicationPause(bool paused) {
     if (paused) SaveAudioState();
 }
 
-void AudioManager::OnApplicationQuit() { SaveAudioState(); }
+void AudioManager::OnApplicationQuit() {
+    SaveAudioState();
+}
 
 engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
     if (soundIndex < 0 || static_cast<std::size_t>(soundIndex) >= sounds.size()) {
-        engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(), " sounds");
+        engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(),
+                           " sounds");
         return nullptr;
     }
     return sounds[static_cast<std::size_t>(soundIndex)].source;

@@ -32,13 +32,13 @@ struct Sound {
 class AudioManager : public engine::Component, public ui::SceneSingleton<AudioManager> {
 public:
     // The numbered sounds of the table, by what they are played for.
-    static constexpr int OPEN_SOUND = 0;    // a panel opening, a tap
-    static constexpr int CLOSE_SOUND = 1;   // a panel closing, going back
+    static constexpr int OPEN_SOUND = 0;   // a panel opening, a tap
+    static constexpr int CLOSE_SOUND = 1;  // a panel closing, going back
     static constexpr int RIGHT_SOUND = 2;
     static constexpr int WRONG_SOUND = 3;
     static constexpr int MUSIC = 4;
-    static constexpr int COINS_SOUND = 5;   // coins credited
-    static constexpr int END_SOUND = 6;     // the end of a level or test
+    static constexpr int COINS_SOUND = 5;  // coins credited
+    static constexpr int END_SOUND = 6;    // the end of a level or test
     static constexpr int CLOCK_SOUND = 8;
     static constexpr int LETTER_SOUND = 9;
     static constexpr int WHEEL_STOP_SOUND = 10;

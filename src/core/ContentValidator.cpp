@@ -134,7 +134,8 @@ private:
     }
 
     void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic) const {
-        std::map<std::string, std::string> seen;  // question's look -> its place, "level 2, question 3"
+        std::map<std::string, std::string>
+            seen;  // question's look -> its place, "level 2, question 3"
         if (test.name.empty()) problems.Add(where, "has no \"name\"");
         CheckPicture(test.itemImage, "itemImage", where);
         if (test.cellSize < 0.0f) problems.Add(where, "\"cellSize\" is negative");
@@ -162,7 +163,8 @@ private:
     static std::string Look(const CompleteQuestionData& question) {
         std::string look;
         for (const QuestionItemData& item : question.questionItems)
-            look += (item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite) + '\n';
+            look +=
+                (item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite) + '\n';
         std::vector<std::string> answers;
         for (const AnswerButtonData& answer : question.answers)
             answers.push_back((answer.isCorrect ? "*" : "") + AnswerLook(answer));
@@ -246,8 +248,9 @@ void CheckExplanations(const Catalogue& catalogue, const ExplanationData& explan
                         q < tests[t].levelExplanations[k].explanationItems.size() &&
                         !tests[t].levelExplanations[k].explanationItems[q].explanationText.empty();
                     if (!present)
-                        problems.Add(Place(Place(Place(where, "test", t), "level", k), "question", q),
-                                     "has no explanation");
+                        problems.Add(
+                            Place(Place(Place(where, "test", t), "level", k), "question", q),
+                            "has no explanation");
                 }
         }
     }

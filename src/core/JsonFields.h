@@ -21,8 +21,7 @@ public:
                                                         std::vector<std::string>& issues);
 
     // `where` names the record in messages, e.g. "category 1, test 0".
-    JsonFields(const engine::JsonValue& json, std::string where,
-               std::vector<std::string>& issues);
+    JsonFields(const engine::JsonValue& json, std::string where, std::vector<std::string>& issues);
 
     void Read(const char* key, std::string& out) const;
     void Read(const char* key, bool& out) const;

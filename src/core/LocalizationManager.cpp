@@ -20,8 +20,10 @@ namespace {
 // The game's own ad and share cards speak the player's language too.
 void SpeakToServicesIn(bool langEn) {
     const std::string code = langEn ? "en" : "fr";
-    if (auto* ads = dynamic_cast<engine::OfflineAdNetwork*>(&engine::AdNetwork::Current())) ads->SetLanguage(code);
-    if (auto* social = dynamic_cast<engine::OfflineSocialNetwork*>(&engine::SocialNetwork::Current()))
+    if (auto* ads = dynamic_cast<engine::OfflineAdNetwork*>(&engine::AdNetwork::Current()))
+        ads->SetLanguage(code);
+    if (auto* social =
+            dynamic_cast<engine::OfflineSocialNetwork*>(&engine::SocialNetwork::Current()))
         social->SetLanguage(code);
 }
 

@@ -32,7 +32,8 @@ void DynamicLocalizedText::Start() {
 
 void DynamicLocalizedText::OnDestroy() {
     // The manager outlives every screen, but not the end of the run.
-    if (LocalizationManager* localization = LocalizationManager::Instance(); localization && subscription)
+    if (LocalizationManager* localization = LocalizationManager::Instance();
+        localization && subscription)
         localization->OnLanguageChanged.Unsubscribe(subscription);
 }
 

@@ -16,7 +16,7 @@ namespace core {
 
 class LocalizedText : public engine::Component {
 public:
-    std::string key;            // layout setting
+    std::string key;               // layout setting
     engine::Text* text = nullptr;  // the label on this object, taken when it first becomes active
 
     // Shows another key's text from now on.

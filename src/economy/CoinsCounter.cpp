@@ -10,7 +10,9 @@
 
 namespace economy {
 
-void CoinsCounter::Awake() { coinsText = gameObject().GetComponent<engine::Text>(); }
+void CoinsCounter::Awake() {
+    coinsText = gameObject().GetComponent<engine::Text>();
+}
 
 void CoinsCounter::Init() {
     if (coinsText) coinsText->SetNumber(0);
@@ -29,7 +31,8 @@ engine::Routine CoinsCounter::UpdateCoinsAmount(int previousCoinsAmount, int cur
     co_await Count(*coinsText, previousCoinsAmount, currentCoinsAmount, nullptr);
 }
 
-engine::Routine CoinsCounter::Count(engine::Text& label, const int& from, const int& to, int* onEnd) {
+engine::Routine CoinsCounter::Count(engine::Text& label, const int& from, const int& to,
+                                    int* onEnd) {
     float elapsed = 0.0f;
     while (true) {
         const double t = std::min(1.0, 2.0 * static_cast<double>(elapsed));

@@ -23,17 +23,21 @@ void LevelShopPan::OnDestroy() {
 void LevelShopPan::Start() {
     ShopPanManager::Start();
     // After the base handler, so the balance refresh is already under way when the level resumes.
-    if (slidingPan) (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { LevelShopPan::OnLerpEnd(center); });
+    if (slidingPan)
+        (void)slidingPan->OnLerpEnd.Subscribe(
+            [this](bool center) { LevelShopPan::OnLerpEnd(center); });
 }
 
 void LevelShopPan::OpenShop() {
     ShopPanManager::OpenShop();
-    if (quiz::LevelController* level = quiz::LevelController::Instance()) level->isLevelActive = false;
+    if (quiz::LevelController* level = quiz::LevelController::Instance())
+        level->isLevelActive = false;
 }
 
 void LevelShopPan::OnLerpEnd(bool center) {
     if (center) return;
-    if (quiz::LevelController* level = quiz::LevelController::Instance()) level->isLevelActive = true;
+    if (quiz::LevelController* level = quiz::LevelController::Instance())
+        level->isLevelActive = true;
     quiz::Help* help = quiz::Help::Instance();
     if (help && !help->explaining) help->UpdateHelpBtnState();
 }

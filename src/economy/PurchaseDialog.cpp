@@ -12,14 +12,17 @@ namespace {
 // whole.
 std::size_t CharacterLength(const std::string& text, std::size_t i) {
     std::size_t length = 1;
-    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+    while (i + length < text.size() &&
+           (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+        ++length;
     return length;
 }
 }  // namespace
 
 void PurchaseDialog::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
-    if (slidingPan) (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    if (slidingPan)
+        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
 }
 
@@ -50,7 +53,8 @@ void PurchaseDialog::OnLerpEnd(bool center) {
 engine::Routine PurchaseDialog::TypeDescription() {
     for (std::size_t i = 0; i < purchaseDescription.size();) {
         const std::size_t length = CharacterLength(purchaseDescription, i);
-        if (purchaseDescriptionText) purchaseDescriptionText->text.append(purchaseDescription, i, length);
+        if (purchaseDescriptionText)
+            purchaseDescriptionText->text.append(purchaseDescription, i, length);
         i += length;
         co_await engine::Wait(LETTER_INTERVAL);
     }

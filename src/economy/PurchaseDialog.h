@@ -25,7 +25,7 @@ class PurchaseDialog : public engine::Component {
 public:
     static constexpr float LETTER_INTERVAL = 0.1f;
 
-    ui::SlidingPan* slidingPan = nullptr;            // of its own object, taken when first active
+    ui::SlidingPan* slidingPan = nullptr;             // of its own object, taken when first active
     engine::Text* purchaseDescriptionText = nullptr;  // from the layout: the typed message
     engine::Text* coinsPurchasedText = nullptr;       // from the layout
     CoinsDisplay* shopCoinsDisplay = nullptr;         // refreshed when the dialog has left

@@ -55,6 +55,8 @@ void Rater::OnRemindMeBtnClick() {
     if (raterObj) raterObj->ClosePan();
 }
 
-std::string Rater::GetRateURL() { return core::Settings::Current().storePageAddress; }
+std::string Rater::GetRateURL() {
+    return core::Settings::Current().storePageAddress;
+}
 
 }  // namespace economy

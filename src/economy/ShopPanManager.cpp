@@ -24,12 +24,14 @@ std::function<void(ShowResult)> ShopPanManager::VideoCallback() {
 void ShopPanManager::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     if (slidingPan)
-        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { ShopPanManager::OnLerpEnd(center); });
+        (void)slidingPan->OnLerpEnd.Subscribe(
+            [this](bool center) { ShopPanManager::OnLerpEnd(center); });
     if (itemsLayout) itemsLayout->AllignVertically();
     if (AdsManager* ads = AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->RequestRewardVideo(VideoCallback());
     else
-        engine::Log::Warning("Shop ", gameObject().Path(), " found no ad wrapper: no video can be watched");
+        engine::Log::Warning("Shop ", gameObject().Path(),
+                             " found no ad wrapper: no video can be watched");
     gameObject().SetActive(false);
 }
 
@@ -45,7 +47,8 @@ void ShopPanManager::OnBackBtnClick() {
 }
 
 void ShopPanManager::OnWatchVideoBtnClick() {
-    if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(rewardedVideoSprite, Localized("r_loading"));
+    if (ui::Toast* toast = ui::Toast::Instance())
+        toast->SetupAndShow(rewardedVideoSprite, Localized("r_loading"));
     if (AdsManager* ads = AdsManager::Instance())
         ads->ShowRewardedVideoAd(VideoCallback());
     else
@@ -55,7 +58,8 @@ void ShopPanManager::OnWatchVideoBtnClick() {
 void ShopPanManager::OnWatchVideoCallback(ShowResult showResult) {
     switch (showResult) {
         case ShowResult::Failed:
-            if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(rewardedVideoSprite, Localized("r_fail"));
+            if (ui::Toast* toast = ui::Toast::Instance())
+                toast->SetupAndShow(rewardedVideoSprite, Localized("r_fail"));
             break;
         case ShowResult::Finished:
             OnPurchase();
@@ -66,9 +70,11 @@ void ShopPanManager::OnWatchVideoCallback(ShowResult showResult) {
 }
 
 void ShopPanManager::OnPurchase() {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(core::AudioManager::COINS_SOUND);
+    if (core::AudioManager* audio = core::AudioManager::Instance())
+        audio->Play(core::AudioManager::COINS_SOUND);
     if (purchaseDialog) purchaseDialog->ShowPurchaseDialog(VIDEO_REWARD, Localized("r_success"));
-    if (core::DataController* data = core::DataController::Instance()) data->gameData.coins += VIDEO_REWARD;
+    if (core::DataController* data = core::DataController::Instance())
+        data->gameData.coins += VIDEO_REWARD;
 }
 
 void ShopPanManager::OnLerpEnd(bool center) {

@@ -26,9 +26,9 @@ public:
 
     ui::VerticalLayout* itemsLayout = nullptr;  // the shop's items, laid out once
     PurchaseDialog* purchaseDialog = nullptr;
-    CoinsDisplay* coinsDisplay = nullptr;       // optional: refreshed when the shop has closed
-    std::string rewardedVideoSprite;            // icon of the video toasts
-    ui::SlidingPan* slidingPan = nullptr;       // of its own object, taken when first active
+    CoinsDisplay* coinsDisplay = nullptr;  // optional: refreshed when the shop has closed
+    std::string rewardedVideoSprite;       // icon of the video toasts
+    ui::SlidingPan* slidingPan = nullptr;  // of its own object, taken when first active
 
     virtual void OpenShop();
     void OnBackBtnClick();

@@ -41,7 +41,8 @@ void MainMenuManager::OpenScreen(int index) {
         return;
     }
     if (fade) fade->FadeIn([this, index] { scene().LoadScreen(index); });
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(core::AudioManager::OPEN_SOUND);
+    if (core::AudioManager* audio = core::AudioManager::Instance())
+        audio->Play(core::AudioManager::OPEN_SOUND);
 }
 
 }  // namespace menus

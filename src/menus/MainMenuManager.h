@@ -15,7 +15,6 @@ class CreditsPan;
 
 class MainMenuManager : public engine::Component {
 public:
-
     ui::Fade* fade = nullptr;             // from the layout
     CreditsPan* comingSoonPan = nullptr;  // from the layout: shown for a mode still missing
 

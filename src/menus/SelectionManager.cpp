@@ -41,7 +41,8 @@ void SelectionManager::Awake() {
 
 void SelectionManager::Start() {
     if (Instance() != this) return;
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Pause(core::AudioManager::MUSIC);
+    if (core::AudioManager* audio = core::AudioManager::Instance())
+        audio->Pause(core::AudioManager::MUSIC);
     currentSlidingPan = {};
     if (categoryMenuPan) currentSlidingPan.push(categoryMenuPan);
     testItemObjects.clear();

@@ -26,7 +26,8 @@ void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
         answerButtonImage->sprite.clear();
         if (answerButtonText->text != data.answerText) answerButtonText->text = data.answerText;
         const LevelController* level = LevelController::Instance();
-        if (const LevelElementsController* container = level ? level->answersContainerController : nullptr) {
+        if (const LevelElementsController* container =
+                level ? level->answersContainerController : nullptr) {
             const auto colors = container->GetItemsColors();
             answerButtonImage->color = colors[0];
             answerButtonText->color = colors[1];

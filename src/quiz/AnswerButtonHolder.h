@@ -16,7 +16,8 @@ class Text;
 
 namespace quiz {
 
-class AnswerButtonHolder : public engine::Component, public ui::IPooledItem<core::AnswerButtonData> {
+class AnswerButtonHolder : public engine::Component,
+                           public ui::IPooledItem<core::AnswerButtonData> {
 public:
     static constexpr float VOTE_DURATION = 0.5f;
     static constexpr engine::Color CORRECT_VOTE_COLOR{69, 195, 74, 200};

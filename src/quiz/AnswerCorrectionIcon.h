@@ -16,7 +16,8 @@ class Image;
 
 namespace quiz {
 
-class AnswerCorrectionIcon : public engine::Component, public ui::SceneSingleton<AnswerCorrectionIcon> {
+class AnswerCorrectionIcon : public engine::Component,
+                             public ui::SceneSingleton<AnswerCorrectionIcon> {
 public:
     static constexpr float GROW_DURATION = 0.25f;
     static constexpr float CONTOUR_DURATION = 0.3f;

@@ -58,7 +58,9 @@ void EndLevelMenuPan::Init() {
     for (engine::RectTransform* star : stars) star->localScale = {0.0f, 0.0f};
     for (engine::Image* fill : {speedFill, attentionFill, flexibilityFill})
         if (fill) fill->fillAmount = 0.0f;
-    const char* headline = resultData.StarsCount == 0 ? "bad" : resultData.StarsCount == 3 ? "awesome" : "good";
+    const char* headline = resultData.StarsCount == 0   ? "bad"
+                           : resultData.StarsCount == 3 ? "awesome"
+                                                        : "good";
     SetText(mention, Localized(headline));
     if (description) description->gameObject().SetActive(!resultData.willEarnCoins);
     if (coinsCounterObject) coinsCounterObject->SetActive(resultData.willEarnCoins);
@@ -71,21 +73,25 @@ void EndLevelMenuPan::Init() {
 
 void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     if (resultData.willEarnCoins) {
-        if (core::DataController* data = core::DataController::Instance()) data->gameData.coins += LEVEL_COINS;
+        if (core::DataController* data = core::DataController::Instance())
+            data->gameData.coins += LEVEL_COINS;
         // Counts to the amount credited, so the label ends on what the balance gained.
         if (coinsCounter) coinsCounter->UpdateCoinsDisplay(0, LEVEL_COINS);
         if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
     }
     StartRoutine(UpdateEndLevelScores(resultData.Speed, speedFill, speedText));
     StartRoutine(UpdateEndLevelScores(resultData.Attention, attentionFill, attentionText));
-    StartRoutine(UpdateEndLevelScores((resultData.Speed + resultData.Attention) / 2, flexibilityFill, flexibilityText));
+    StartRoutine(UpdateEndLevelScores((resultData.Speed + resultData.Attention) / 2,
+                                      flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
     const core::TestItemData* test = SelectedTest();
-    if (test && static_cast<std::size_t>(menus::SelectionManager::clickedLevelButtonIndex + 1) >= test->levelDataList.size())
+    if (test && static_cast<std::size_t>(menus::SelectionManager::clickedLevelButtonIndex + 1) >=
+                    test->levelDataList.size())
         StartRoutine(ShowTestEnd());
 }
 
-engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* fill, engine::Text* valueText) {
+engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* fill,
+                                                      engine::Text* valueText) {
     float elapsed = 0.0f;
     while (elapsed < SCORE_DURATION) {
         const int shown = static_cast<int>(static_cast<float>(value) * (elapsed / SCORE_DURATION));

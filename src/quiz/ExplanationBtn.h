@@ -20,7 +20,7 @@ class ExplanationBtn : public engine::Component {
 public:
     static constexpr float DOT_DURATION = 0.3f;
 
-    engine::RectTransform* dot = nullptr;          // from the layout
+    engine::RectTransform* dot = nullptr;            // from the layout
     ui::HorizontalLayout* helpBtnsLayout = nullptr;  // the row of help buttons
 
     // Whether the selection's category has written explanations.

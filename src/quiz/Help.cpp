@@ -77,7 +77,8 @@ void Help::InitAtNewQuestion(bool isArithmetic) {
     fifty = false;
     vote = false;
     if (ExplanationBtn::HasExplanations()) {
-        if (const LevelController* level = LevelController::Instance()) explanationItem = level->FetchExplanationData();
+        if (const LevelController* level = LevelController::Instance())
+            explanationItem = level->FetchExplanationData();
         isAlreadyExplained = IsExplained(explanationItem.expIndex);
         if (explanationBtn) explanationBtn->DoDot(isAlreadyExplained);
     }
@@ -178,13 +179,15 @@ void Help::UpdateHelpBtnState() {
 }
 
 void Help::HandleHelpBtnClick(HelpOption helpOption) {
-    if (core::DataController* data = core::DataController::Instance()) data->gameData.coins -= Price(helpOption);
+    if (core::DataController* data = core::DataController::Instance())
+        data->gameData.coins -= Price(helpOption);
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
     OnHelpBtnClick(helpOption);
 }
 
 void Help::OnHelpBtnClick(HelpOption helpOption) {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(core::AudioManager::OPEN_SOUND);
+    if (core::AudioManager* audio = core::AudioManager::Instance())
+        audio->Play(core::AudioManager::OPEN_SOUND);
     UpdateHelpBtnState();
     ui::Toast* toast = ui::Toast::Instance();
     auto show = [toast](const std::string& icon, const std::string& text) {
@@ -225,15 +228,19 @@ void Help::SetExplained(int expIndex) {
     if (std::vector<bool>* flags = ExplainedFlags(expIndex)) {
         (*flags)[static_cast<std::size_t>(expIndex)] = true;
     } else {
-        engine::Log::Error("The save holds no explanation flag for question ", expIndex, ": the purchase is not kept");
+        engine::Log::Error("The save holds no explanation flag for question ", expIndex,
+                           ": the purchase is not kept");
     }
 }
 
-void Help::ShowIndications() { StartRoutine(ShowIndicationsPan()); }
+void Help::ShowIndications() {
+    StartRoutine(ShowIndicationsPan());
+}
 
 engine::Routine Help::ShowIndicationsPan() {
     co_await engine::Wait{INDICATIONS_DELAY};
-    if (core::DataController* data = core::DataController::Instance()) data->gameData.areIndicationsShown = true;
+    if (core::DataController* data = core::DataController::Instance())
+        data->gameData.areIndicationsShown = true;
     if (!indicationsPan) {
         engine::Log::Error("Help has no help pages to show; the level goes on without them");
         if (LevelController* level = LevelController::Instance()) level->SetLevelActive(true);

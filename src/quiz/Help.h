@@ -34,9 +34,8 @@ enum class HelpOption : int;
 class Help : public engine::Component, public ui::SceneSingleton<Help> {
 public:
     static constexpr float freezeInterval = 15.0f;
-    static constexpr float INDICATIONS_DELAY = 0.3f;  // before the copy is made
+    static constexpr float INDICATIONS_DELAY = 0.3f;       // before the copy is made
     static constexpr float INDICATIONS_OPEN_DELAY = 0.4f;  // between the copy and its opening
-
 
     // From the layout. The help pages' template must carry a SlidingPan on its root.
     ExplanationPan* explanationPan = nullptr;
@@ -104,7 +103,8 @@ private:
     // The balance pays the option; otherwise the in-level shop opens.
     static bool CanPay(HelpOption helpOption);
     engine::Routine ClearSkip();
-    // The saved flag of a question's explanation in the level played (false when the save has none).
+    // The saved flag of a question's explanation in the level played (false when the save has
+    // none).
     static bool IsExplained(int expIndex);
     static void SetExplained(int expIndex);
 };

@@ -12,6 +12,8 @@ enum class HelpOption : int {
     EXPLANATION = 200,
 };
 
-constexpr int Price(HelpOption option) { return static_cast<int>(option); }
+constexpr int Price(HelpOption option) {
+    return static_cast<int>(option);
+}
 
 }  // namespace quiz

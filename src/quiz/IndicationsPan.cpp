@@ -8,8 +8,7 @@
 #include "quiz/Help.h"
 
 namespace quiz {
-namespace {
-}
+namespace {}
 
 void IndicationsPan::Start() {
     swipeIndex = 0;
@@ -28,11 +27,14 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
         if (swipeIndex == PAGE_COUNT - 2 && nextBtn) nextBtn->interactable = false;
         step = 1;
     }
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(core::AudioManager::OPEN_SOUND);
+    if (core::AudioManager* audio = core::AudioManager::Instance())
+        audio->Play(core::AudioManager::OPEN_SOUND);
     swipeIndex += step;
-    if (swipeIndex < static_cast<int>(pages.size())) pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
+    if (swipeIndex < static_cast<int>(pages.size()))
+        pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
     if (contentRectTransform)
-        (void)engine::Tween::Move(*contentRectTransform, {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f},
+        (void)engine::Tween::Move(*contentRectTransform,
+                                  {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f},
                                   SWIPE_DURATION)
             .OnComplete([this] { ShowOnly(swipeIndex); });
     if (swipeIndex == 1 && prevBtn) prevBtn->interactable = true;

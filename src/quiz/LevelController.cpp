@@ -63,12 +63,14 @@ void LevelController::Start() {
     PlaySound(core::AudioManager::MUSIC);
     if (SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         // Generated tests are played elsewhere for now: back to the lists they came from.
-        engine::Log::Info("The level screen does not play arithmetic tests yet; back to the selection");
+        engine::Log::Info(
+            "The level screen does not play arithmetic tests yet; back to the selection");
         GoToSelectionMenu();
         return;
     }
     InitLevel();
-    if (SelectionManager::clickedCategoryIndex == 0 && SelectionManager::clickedTestIndex == 0 && questionItemParent)
+    if (SelectionManager::clickedCategoryIndex == 0 && SelectionManager::clickedTestIndex == 0 &&
+        questionItemParent)
         questionItemParent->SetActive(false);
 }
 
@@ -131,8 +133,8 @@ void LevelController::ShowQuestion() {
         *questionItemsObjectPool, std::span<const core::QuestionItemData>(question.questionItems),
         questionItemObjects, *questionItemParent);
     ui::SimpleObjectPool::SpawnObjects<AnswerButtonHolder, core::AnswerButtonData>(
-        *answerButtonsObjectPool, std::span<const core::AnswerButtonData>(question.answers), answerButtonObjects,
-        *answerButtonParent);
+        *answerButtonsObjectPool, std::span<const core::AnswerButtonData>(question.answers),
+        answerButtonObjects, *answerButtonParent);
     questionsContainerController->RefreshLayout();
     answersContainerController->RefreshLayout();
     growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
@@ -151,7 +153,8 @@ void LevelController::ShowQuestion() {
 
 void LevelController::Update() {
     if (!isLevelActive) return;
-    if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining)) return;
+    if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining))
+        return;
     timeRemaining -= engine::Time::deltaTime;
     UpdateTimeDisplay();
     if (TimeFill() == 0.0f) OnAnswerButtonClick(false);
@@ -196,7 +199,8 @@ void LevelController::OnCorrectionIconAnimEnd() {
 void LevelController::LoadNextQuestion() {
     currentQuestionIndex += 1;
     const bool more = arithmetic ? TimeFill() != 0.0f
-                                 : questionsPool && static_cast<std::size_t>(currentQuestionIndex) < questionsPool->size();
+                                 : questionsPool && static_cast<std::size_t>(currentQuestionIndex) <
+                                                        questionsPool->size();
     if (more) {
         ShowQuestion();
     } else {
@@ -215,7 +219,8 @@ void LevelController::EndLevel() {
     result.willEarnCoins = saved.obtainedStars <= 0;
     const core::TestItemData* test = SelectedTest();
     const std::size_t levelCount = test ? test->levelDataList.size() : 0;
-    result.isTestEnd = static_cast<std::size_t>(SelectionManager::clickedLevelButtonIndex + 1) >= levelCount;
+    result.isTestEnd =
+        static_cast<std::size_t>(SelectionManager::clickedLevelButtonIndex + 1) >= levelCount;
     result.StarsCount = StarsFor(correctAnswersCount);
     if (saved.obtainedStars < result.StarsCount) {
         if (core::TestItemDataSaved* savedTest = SelectedSavedTest())
@@ -225,7 +230,8 @@ void LevelController::EndLevel() {
     result.willEarnCoins = result.willEarnCoins && result.StarsCount > 0;
     result.Speed = SPEED_FACTOR * static_cast<int>(speed);
     result.Attention = ATTENTION_PER_ANSWER * correctAnswersCount;
-    result.isFlexibilityHigher = (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
+    result.isFlexibilityHigher =
+        (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
     saved.speed = std::max(saved.speed, result.Speed);
     saved.attention = std::max(saved.attention, result.Attention);
 
@@ -265,7 +271,8 @@ void LevelController::QuitGame() {
 
 bool LevelController::IsBuyHeartAllowed() const {
     const LevelHearts* hearts = LevelHearts::Instance();
-    return hearts && hearts->GetActiveHeartsCount() < core::QUESTIONS_PER_LEVEL - currentQuestionIndex;
+    return hearts &&
+           hearts->GetActiveHeartsCount() < core::QUESTIONS_PER_LEVEL - currentQuestionIndex;
 }
 
 void LevelController::OnSkipBtnClick() {
@@ -274,7 +281,9 @@ void LevelController::OnSkipBtnClick() {
     LoadNextQuestion();
 }
 
-void LevelController::OnFifityBtnClick() { eliminateAnswers = StartRoutine(EliminateHalfAnswers()); }
+void LevelController::OnFifityBtnClick() {
+    eliminateAnswers = StartRoutine(EliminateHalfAnswers());
+}
 
 engine::Routine LevelController::EliminateHalfAnswers() {
     // A copy: the question may change while the buttons shrink.
@@ -282,7 +291,8 @@ engine::Routine LevelController::EliminateHalfAnswers() {
     const std::size_t half = buttons.size() / 2;
     std::size_t eliminated = 0;
     for (const int index : RandomOrder(buttons.size())) {
-        const AnswerButtonHolder* holder = buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
+        const AnswerButtonHolder* holder =
+            buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
         if (!holder || holder->answerButtonData.isCorrect || eliminated >= half) continue;
         engine::GameObject& button = *buttons[static_cast<std::size_t>(index)];
         // Bought while the answers are still growing in: the shrink wins over the entrance.
@@ -317,14 +327,17 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
     const auto* category = texts ? ItemAt(texts->GetExplanationData().categoryExplanations,
                                           SelectionManager::clickedCategoryIndex)
                                  : nullptr;
-    const auto* test = category ? ItemAt(category->TestExplanations, SelectionManager::clickedTestIndex) : nullptr;
-    const auto* level = test ? ItemAt(test->levelExplanations, SelectionManager::clickedLevelButtonIndex) : nullptr;
+    const auto* test =
+        category ? ItemAt(category->TestExplanations, SelectionManager::clickedTestIndex) : nullptr;
+    const auto* level =
+        test ? ItemAt(test->levelExplanations, SelectionManager::clickedLevelButtonIndex) : nullptr;
     const auto* found = level ? ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
     core::ExplanationItem item;
     if (found) {
         item = *found;
     } else {
-        engine::Log::Error("No explanation for question ", currentQuestionIndex, " of the level played");
+        engine::Log::Error("No explanation for question ", currentQuestionIndex,
+                           " of the level played");
     }
     item.expIndex = currentQuestionIndex;
     return item;
@@ -334,14 +347,17 @@ engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*
     for (const int index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
         engine::GameObject* item = list[static_cast<std::size_t>(index)];
-        if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) != eliminatedAnswers.end()) continue;
+        if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
+            eliminatedAnswers.end())
+            continue;
         (void)engine::Tween::Scale(item->rectTransform(), 1.0f, GROW_DURATION);
     }
 }
 
 std::vector<int> LevelController::RandomOrder(std::size_t count) {
     std::vector<std::pair<int, int>> keyed(count);
-    for (std::size_t i = 0; i < count; ++i) keyed[i] = {engine::Random::Range(0, 1 << 30), static_cast<int>(i)};
+    for (std::size_t i = 0; i < count; ++i)
+        keyed[i] = {engine::Random::Range(0, 1 << 30), static_cast<int>(i)};
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> order(count);

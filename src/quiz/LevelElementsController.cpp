@@ -10,10 +10,12 @@ namespace quiz {
 void LevelElementsController::Awake() {
     gridLayoutGroup = gameObject().GetComponent<ui::GridLayout>();
     testItemData = SelectedTest();
-    if (!testItemData) engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
+    if (!testItemData)
+        engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
 }
 
-void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor, engine::Color _questionMarkColor,
+void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor,
+                                    engine::Color _questionMarkColor,
                                     engine::Color _questionMarkTextColor) {
     questionMarkColor = _questionMarkColor;
     questionMarkTextColor = _questionMarkTextColor;
@@ -25,10 +27,12 @@ void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _tex
     textColor = _textColor;
     const float cellSize = testItemData ? testItemData->cellSize : 0.0f;
     const int perLine = testItemData ? testItemData->constraintCount : 0;
-    SetGrid(cellSize == 0.0f ? DEFAULT_CELL_SIZE : cellSize, perLine == 0 ? DEFAULT_CONSTRAINT_COUNT : perLine);
+    SetGrid(cellSize == 0.0f ? DEFAULT_CELL_SIZE : cellSize,
+            perLine == 0 ? DEFAULT_CONSTRAINT_COUNT : perLine);
 }
 
-void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor, engine::Color _questionMarkColor) {
+void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor,
+                                                      engine::Color _questionMarkColor) {
     itemColor = _itemColor;
     textColor = ARITHMETIC_TEXT_COLOR;
     questionMarkColor = _questionMarkColor;

@@ -34,7 +34,9 @@ public:
     void Setup(engine::Color _itemColor, engine::Color _textColor);
     void SetupArithmeticQuestion(engine::Color _itemColor, engine::Color _questionMarkColor);
     std::array<engine::Color, 2> GetItemsColors() const { return {itemColor, textColor}; }
-    std::array<engine::Color, 2> GetQuestionMarkColor() const { return {questionMarkColor, questionMarkTextColor}; }
+    std::array<engine::Color, 2> GetQuestionMarkColor() const {
+        return {questionMarkColor, questionMarkTextColor};
+    }
     // Places the items of the question on screen in the grid.
     void RefreshLayout();
 

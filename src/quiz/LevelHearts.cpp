@@ -37,8 +37,9 @@ void LevelHearts::HideHeart() {
 
 bool LevelHearts::OnHeartsBtnClick() {
     const LevelController* level = LevelController::Instance();
-    const bool allowed = menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
-                         (level && level->IsBuyHeartAllowed());
+    const bool allowed =
+        menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
+        (level && level->IsBuyHeartAllowed());
     if (!allowed) {
         ShowToast(heartIcon, ENOUGH_LIVES);
         return false;

@@ -22,7 +22,8 @@ public:
     static constexpr const char* MAXIMUM_LIVES = "Maximum number of Lives";
 
     // From the layout: every heart in order (three in a new component), and the toasts' icon.
-    std::vector<engine::RectTransform*> heartsAnim = std::vector<engine::RectTransform*>(3, nullptr);
+    std::vector<engine::RectTransform*> heartsAnim =
+        std::vector<engine::RectTransform*>(3, nullptr);
     std::string heartIcon;
     std::vector<engine::RectTransform*> heartsAnimList;  // the hearts showing, in order
 

@@ -8,7 +8,9 @@
 
 namespace quiz {
 
-void LevelStartScreen::Start() { timeRemaining = timeToStart; }
+void LevelStartScreen::Start() {
+    timeRemaining = timeToStart;
+}
 
 void LevelStartScreen::Update() {
     timeRemaining -= engine::Time::deltaTime;

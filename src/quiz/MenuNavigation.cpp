@@ -11,7 +11,8 @@ namespace quiz {
 void MenuNavigation::Awake() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     // The panel and this component share their object, so the subscription ends with both.
-    if (slidingPan) (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    if (slidingPan)
+        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
 }
 
@@ -20,10 +21,18 @@ void MenuNavigation::CloseWith(ActionToPerform action) {
     if (slidingPan) slidingPan->ClosePan();
 }
 
-void MenuNavigation::OnResumeBtnClick() { CloseWith(ActionToPerform::RESUME); }
-void MenuNavigation::OnRestartBtnClick() { CloseWith(ActionToPerform::RESTART); }
-void MenuNavigation::OnNextBtnClick() { CloseWith(ActionToPerform::NEXT_LEVEL); }
-void MenuNavigation::CloseAndResume() { CloseWith(ActionToPerform::RESUME); }
+void MenuNavigation::OnResumeBtnClick() {
+    CloseWith(ActionToPerform::RESUME);
+}
+void MenuNavigation::OnRestartBtnClick() {
+    CloseWith(ActionToPerform::RESTART);
+}
+void MenuNavigation::OnNextBtnClick() {
+    CloseWith(ActionToPerform::NEXT_LEVEL);
+}
+void MenuNavigation::CloseAndResume() {
+    CloseWith(ActionToPerform::RESUME);
+}
 
 void MenuNavigation::OnExitBtnClick() {
     if (LevelController* level = LevelController::Instance()) level->GoToSelectionMenu();
@@ -34,11 +43,18 @@ void MenuNavigation::OnLerpEnd(bool center) {
     LevelController* level = LevelController::Instance();
     if (!level) return;
     switch (actionToPerform) {
-        case ActionToPerform::NEXT_LEVEL: level->LoadNextLevel(); break;
-        case ActionToPerform::RESTART: level->ShowStarScreen(); break;
-        case ActionToPerform::RESUME: level->isLevelActive = true; break;
+        case ActionToPerform::NEXT_LEVEL:
+            level->LoadNextLevel();
+            break;
+        case ActionToPerform::RESTART:
+            level->ShowStarScreen();
+            break;
+        case ActionToPerform::RESUME:
+            level->isLevelActive = true;
+            break;
         case ActionToPerform::HOW_TO_PLAY:
-        case ActionToPerform::EXIT: break;
+        case ActionToPerform::EXIT:
+            break;
     }
 }
 

@@ -20,12 +20,14 @@ bool QuestionItemHolder::IsMark(const std::string& text) {
 void QuestionItemHolder::Setup(const core::QuestionItemData& data) {
     questionItemData = data;
     const LevelController* level = LevelController::Instance();
-    const LevelElementsController* container = level ? level->questionsContainerController : nullptr;
+    const LevelElementsController* container =
+        level ? level->questionsContainerController : nullptr;
     if (data.isTextType) {
         questionItemImage->sprite.clear();
         if (questionItemText->text != data.questionText) questionItemText->text = data.questionText;
         if (container) {
-            const auto colors = IsMark(data.questionText) ? container->GetQuestionMarkColor() : container->GetItemsColors();
+            const auto colors = IsMark(data.questionText) ? container->GetQuestionMarkColor()
+                                                          : container->GetItemsColors();
             questionItemImage->color = colors[0];
             questionItemText->color = colors[1];
         }

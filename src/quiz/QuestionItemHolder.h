@@ -13,7 +13,8 @@ class Text;
 
 namespace quiz {
 
-class QuestionItemHolder : public engine::Component, public ui::IPooledItem<core::QuestionItemData> {
+class QuestionItemHolder : public engine::Component,
+                           public ui::IPooledItem<core::QuestionItemData> {
 public:
     core::QuestionItemData questionItemData;
     engine::Image* questionItemImage = nullptr;  // of its own object

@@ -10,8 +10,9 @@ namespace quiz {
 // The element at a position of a list read from a file, or nullptr out of range.
 template <class List>
 auto* ItemAt(List& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 const core::TestItemData* SelectedTest();

@@ -37,16 +37,16 @@ struct HelpButtonSpec {
 
 // In the row's order.
 constexpr std::array<HelpButtonSpec, 6> HELP_BUTTONS{{
-    {"TimeButton", "sprites/icons/help_time.svg", quiz::HelpOption::TIME_ADDITION, &quiz::Help::OnTimeBtnClick,
-     &quiz::Help::timeBtn},
-    {"FiftyButton", "sprites/icons/help_fifty.svg", quiz::HelpOption::FIFTY, &quiz::Help::OnFiftyBtnClick,
-     &quiz::Help::fiftyBtn},
-    {"VoteButton", "sprites/icons/help_vote.svg", quiz::HelpOption::VOTE, &quiz::Help::OnVoteBtnClick,
-     &quiz::Help::voteBtn},
-    {"SkipButton", "sprites/icons/help_skip.svg", quiz::HelpOption::SKIP, &quiz::Help::OnSkipBtnClick,
-     &quiz::Help::skipBtn},
-    {"HeartButton", "sprites/icons/help_heart.svg", quiz::HelpOption::HEART, &quiz::Help::OnHeartBtnClick,
-     &quiz::Help::heartBtn},
+    {"TimeButton", "sprites/icons/help_time.svg", quiz::HelpOption::TIME_ADDITION,
+     &quiz::Help::OnTimeBtnClick, &quiz::Help::timeBtn},
+    {"FiftyButton", "sprites/icons/help_fifty.svg", quiz::HelpOption::FIFTY,
+     &quiz::Help::OnFiftyBtnClick, &quiz::Help::fiftyBtn},
+    {"VoteButton", "sprites/icons/help_vote.svg", quiz::HelpOption::VOTE,
+     &quiz::Help::OnVoteBtnClick, &quiz::Help::voteBtn},
+    {"SkipButton", "sprites/icons/help_skip.svg", quiz::HelpOption::SKIP,
+     &quiz::Help::OnSkipBtnClick, &quiz::Help::skipBtn},
+    {"HeartButton", "sprites/icons/help_heart.svg", quiz::HelpOption::HEART,
+     &quiz::Help::OnHeartBtnClick, &quiz::Help::heartBtn},
     {"ExplanationButton", "sprites/icons/help_explanation.svg", quiz::HelpOption::EXPLANATION,
      &quiz::Help::OnExplanationBtnClick, &quiz::Help::expBtn},
 }};
@@ -61,8 +61,9 @@ engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& sp
     theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {60.0f, 60.0f}, {0.0f, -6.0f});
     engine::Image& coin = theme::MakeIcon(card.gameObject(), "Coin", "sprites/icons/coin.svg");
     theme::Place(coin.gameObject().rectTransform(), {0.5f, 0.0f}, {26.0f, 26.0f}, {-26.0f, 9.0f});
-    engine::Text& price = theme::MakeLabel(card.gameObject(), "Price", std::to_string(quiz::Price(spec.option)),
-                                           theme::SMALL_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
+    engine::Text& price =
+        theme::MakeLabel(card.gameObject(), "Price", std::to_string(quiz::Price(spec.option)),
+                         theme::SMALL_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
     price.bold = true;
     theme::Place(price.gameObject().rectTransform(), {0.5f, 0.0f}, {56.0f, 34.0f}, {14.0f, 5.0f});
     return card.gameObject().AddComponent<engine::Button>();
@@ -76,26 +77,35 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     auto& pan = object.AddComponent<ui::SlidingPan>();
     pan.right = true;
     pan.darkBackgroundFader = &backdrop;
-    object.rectTransform().anchoredPosition = {canvas.rectTransform().Size().x + ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
+    object.rectTransform().anchoredPosition = {
+        canvas.rectTransform().Size().x + ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
     auto& explanation = object.AddComponent<quiz::ExplanationPan>();
 
     engine::Image& band = theme::MakePanel(object, "Header", theme::INFO);
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
-    engine::Image& icon = theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
-    theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {72.0f, 72.0f}, {theme::MARGIN, 0.0f});
-    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "explanation", theme::HEADING_SIZE, theme::TEXT_LIGHT);
+    engine::Image& icon =
+        theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
+    theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {72.0f, 72.0f},
+                 {theme::MARGIN, 0.0f});
+    engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "explanation",
+                                       theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.gameObject().rectTransform().Stretch();
 
-    engine::Text& text = theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_DARK, engine::TextAlignment::TopLeft);
+    engine::Text& text = theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_DARK,
+                                          engine::TextAlignment::TopLeft);
     engine::RectTransform& textRect = text.gameObject().rectTransform();
     textRect.Stretch();
-    textRect.sizeDelta = {-2.0f * theme::MARGIN, -120.0f - theme::TOUCH_TARGET - 4.0f * theme::MARGIN};
-    textRect.anchoredPosition = {0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - 120.0f) * 0.5f};
+    textRect.sizeDelta = {-2.0f * theme::MARGIN,
+                          -120.0f - theme::TOUCH_TARGET - 4.0f * theme::MARGIN};
+    textRect.anchoredPosition = {0.0f,
+                                 (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - 120.0f) * 0.5f};
     explanation.explanationText = &text;
 
-    engine::Button& close = MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);
-    theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
+    engine::Button& close =
+        MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);
+    theme::Place(close.gameObject().rectTransform(), {0.5f, 0.0f}, {320.0f, theme::TOUCH_TARGET},
+                 {0.0f, theme::MARGIN});
     close.AddListener([&explanation] { explanation.OnCloseBtnClick(); });
     help.explanationPan = &explanation;
 }
@@ -116,21 +126,27 @@ constexpr std::array<std::array<const char*, 2>, quiz::IndicationsPan::PAGE_COUN
 void MakePage(engine::GameObject& strip, int index) {
     engine::GameObject& page = strip.CreateChild("Page" + std::to_string(index));
     page.rectTransform().sizeDelta = {quiz::IndicationsPan::PAGE_WIDTH - 40.0f, PAGE_HEIGHT};
-    page.rectTransform().anchoredPosition = {quiz::IndicationsPan::PAGE_WIDTH * static_cast<float>(index), 0.0f};
+    page.rectTransform().anchoredPosition = {
+        quiz::IndicationsPan::PAGE_WIDTH * static_cast<float>(index), 0.0f};
     const auto& icons = PAGE_ICONS[static_cast<std::size_t>(index)];
     const bool pair = icons[1] != nullptr;
     for (std::size_t i = 0; i < (pair ? 2u : 1u); ++i) {
         engine::Image& icon = theme::MakeIcon(page, "Icon" + std::to_string(i), icons[i]);
         const float x = pair ? (i == 0 ? -80.0f : 80.0f) : 0.0f;
-        theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {140.0f, 140.0f}, {x, -20.0f});
+        theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {140.0f, 140.0f},
+                     {x, -20.0f});
     }
     const std::string key = "ind_" + std::to_string(index);
-    engine::Text& title = MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
+    engine::Text& title =
+        MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
-    theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f}, {0.0f, -184.0f});
-    engine::Text& text = MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
+    theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f},
+                 {0.0f, -184.0f});
+    engine::Text& text =
+        MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
     text.alignment = engine::TextAlignment::Top;
-    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 320.0f}, {0.0f, -268.0f});
+    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 320.0f},
+                 {0.0f, -268.0f});
 }
 
 void BuildIndications(engine::GameObject& root) {
@@ -146,7 +162,8 @@ void BuildIndications(engine::GameObject& root) {
     pages.toggleOffColor = theme::DIVIDER;
 
     engine::GameObject& strip = root.CreateChild("Content");
-    theme::Place(strip.rectTransform(), {0.5f, 1.0f}, {quiz::IndicationsPan::PAGE_WIDTH, PAGE_HEIGHT}, {0.0f, -40.0f});
+    theme::Place(strip.rectTransform(), {0.5f, 1.0f},
+                 {quiz::IndicationsPan::PAGE_WIDTH, PAGE_HEIGHT}, {0.0f, -40.0f});
     strip.rectTransform().pivot = {0.5f, 1.0f};
     pages.contentRectTransform = &strip.rectTransform();
     for (int i = 0; i < quiz::IndicationsPan::PAGE_COUNT; ++i) {
@@ -155,28 +172,37 @@ void BuildIndications(engine::GameObject& root) {
     }
 
     engine::GameObject& nav = root.CreateChild("Navigation");
-    theme::PlaceRow(nav.rectTransform(), 0.0f, theme::TOUCH_TARGET, 2.0f * theme::MARGIN + theme::TOUCH_TARGET);
-    engine::Button& prev = theme::MakeIconButton(nav, "PrevButton", "sprites/icons/back.svg", theme::SURFACE);
-    theme::Place(prev.gameObject().rectTransform(), {0.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
+    theme::PlaceRow(nav.rectTransform(), 0.0f, theme::TOUCH_TARGET,
+                    2.0f * theme::MARGIN + theme::TOUCH_TARGET);
+    engine::Button& prev =
+        theme::MakeIconButton(nav, "PrevButton", "sprites/icons/back.svg", theme::SURFACE);
+    theme::Place(prev.gameObject().rectTransform(), {0.0f, 0.5f},
+                 {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     prev.interactable = false;
     prev.AddListener([&pages] { pages.OnSwipeBtnClick(true); });
-    engine::Button& next = theme::MakeIconButton(nav, "NextButton", "sprites/icons/next.svg", theme::SURFACE);
-    theme::Place(next.gameObject().rectTransform(), {1.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
+    engine::Button& next =
+        theme::MakeIconButton(nav, "NextButton", "sprites/icons/next.svg", theme::SURFACE);
+    theme::Place(next.gameObject().rectTransform(), {1.0f, 0.5f},
+                 {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     next.AddListener([&pages] { pages.OnSwipeBtnClick(false); });
     pages.prevBtn = &prev;
     pages.nextBtn = &next;
     constexpr float DOT = 18.0f;
     constexpr float DOT_STEP = 30.0f;
     for (int i = 0; i < quiz::IndicationsPan::PAGE_COUNT; ++i) {
-        engine::Image& dot = theme::MakePanel(nav, "Dot" + std::to_string(i), theme::DIVIDER, DOT * 0.5f);
+        engine::Image& dot =
+            theme::MakePanel(nav, "Dot" + std::to_string(i), theme::DIVIDER, DOT * 0.5f);
         dot.raycastTarget = false;
-        const float x = (static_cast<float>(i) - (quiz::IndicationsPan::PAGE_COUNT - 1) * 0.5f) * DOT_STEP;
+        const float x =
+            (static_cast<float>(i) - (quiz::IndicationsPan::PAGE_COUNT - 1) * 0.5f) * DOT_STEP;
         theme::Place(dot.gameObject().rectTransform(), {0.5f, 0.5f}, {DOT, DOT}, {x, 0.0f});
         pages.toggles.push_back(&dot);
     }
 
-    engine::Button& gotIt = MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
-    theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET}, {0.0f, theme::MARGIN});
+    engine::Button& gotIt =
+        MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
+    theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET},
+                 {0.0f, theme::MARGIN});
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
 }
@@ -211,7 +237,9 @@ void MakeHelpRow(engine::GameObject& bar, quiz::Help& help) {
     help.explanationIcon = HELP_BUTTONS[5].icon;
 }
 
-engine::Prefab IndicationsPrefab() { return BuildIndications; }
+engine::Prefab IndicationsPrefab() {
+    return BuildIndications;
+}
 
 void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::CoinsDisplay* balance) {
     help.coinsDisplay = balance;

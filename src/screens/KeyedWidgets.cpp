@@ -6,15 +6,17 @@
 
 namespace screens {
 
-engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name, const std::string& key,
-                           float fontSize, engine::Color color, engine::TextAlignment alignment) {
+engine::Text& MakeKeyLabel(engine::GameObject& parent, const std::string& name,
+                           const std::string& key, float fontSize, engine::Color color,
+                           engine::TextAlignment alignment) {
     engine::Text& label = theme::MakeLabel(parent, name, "", fontSize, color, alignment);
     label.gameObject().AddComponent<core::DynamicLocalizedText>().key = key;
     return label;
 }
 
-engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                              engine::Color color, engine::Color labelColor) {
+engine::Button& MakeKeyButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& key, engine::Color color,
+                              engine::Color labelColor) {
     engine::Button& button = theme::MakeButton(parent, name, "", color, labelColor);
     button.gameObject().Find("Label")->AddComponent<core::DynamicLocalizedText>().key = key;
     return button;

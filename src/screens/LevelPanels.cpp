@@ -5,10 +5,10 @@
 #include "economy/CoinsDisplay.h"
 #include "economy/Rater.h"
 #include "engine/ui/Image.h"
+#include "menus/Options.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/MenuNavigation.h"
 #include "screens/LevelWidgets.h"
-#include "menus/Options.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -22,10 +22,12 @@ using engine::Vec2;
 constexpr float BUTTON_WIDTH = 420.0f;
 constexpr float BAR_WIDTH = 300.0f;
 
-engine::Button& StackedButton(engine::GameObject& card, const std::string& name, const std::string& key,
-                              engine::Color color, engine::Color labelColor, float y) {
+engine::Button& StackedButton(engine::GameObject& card, const std::string& name,
+                              const std::string& key, engine::Color color, engine::Color labelColor,
+                              float y) {
     engine::Button& button = MakeKeyButton(card, name, key, color, labelColor);
-    theme::Place(button.gameObject().rectTransform(), {0.5f, 1.0f}, {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, y});
+    theme::Place(button.gameObject().rectTransform(), {0.5f, 1.0f},
+                 {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, y});
     return button;
 }
 
@@ -35,8 +37,8 @@ struct ScoreRow {
     engine::Image* fill;
 };
 
-ScoreRow MakeScoreRow(engine::GameObject& card, const std::string& name, const std::string& key, engine::Color color,
-                      float y) {
+ScoreRow MakeScoreRow(engine::GameObject& card, const std::string& name, const std::string& key,
+                      engine::Color color, float y) {
     engine::GameObject& row = card.CreateChild(name);
     theme::PlaceRow(row.rectTransform(), 1.0f, 56.0f, y, 48.0f);
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::SMALL_SIZE, theme::TEXT_MUTED);
@@ -44,7 +46,8 @@ ScoreRow MakeScoreRow(engine::GameObject& card, const std::string& name, const s
     label.wrap = false;
     theme::Place(label.gameObject().rectTransform(), {0.0f, 0.5f}, {170.0f, 56.0f});
     engine::Image& track = theme::MakePanel(row, "Bar", theme::DIVIDER, 12.0f);
-    theme::Place(track.gameObject().rectTransform(), {0.0f, 0.5f}, {BAR_WIDTH, 24.0f}, {176.0f, 0.0f});
+    theme::Place(track.gameObject().rectTransform(), {0.0f, 0.5f}, {BAR_WIDTH, 24.0f},
+                 {176.0f, 0.0f});
     track.raycastTarget = false;
     engine::Image& fill = theme::MakePanel(track.gameObject(), "Fill", color, 12.0f);
     fill.gameObject().rectTransform().Stretch();
@@ -64,14 +67,17 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
     engine::GameObject& object = banner.gameObject();
     // Waits off the left edge, hidden, until a finished test slides it in.
     theme::PlaceRow(object.rectTransform(), 1.0f, 150.0f, 0.0f, 0.0f);
-    object.rectTransform().anchoredPosition = {-canvas.scene().canvasSize.x - ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
+    object.rectTransform().anchoredPosition = {
+        -canvas.scene().canvasSize.x - ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
     object.SetActive(false);
     banner.raycastTarget = false;
     auto& pan = object.AddComponent<ui::SlidingPan>();
     pan.left = true;
-    engine::Text& title = MakeKeyLabel(object, "Title", "lvl_test_end", theme::SMALL_SIZE, theme::TEXT_DARK);
+    engine::Text& title =
+        MakeKeyLabel(object, "Title", "lvl_test_end", theme::SMALL_SIZE, theme::TEXT_DARK);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 44.0f, -22.0f);
-    engine::Text& name = theme::MakeLabel(object, "TestType", "", theme::HEADING_SIZE, theme::TEXT_DARK);
+    engine::Text& name =
+        theme::MakeLabel(object, "TestType", "", theme::HEADING_SIZE, theme::TEXT_DARK);
     name.bold = true;
     theme::PlaceRow(name.gameObject().rectTransform(), 0.0f, 64.0f, 24.0f);
     results.testEnd = &pan;
@@ -83,7 +89,8 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 760.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
-    engine::Text& title = MakeKeyLabel(card, "Title", "lvl_paused", theme::TITLE_SIZE, theme::PRIMARY_DARK);
+    engine::Text& title =
+        MakeKeyLabel(card, "Title", "lvl_paused", theme::TITLE_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 80.0f, -48.0f);
     menus::Options& switches = screens::MakeSoundSwitches(card, true, 480.0f);
@@ -92,7 +99,8 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
     auto& pause = panel.AddComponent<quiz::PausePan>();
     StackedButton(card, "ResumeBtn", "lvl_resume", theme::PRIMARY, theme::TEXT_LIGHT, -376.0f)
         .AddListener([&pause] { pause.OnResumeBtnClick(); });
-    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK, -496.0f)
+    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
+                  -496.0f)
         .AddListener([&pause] { pause.OnRestartBtnClick(); });
     StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -616.0f)
         .AddListener([&pause] { pause.OnExitBtnClick(); });
@@ -107,7 +115,8 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     auto& results = panel.AddComponent<quiz::EndLevelMenuPan>();
     results.coinsDisplay = &coinsDisplay;
 
-    results.mention = &theme::MakeLabel(card, "Mention", "", theme::TITLE_SIZE, theme::PRIMARY_DARK);
+    results.mention =
+        &theme::MakeLabel(card, "Mention", "", theme::TITLE_SIZE, theme::PRIMARY_DARK);
     results.mention->bold = true;
     theme::PlaceRow(results.mention->gameObject().rectTransform(), 1.0f, 80.0f, -40.0f);
 
@@ -116,7 +125,8 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     for (int i = 0; i < 3; ++i) {
         const float x = 150.0f * static_cast<float>(i - 1);
         const float lift = i == 1 ? 16.0f : 0.0f;
-        engine::Image& empty = theme::MakeIcon(starRow, "Star" + std::to_string(i), "sprites/icons/star_empty.svg");
+        engine::Image& empty =
+            theme::MakeIcon(starRow, "Star" + std::to_string(i), "sprites/icons/star_empty.svg");
         theme::Place(empty.gameObject().rectTransform(), {0.5f, 0.5f}, {124.0f, 124.0f}, {x, lift});
         engine::Image& star = theme::MakeIcon(empty.gameObject(), "Full", "sprites/icons/star.svg");
         star.gameObject().rectTransform().Stretch();
@@ -125,8 +135,10 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     }
 
     const ScoreRow speed = MakeScoreRow(card, "Speed", "lvl_speed", theme::INFO, -300.0f);
-    const ScoreRow attention = MakeScoreRow(card, "Attention", "lvl_attention", theme::SUCCESS, -370.0f);
-    const ScoreRow flexibility = MakeScoreRow(card, "Flexibility", "lvl_flexibility", theme::ACCENT, -440.0f);
+    const ScoreRow attention =
+        MakeScoreRow(card, "Attention", "lvl_attention", theme::SUCCESS, -370.0f);
+    const ScoreRow flexibility =
+        MakeScoreRow(card, "Flexibility", "lvl_flexibility", theme::ACCENT, -440.0f);
     results.speedText = speed.value;
     results.speedFill = speed.fill;
     results.attentionText = attention.value;
@@ -137,33 +149,43 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     // The coins of a first starred play, or in their place a line about the scores.
     engine::Image& coins = theme::MakePanel(card, "CoinsEarned", theme::BACKGROUND, 44.0f);
     coins.raycastTarget = false;
-    theme::Place(coins.gameObject().rectTransform(), {0.5f, 1.0f}, {300.0f, 88.0f}, {0.0f, -530.0f});
-    theme::Place(theme::MakeIcon(coins.gameObject(), "Icon", "sprites/icons/coin.svg").gameObject().rectTransform(),
+    theme::Place(coins.gameObject().rectTransform(), {0.5f, 1.0f}, {300.0f, 88.0f},
+                 {0.0f, -530.0f});
+    theme::Place(theme::MakeIcon(coins.gameObject(), "Icon", "sprites/icons/coin.svg")
+                     .gameObject()
+                     .rectTransform(),
                  {0.0f, 0.5f}, {64.0f, 64.0f}, {24.0f, 0.0f});
-    engine::Text& plus = theme::MakeLabel(coins.gameObject(), "Plus", "+", theme::HEADING_SIZE, theme::TEXT_DARK);
+    engine::Text& plus =
+        theme::MakeLabel(coins.gameObject(), "Plus", "+", theme::HEADING_SIZE, theme::TEXT_DARK);
     theme::Place(plus.gameObject().rectTransform(), {0.0f, 0.5f}, {40.0f, 64.0f}, {100.0f, 0.0f});
-    engine::Text& amount = theme::MakeLabel(coins.gameObject(), "Amount", "0", theme::HEADING_SIZE, theme::TEXT_DARK,
-                                            engine::TextAlignment::Left);
+    engine::Text& amount = theme::MakeLabel(coins.gameObject(), "Amount", "0", theme::HEADING_SIZE,
+                                            theme::TEXT_DARK, engine::TextAlignment::Left);
     amount.bold = true;
     amount.wrap = false;
-    theme::Place(amount.gameObject().rectTransform(), {0.0f, 0.5f}, {140.0f, 64.0f}, {140.0f, 0.0f});
+    theme::Place(amount.gameObject().rectTransform(), {0.0f, 0.5f}, {140.0f, 64.0f},
+                 {140.0f, 0.0f});
     results.coinsCounter = &amount.gameObject().AddComponent<economy::CoinsCounter>();
     results.coinsCounterObject = &coins.gameObject();
-    results.description = &theme::MakeLabel(card, "Description", "", theme::HEADING_SIZE, theme::SUCCESS);
+    results.description =
+        &theme::MakeLabel(card, "Description", "", theme::HEADING_SIZE, theme::SUCCESS);
     results.description->bold = true;
     theme::PlaceRow(results.description->gameObject().rectTransform(), 1.0f, 88.0f, -530.0f);
 
-    engine::Button& next = MakeKeyButton(card, "NextBtn", "lvl_next", theme::SUCCESS, theme::TEXT_LIGHT);
-    theme::Place(next.gameObject().rectTransform(), {0.5f, 0.0f}, {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, 170.0f});
+    engine::Button& next =
+        MakeKeyButton(card, "NextBtn", "lvl_next", theme::SUCCESS, theme::TEXT_LIGHT);
+    theme::Place(next.gameObject().rectTransform(), {0.5f, 0.0f},
+                 {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, 170.0f});
     next.AddListener([&results] { results.OnNextBtnClicked(); });
     results.nextBtn = &next;
-    engine::Button& restart = theme::MakeIconButton(card, "RestartBtn", "sprites/icons/restart.svg", theme::PRIMARY_LIGHT);
-    theme::Place(restart.gameObject().rectTransform(), {0.5f, 0.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
-                 {-80.0f, 48.0f});
+    engine::Button& restart = theme::MakeIconButton(card, "RestartBtn", "sprites/icons/restart.svg",
+                                                    theme::PRIMARY_LIGHT);
+    theme::Place(restart.gameObject().rectTransform(), {0.5f, 0.0f},
+                 {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {-80.0f, 48.0f});
     restart.AddListener([&results] { results.OnRestartBtnClick(); });
-    engine::Button& exit = theme::MakeIconButton(card, "ExitBtn", "sprites/icons/home.svg", theme::PRIMARY_LIGHT);
-    theme::Place(exit.gameObject().rectTransform(), {0.5f, 0.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
-                 {80.0f, 48.0f});
+    engine::Button& exit =
+        theme::MakeIconButton(card, "ExitBtn", "sprites/icons/home.svg", theme::PRIMARY_LIGHT);
+    theme::Place(exit.gameObject().rectTransform(), {0.5f, 0.0f},
+                 {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {80.0f, 48.0f});
     exit.AddListener([&results] { results.OnExitBtnClick(); });
 
     MakeTestEndBanner(canvas, results);
@@ -174,17 +196,21 @@ economy::Rater& MakeRater(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "RaterBackdrop");
     engine::GameObject& panel = MakePopPanel(canvas, "RaterPan", {600.0f, 560.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
-    theme::Place(theme::MakeIcon(card, "Icon", "sprites/icons/star.svg").gameObject().rectTransform(), {0.5f, 1.0f},
-                 {110.0f, 110.0f}, {0.0f, -36.0f});
-    engine::Text& title = MakeKeyLabel(card, "Title", "rate_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
+    theme::Place(
+        theme::MakeIcon(card, "Icon", "sprites/icons/star.svg").gameObject().rectTransform(),
+        {0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -36.0f});
+    engine::Text& title =
+        MakeKeyLabel(card, "Title", "rate_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 60.0f, -160.0f);
-    engine::Text& text = MakeKeyLabel(card, "Text", "rate_text", theme::BODY_SIZE, theme::TEXT_MUTED);
+    engine::Text& text =
+        MakeKeyLabel(card, "Text", "rate_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(text.gameObject().rectTransform(), 1.0f, 100.0f, -224.0f, 48.0f);
     auto& rater = panel.AddComponent<economy::Rater>();
     StackedButton(card, "RateBtn", "rate_now", theme::ACCENT, theme::TEXT_DARK, -340.0f)
         .AddListener([&rater] { rater.OnRateBtnClick(); });
-    StackedButton(card, "RemindBtn", "rate_later", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK, -452.0f)
+    StackedButton(card, "RemindBtn", "rate_later", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
+                  -452.0f)
         .AddListener([&rater] { rater.OnRemindMeBtnClick(); });
     return rater;
 }

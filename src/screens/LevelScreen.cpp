@@ -37,13 +37,15 @@ std::string CurrentTestKey() {
 
 // The bar across the top: pause, hearts, timer disk and balance.
 // Returns the pause button, wired once the pause panel exists.
-engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& controller, quiz::LevelHearts& hearts,
-                           economy::CoinsDisplay*& coins) {
+engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& controller,
+                           quiz::LevelHearts& hearts, economy::CoinsDisplay*& coins) {
     engine::GameObject& bar = canvas.CreateChild("TopBar");
     theme::PlaceRow(bar.rectTransform(), 1.0f, TOP_BAR_HEIGHT, -24.0f, 24.0f);
 
-    engine::Button& pause = theme::MakeIconButton(bar, "PauseBtn", "sprites/icons/pause.svg", theme::SURFACE);
-    theme::Place(pause.gameObject().rectTransform(), {0.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
+    engine::Button& pause =
+        theme::MakeIconButton(bar, "PauseBtn", "sprites/icons/pause.svg", theme::SURFACE);
+    theme::Place(pause.gameObject().rectTransform(), {0.0f, 0.5f},
+                 {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
 
     engine::GameObject& row = bar.CreateChild("Hearts");
     theme::Place(row.rectTransform(), {0.0f, 0.5f}, {200.0f, 64.0f}, {112.0f, 0.0f});
@@ -53,7 +55,8 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& co
         engine::Image& empty = theme::MakeIcon(row, name, "sprites/icons/heart_empty.svg");
         theme::Place(empty.gameObject().rectTransform(), {0.0f, 0.5f}, {60.0f, 60.0f},
                      {66.0f * static_cast<float>(i), 0.0f});
-        engine::Image& full = theme::MakeIcon(empty.gameObject(), "Full", "sprites/icons/heart.svg");
+        engine::Image& full =
+            theme::MakeIcon(empty.gameObject(), "Full", "sprites/icons/heart.svg");
         full.gameObject().rectTransform().Stretch();
         full.gameObject().rectTransform().localScale = {0.0f, 0.0f};
         hearts.heartsAnim[i] = &full.gameObject().rectTransform();
@@ -77,9 +80,9 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& co
 }
 
 // A container of the question items or the answer buttons, with its grid and its pool.
-quiz::LevelElementsController& MakeGrid(engine::GameObject& canvas, const std::string& name, float anchorY,
-                                        float height, float offsetY, engine::Prefab prefab,
-                                        ui::SimpleObjectPool*& pool) {
+quiz::LevelElementsController& MakeGrid(engine::GameObject& canvas, const std::string& name,
+                                        float anchorY, float height, float offsetY,
+                                        engine::Prefab prefab, ui::SimpleObjectPool*& pool) {
     engine::GameObject& container = canvas.CreateChild(name);
     theme::PlaceRow(container.rectTransform(), anchorY, height, offsetY);
     container.AddComponent<ui::GridLayout>().spacing = GRID_SPACING;
@@ -107,15 +110,16 @@ void BuildLevelScreen(engine::Scene& scene) {
     engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, coins);
 
     controller.questionsContainerController =
-        &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f), level::QuestionItemPrefab(),
-                  controller.questionItemsObjectPool);
+        &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f),
+                  level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
     // The help buttons' row, above the answers.
     engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
     theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, 440.0f);
     MakeHelpRow(helpBar, help);
-    controller.answersContainerController = &MakeGrid(canvas, "AnswerButtons", 0.0f, 360.0f, 48.0f,
-                                                      level::AnswerButtonPrefab(), controller.answerButtonsObjectPool);
+    controller.answersContainerController =
+        &MakeGrid(canvas, "AnswerButtons", 0.0f, 360.0f, 48.0f, level::AnswerButtonPrefab(),
+                  controller.answerButtonsObjectPool);
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);

@@ -34,7 +34,8 @@ engine::Prefab QuestionItemPrefab() {
         image.cornerRadius = 20.0f;
         image.preserveAspect = true;
         image.raycastTarget = false;
-        engine::Text& label = theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_LIGHT);
+        engine::Text& label =
+            theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_LIGHT);
         label.gameObject().rectTransform().Stretch();
         label.bold = true;
         label.wrap = false;
@@ -47,7 +48,8 @@ engine::Prefab AnswerButtonPrefab() {
         auto& image = root.AddComponent<engine::Image>();
         image.cornerRadius = 20.0f;
         image.preserveAspect = true;
-        engine::Text& label = theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_DARK);
+        engine::Text& label =
+            theme::MakeLabel(root, "Label", "", theme::HEADING_SIZE, theme::TEXT_DARK);
         label.gameObject().rectTransform().Stretch();
         label.bold = true;
         label.wrap = false;
@@ -74,10 +76,11 @@ economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent) {
     engine::Image& pill = theme::MakePanel(parent, "Coins", theme::SURFACE, 36.0f);
     engine::GameObject& object = pill.gameObject();
     pill.raycastTarget = false;
-    theme::Place(theme::MakeIcon(object, "Icon", "sprites/icons/coin.svg").gameObject().rectTransform(), {0.0f, 0.5f},
-                 {56.0f, 56.0f}, {10.0f, 0.0f});
-    engine::Text& amount = theme::MakeLabel(object, "Amount", "", theme::BODY_SIZE, theme::TEXT_DARK,
-                                            engine::TextAlignment::Center);
+    theme::Place(
+        theme::MakeIcon(object, "Icon", "sprites/icons/coin.svg").gameObject().rectTransform(),
+        {0.0f, 0.5f}, {56.0f, 56.0f}, {10.0f, 0.0f});
+    engine::Text& amount = theme::MakeLabel(object, "Amount", "", theme::BODY_SIZE,
+                                            theme::TEXT_DARK, engine::TextAlignment::Center);
     amount.bold = true;
     amount.wrap = false;
     amount.gameObject().rectTransform().Stretch();
@@ -97,7 +100,8 @@ void MakeToast(engine::GameObject& canvas) {
     object.rectTransform().localScale = {0.0f, 0.0f};
     engine::Image& icon = theme::MakeIcon(object, "Icon", "");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {40.0f, 0.0f});
-    engine::Text& text = theme::MakeLabel(object, "Description", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
+    engine::Text& text =
+        theme::MakeLabel(object, "Description", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
     text.wrap = false;
     text.gameObject().rectTransform().Stretch();
     text.gameObject().rectTransform().anchoredPosition = {40.0f, 0.0f};
@@ -110,10 +114,12 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
     engine::GameObject& screen = canvas.CreateChild("LevelStartScreen");
     screen.rectTransform().Stretch();
     screen.AddComponent<engine::Image>().color = theme::PRIMARY;
-    engine::Text& test = MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
+    engine::Text& test =
+        MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
     test.bold = true;
     theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 300.0f);
-    engine::Text& ready = MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
+    engine::Text& ready =
+        MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
     theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 210.0f);
 
     engine::Image& ring = theme::MakePanel(screen, "Disk", theme::PRIMARY_DARK, 130.0f);
@@ -136,7 +142,8 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
 void MakeCorrectionIcon(engine::GameObject& canvas) {
     engine::GameObject& object = canvas.CreateChild("CorrectionIcon");
     theme::Place(object.rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, 60.0f});
-    engine::Image& contour = theme::MakePanel(object, "Contour", quiz::AnswerCorrectionIcon::CORRECT_CONTOUR, 130.0f);
+    engine::Image& contour =
+        theme::MakePanel(object, "Contour", quiz::AnswerCorrectionIcon::CORRECT_CONTOUR, 130.0f);
     contour.gameObject().rectTransform().Stretch();
     contour.raycastTarget = false;
     engine::Image& icon = theme::MakeIcon(object, "Icon", "sprites/icons/check.svg");

@@ -31,8 +31,8 @@ class PausePan;
 namespace screens::level {
 
 // A card on a pop-in panel: the panel object (full-screen, transparent) holds the card "Card".
-engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 cardSize,
-                                 ui::DarkBackgroundFader* backdrop);
+engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 cardSize, ui::DarkBackgroundFader* backdrop);
 
 // Pool templates.
 engine::Prefab QuestionItemPrefab();

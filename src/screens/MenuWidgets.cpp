@@ -90,7 +90,8 @@ ui::ToggleButton& MakeToggle(engine::GameObject& parent, const std::string& name
     thumb.rectTransform().sizeDelta = {THUMB, THUMB};
     thumb.rectTransform().anchoredPosition = {-(TRACK.x / 2.0f - THUMB / 4.0f), 0.0f};
     thumb.raycastTarget = false;
-    engine::Image& face = theme::MakePanel(thumb.gameObject(), "Face", theme::SURFACE, THUMB / 2.0f - 3.0f);
+    engine::Image& face =
+        theme::MakePanel(thumb.gameObject(), "Face", theme::SURFACE, THUMB / 2.0f - 3.0f);
     face.rectTransform().sizeDelta = {THUMB - 6.0f, THUMB - 6.0f};
     face.raycastTarget = false;
     // The touch target is larger than the drawing.

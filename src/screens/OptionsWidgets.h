@@ -19,10 +19,10 @@ namespace screens {
 // A pop-in card ("OptionsPanel") with the two switches and the language chooser.
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic);
-// Two rows ("SoundRow", "MusicRow", `width` × 200 in all) under a "Switches" child of `parent`, with
-// the screen's Options on it. Place the returned component's rectTransform. Options::Instance()
-// is this one once the switches have been active (at the latest when their panel opens): call
-// RefreshToggleBtns() right after opening the panel.
+// Two rows ("SoundRow", "MusicRow", `width` × 200 in all) under a "Switches" child of `parent`,
+// with the screen's Options on it. Place the returned component's rectTransform.
+// Options::Instance() is this one once the switches have been active (at the latest when their
+// panel opens): call RefreshToggleBtns() right after opening the panel.
 menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic, float width = 480.0f);
 menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
 

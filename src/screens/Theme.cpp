@@ -2,7 +2,8 @@
 
 namespace theme {
 
-void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
+void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size,
+           engine::Vec2 offset) {
     rect.anchorMin = anchor;
     rect.anchorMax = anchor;
     rect.pivot = anchor;
@@ -10,7 +11,8 @@ void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size, 
     rect.anchoredPosition = offset;
 }
 
-void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float offsetY, float sideMargin) {
+void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float offsetY,
+              float sideMargin) {
     rect.anchorMin = {0.0f, anchorY};
     rect.anchorMax = {1.0f, anchorY};
     rect.pivot = {0.5f, anchorY};
@@ -43,8 +45,9 @@ engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, en
     return image;
 }
 
-engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                        float fontSize, engine::Color color, engine::TextAlignment alignment) {
+engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name,
+                        const std::string& text, float fontSize, engine::Color color,
+                        engine::TextAlignment alignment) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& label = object.AddComponent<engine::Text>();
     label.text = text;
@@ -54,7 +57,8 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, con
     return label;
 }
 
-engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite) {
+engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name,
+                        const std::string& sprite) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = sprite;
@@ -63,8 +67,9 @@ engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name, con
     return image;
 }
 
-engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                           engine::Color color, engine::Color labelColor) {
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
+                           const std::string& label, engine::Color color,
+                           engine::Color labelColor) {
     engine::Image& background = MakePanel(parent, name, color, TOUCH_TARGET / 2.0f);
     engine::GameObject& object = background.gameObject();
     object.rectTransform().sizeDelta = {400.0f, TOUCH_TARGET};
@@ -74,8 +79,8 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
     return object.AddComponent<engine::Button>();
 }
 
-engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                               engine::Color color) {
+engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& sprite, engine::Color color) {
     engine::Image& background = MakePanel(parent, name, color, TOUCH_TARGET / 2.0f);
     engine::GameObject& object = background.gameObject();
     object.rectTransform().sizeDelta = {TOUCH_TARGET, TOUCH_TARGET};

@@ -15,20 +15,20 @@
 namespace theme {
 
 // --- Palette ---
-inline constexpr engine::Color PRIMARY{0x3F, 0x51, 0xB5, 0xFF};       // indigo 500
-inline constexpr engine::Color PRIMARY_DARK{0x30, 0x3F, 0x9F, 0xFF};  // indigo 700
-inline constexpr engine::Color PRIMARY_LIGHT{0xC5, 0xCA, 0xE9, 0xFF}; // indigo 100
-inline constexpr engine::Color ACCENT{0xFF, 0xC1, 0x07, 0xFF};        // amber 500
-inline constexpr engine::Color SUCCESS{0x4C, 0xAF, 0x50, 0xFF};       // green 500
-inline constexpr engine::Color DANGER{0xF4, 0x43, 0x36, 0xFF};        // red 500
-inline constexpr engine::Color INFO{0x03, 0xA9, 0xF4, 0xFF};          // light blue 500
+inline constexpr engine::Color PRIMARY{0x3F, 0x51, 0xB5, 0xFF};        // indigo 500
+inline constexpr engine::Color PRIMARY_DARK{0x30, 0x3F, 0x9F, 0xFF};   // indigo 700
+inline constexpr engine::Color PRIMARY_LIGHT{0xC5, 0xCA, 0xE9, 0xFF};  // indigo 100
+inline constexpr engine::Color ACCENT{0xFF, 0xC1, 0x07, 0xFF};         // amber 500
+inline constexpr engine::Color SUCCESS{0x4C, 0xAF, 0x50, 0xFF};        // green 500
+inline constexpr engine::Color DANGER{0xF4, 0x43, 0x36, 0xFF};         // red 500
+inline constexpr engine::Color INFO{0x03, 0xA9, 0xF4, 0xFF};           // light blue 500
 inline constexpr engine::Color SURFACE{0xFF, 0xFF, 0xFF, 0xFF};
-inline constexpr engine::Color BACKGROUND{0xEC, 0xEF, 0xF1, 0xFF};    // blue grey 50
-inline constexpr engine::Color DIVIDER{0xCF, 0xD8, 0xDC, 0xFF};       // blue grey 100
-inline constexpr engine::Color TEXT_DARK{0x26, 0x32, 0x38, 0xFF};     // blue grey 900
-inline constexpr engine::Color TEXT_MUTED{0x60, 0x7D, 0x8B, 0xFF};    // blue grey 500
+inline constexpr engine::Color BACKGROUND{0xEC, 0xEF, 0xF1, 0xFF};  // blue grey 50
+inline constexpr engine::Color DIVIDER{0xCF, 0xD8, 0xDC, 0xFF};     // blue grey 100
+inline constexpr engine::Color TEXT_DARK{0x26, 0x32, 0x38, 0xFF};   // blue grey 900
+inline constexpr engine::Color TEXT_MUTED{0x60, 0x7D, 0x8B, 0xFF};  // blue grey 500
 inline constexpr engine::Color TEXT_LIGHT{0xFF, 0xFF, 0xFF, 0xFF};
-inline constexpr engine::Color SCRIM{0x00, 0x00, 0x00, 0x00};         // backdrop, faded in to 80 %
+inline constexpr engine::Color SCRIM{0x00, 0x00, 0x00, 0x00};  // backdrop, faded in to 80 %
 
 // --- Type and spacing (canvas units; the canvas is 720 wide) ---
 inline constexpr float TITLE_SIZE = 56.0f;
@@ -42,27 +42,32 @@ inline constexpr float MARGIN = 32.0f;
 // --- Placement ---
 // Anchors a rectangle at a point of its parent (0..1 on each axis) with the pivot at the same
 // point, so `offset` moves it inwards from that edge or corner.
-void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset = {});
+void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size,
+           engine::Vec2 offset = {});
 // Stretches across the parent's width at a vertical anchor (0 bottom, 1 top), with side margins.
-void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float offsetY, float sideMargin = MARGIN);
+void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float offsetY,
+              float sideMargin = MARGIN);
 
 // --- Widgets ---
 engine::GameObject& MakeCanvas(engine::Scene& scene);
 // A full-screen solid background under everything else of the parent.
 engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color = BACKGROUND);
 // A rounded card.
-engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Color color = SURFACE,
-                         float cornerRadius = CORNER_RADIUS);
-engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                        float fontSize = BODY_SIZE, engine::Color color = TEXT_DARK,
+engine::Image& MakePanel(engine::GameObject& parent, const std::string& name,
+                         engine::Color color = SURFACE, float cornerRadius = CORNER_RADIUS);
+engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name,
+                        const std::string& text, float fontSize = BODY_SIZE,
+                        engine::Color color = TEXT_DARK,
                         engine::TextAlignment alignment = engine::TextAlignment::Center);
 // A picture that keeps its aspect and lets touches through.
-engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite);
+engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name,
+                        const std::string& sprite);
 // A rounded button with a centred label (child "Label").
-engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                           engine::Color color = PRIMARY, engine::Color labelColor = TEXT_LIGHT);
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
+                           const std::string& label, engine::Color color = PRIMARY,
+                           engine::Color labelColor = TEXT_LIGHT);
 // A round button showing an icon (child "Icon").
-engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                               engine::Color color = SURFACE);
+engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& sprite, engine::Color color = SURFACE);
 
 }  // namespace theme

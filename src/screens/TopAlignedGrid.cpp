@@ -7,7 +7,9 @@
 
 namespace screens {
 
-void TopAlignedGrid::Awake() { grid = gameObject().GetComponent<engine::GridLayoutGroup>(); }
+void TopAlignedGrid::Awake() {
+    grid = gameObject().GetComponent<engine::GridLayoutGroup>();
+}
 
 void TopAlignedGrid::Update() {
     if (grid == nullptr) return;

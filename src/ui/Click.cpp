@@ -12,6 +12,8 @@ void Click::OnPointerUp(const engine::PointerEvent&) {
     (void)engine::Tween::Scale(rectTransform(), 1.0f, SCALE_DURATION);
 }
 
-void Click::OnPointerClick(const engine::PointerEvent&) { clickEvent.Invoke(); }
+void Click::OnPointerClick(const engine::PointerEvent&) {
+    clickEvent.Invoke();
+}
 
 }  // namespace ui

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-void DarkBackgroundFader::Start() { Background(); }
+void DarkBackgroundFader::Start() {
+    Background();
+}
 
 engine::Image& DarkBackgroundFader::Background() {
     // A panel may open its backdrop in the frame the backdrop was built, before Start.
@@ -23,7 +25,9 @@ void DarkBackgroundFader::FadeBackground(bool toOpen) {
         image.raycastTarget = true;
         running = engine::Tween::Fade(image, alphaToFade, FADE_DURATION);
     } else {
-        running = engine::Tween::Fade(image, 0.0f, FADE_DURATION).OnComplete([&image] { image.raycastTarget = false; });
+        running = engine::Tween::Fade(image, 0.0f, FADE_DURATION).OnComplete([&image] {
+            image.raycastTarget = false;
+        });
     }
 }
 

@@ -8,11 +8,17 @@
 
 namespace ui {
 
-void Fade::Start() { FadeOut(nullptr); }
+void Fade::Start() {
+    FadeOut(nullptr);
+}
 
-void Fade::FadeIn(std::function<void()> callback) { FadeTo(1.0f, std::move(callback)); }
+void Fade::FadeIn(std::function<void()> callback) {
+    FadeTo(1.0f, std::move(callback));
+}
 
-void Fade::FadeOut(std::function<void()> callback) { FadeTo(0.0f, std::move(callback)); }
+void Fade::FadeOut(std::function<void()> callback) {
+    FadeTo(0.0f, std::move(callback));
+}
 
 void Fade::FadeTo(float alpha, std::function<void()> callback) {
     // Leaving may be asked for in the screen's first frame, before Start.

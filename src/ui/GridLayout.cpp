@@ -6,9 +6,11 @@
 
 namespace ui {
 
-void GridLayout::GetFirstChildren(const engine::GameObject& parent, std::vector<engine::RectTransform*>& out) {
+void GridLayout::GetFirstChildren(const engine::GameObject& parent,
+                                  std::vector<engine::RectTransform*>& out) {
     out.clear();
-    for (std::size_t i = 0; i < parent.childCount(); ++i) out.push_back(&parent.child(i).rectTransform());
+    for (std::size_t i = 0; i < parent.childCount(); ++i)
+        out.push_back(&parent.child(i).rectTransform());
 }
 
 void GridLayout::RefreshLayout() {

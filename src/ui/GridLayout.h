@@ -18,12 +18,13 @@ namespace ui {
 class GridLayout : public engine::Component {
 public:
     engine::Vec2 cellSize{100.0f, 100.0f};
-    float spacing = 0.0f;            // between cells, both ways
-    int constraintColumnCount = 0;   // 0: no maximum, every child in one row
+    float spacing = 0.0f;           // between cells, both ways
+    int constraintColumnCount = 0;  // 0: no maximum, every child in one row
 
     void RefreshLayout();
     // The rectangles of the direct children of parent, in sibling order, active or not.
-    static void GetFirstChildren(const engine::GameObject& parent, std::vector<engine::RectTransform*>& out);
+    static void GetFirstChildren(const engine::GameObject& parent,
+                                 std::vector<engine::RectTransform*>& out);
 
 private:
     std::vector<engine::RectTransform*> children;  // reused between layouts

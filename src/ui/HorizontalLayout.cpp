@@ -7,14 +7,18 @@
 namespace ui {
 
 void HorizontalLayout::AlignHorizontally() {
-    std::erase_if(childs, [](const engine::RectTransform* child) { return !child->gameObject().activeSelf(); });
+    std::erase_if(childs, [](const engine::RectTransform* child) {
+        return !child->gameObject().activeSelf();
+    });
     const int n = static_cast<int>(childs.size());
     if (n == 0) return;
     const engine::Vec2 size = rectTransform().Size();
     const float count = static_cast<float>(n);
     spacing = (size.x - static_cast<float>(n * width + n - 1)) / count * 0.5f;
     const int wholeSpacing = static_cast<int>(spacing);
-    const float x0 = (size.x - static_cast<float>(n * width + (n - 1) * wholeSpacing) + static_cast<float>(width)) * 0.5f;
+    const float x0 = (size.x - static_cast<float>(n * width + (n - 1) * wholeSpacing) +
+                      static_cast<float>(width)) *
+                     0.5f;
     for (int i = 0; i < n; ++i)
         childs[static_cast<std::size_t>(i)]->anchoredPosition = {
             x0 + static_cast<float>(i) * (spacing + static_cast<float>(width)), -size.y * 0.5f};

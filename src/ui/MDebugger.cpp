@@ -18,6 +18,8 @@ void MDebugger::Awake() {
     gameObject().DontDestroyOnLoad();
 }
 
-void MDebugger::Print(const std::string& t) { debugText->text += t + "\n---\n "; }
+void MDebugger::Print(const std::string& t) {
+    debugText->text += t + "\n---\n ";
+}
 
 }  // namespace ui

@@ -13,7 +13,8 @@ engine::GameObject& SimpleObjectPool::GetObject() {
         return parked;
     }
     assert(template_ && "SimpleObjectPool: no template to copy");
-    engine::GameObject& copy = scene().Instantiate(template_, nullptr, gameObject().name() + "(Clone)");
+    engine::GameObject& copy =
+        scene().Instantiate(template_, nullptr, gameObject().name() + "(Clone)");
     copy.AddComponent<PooledObject>().pool = this;
     return copy;
 }
@@ -21,7 +22,8 @@ engine::GameObject& SimpleObjectPool::GetObject() {
 void SimpleObjectPool::ReturnObject(engine::GameObject& toReturn) {
     const PooledObject* marker = toReturn.GetComponent<PooledObject>();
     if (!marker || marker->pool != this) {
-        engine::Log::Warning(toReturn.name(), " was returned to a pool it wasn't spawned from! Destroying.");
+        engine::Log::Warning(toReturn.name(),
+                             " was returned to a pool it wasn't spawned from! Destroying.");
         scene().Destroy(toReturn);
         return;
     }
@@ -30,7 +32,8 @@ void SimpleObjectPool::ReturnObject(engine::GameObject& toReturn) {
     inactiveInstances.push(&toReturn);
 }
 
-void SimpleObjectPool::SpawnObject(std::vector<engine::GameObject*>& list, int count, engine::GameObject& parent) {
+void SimpleObjectPool::SpawnObject(std::vector<engine::GameObject*>& list, int count,
+                                   engine::GameObject& parent) {
     for (int i = 0; i < count; ++i) {
         engine::GameObject& spawned = GetObject();
         // Positions are 2D, so there is no depth to reset.
@@ -45,4 +48,3 @@ void SimpleObjectPool::RemoveOldSetup(std::vector<engine::GameObject*>& list) {
 }
 
 }  // namespace ui
-

@@ -54,7 +54,8 @@ public:
     template <class Holder, class Data>
     static void SpawnObjects(SimpleObjectPool& pool, std::span<const Data> data,
                              std::vector<engine::GameObject*>& list, engine::GameObject& parent) {
-        static_assert(std::is_base_of_v<IPooledItem<Data>, Holder>, "SpawnObjects: Holder must be an IPooledItem<Data>");
+        static_assert(std::is_base_of_v<IPooledItem<Data>, Holder>,
+                      "SpawnObjects: Holder must be an IPooledItem<Data>");
         pool.SpawnObject(list, static_cast<int>(data.size()), parent);
         for (std::size_t i = 0; i < list.size() && i < data.size(); ++i) {
             if (Holder* holder = list[i]->GetComponent<Holder>()) {

@@ -20,7 +20,8 @@ void SlidingPan::Awake() {
     panRect = &rectTransform();
     const engine::GameObject* canvas = scene().Find("Canvas");
     if (!canvas) {
-        engine::Log::Error("Panel ", gameObject().Path(), " found no Canvas: it opens and closes in place");
+        engine::Log::Error("Panel ", gameObject().Path(),
+                           " found no Canvas: it opens and closes in place");
         return;
     }
     const engine::Vec2 size = canvas->rectTransform().Size();
@@ -89,7 +90,9 @@ void SlidingPan::ClosePanWithoutSound() {
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
 }
 
-void SlidingPan::OnOpenFinish() { OnLerpEnd.Invoke(true); }
+void SlidingPan::OnOpenFinish() {
+    OnLerpEnd.Invoke(true);
+}
 
 void SlidingPan::OnCloseFinish() {
     OnLerpEnd.Invoke(false);

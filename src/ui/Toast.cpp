@@ -20,7 +20,8 @@ void Toast::Start() {
 }
 
 void Toast::SetupAndShow(const std::string& icon, const std::string& description) {
-    assert(ToastIcon && ToastDescription && "Toast: the layout must set ToastIcon and ToastDescription");
+    assert(ToastIcon && ToastDescription &&
+           "Toast: the layout must set ToastIcon and ToastDescription");
     gameObject().SetActive(true);
     ToastIcon->sprite = icon;
     ToastDescription->text = description;

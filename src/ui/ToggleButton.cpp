@@ -40,8 +40,10 @@ engine::Routine ToggleButton::UpdateToggleDisplay() {
     float elapsed = 0.0f;
     while (elapsed < ANIMATION_DURATION) {
         const float factor = elapsed / ANIMATION_DURATION;
-        backgroundImage->color = engine::Color::Lerp(backgroundImage->color, toBackgroundColor, factor);
-        toggleDiskRect->anchoredPosition = engine::Lerp(toggleDiskRect->anchoredPosition, toPosition, factor);
+        backgroundImage->color =
+            engine::Color::Lerp(backgroundImage->color, toBackgroundColor, factor);
+        toggleDiskRect->anchoredPosition =
+            engine::Lerp(toggleDiskRect->anchoredPosition, toPosition, factor);
         elapsed += engine::Time::deltaTime;
         co_await engine::EndOfFrame();
     }

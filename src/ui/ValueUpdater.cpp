@@ -8,7 +8,9 @@
 
 namespace ui {
 
-void ValueUpdater::Start() { Label(); }
+void ValueUpdater::Start() {
+    Label();
+}
 
 engine::Text& ValueUpdater::Label() {
     // Callers may count in the frame the label was built, before Start.
@@ -17,11 +19,17 @@ engine::Text& ValueUpdater::Label() {
     return *valueText;
 }
 
-void ValueUpdater::Init() { Label().SetNumber(0); }
+void ValueUpdater::Init() {
+    Label().SetNumber(0);
+}
 
-void ValueUpdater::UpdateValue(float from, float to) { StartRoutine(StartUpdating(from, to)); }
+void ValueUpdater::UpdateValue(float from, float to) {
+    StartRoutine(StartUpdating(from, to));
+}
 
-void ValueUpdater::Show(float value) { Label().SetNumber(static_cast<int>(value)); }
+void ValueUpdater::Show(float value) {
+    Label().SetNumber(static_cast<int>(value));
+}
 
 engine::Routine ValueUpdater::StartUpdating(float from, float to) {
     float elapsed = 0.0f;

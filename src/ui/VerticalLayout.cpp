@@ -7,9 +7,9 @@
 namespace ui {
 
 void VerticalLayout::AllignVertically() {
-    childsCount = static_cast<int>(std::count_if(childs.begin(), childs.end(), [](const engine::RectTransform* child) {
-        return child->gameObject().activeSelf();
-    }));
+    childsCount = static_cast<int>(std::count_if(
+        childs.begin(), childs.end(),
+        [](const engine::RectTransform* child) { return child->gameObject().activeSelf(); }));
     if (childsCount == 0) return;
     const engine::Vec2 size = rectTransform().Size();
     const float count = static_cast<float>(childsCount);

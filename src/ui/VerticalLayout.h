@@ -15,12 +15,12 @@ namespace ui {
 
 class VerticalLayout : public engine::Component {
 public:
-    bool fitInParent = false;   // true: the rows and their gaps fill the height
-    float height = 100.0f;      // row height when not fitting
-    float spacing = 0.0f;       // gap above each row (and below the last when fitting)
+    bool fitInParent = false;  // true: the rows and their gaps fill the height
+    float height = 100.0f;     // row height when not fitting
+    float spacing = 0.0f;      // gap above each row (and below the last when fitting)
     float horizontalMargin = 0.0f;
     std::vector<engine::RectTransform*> childs;  // from the layout, in order
-    int childsCount = 0;        // active rows, recomputed at every layout
+    int childsCount = 0;                         // active rows, recomputed at every layout
 
     void AllignVertically();
 };

@@ -41,8 +41,8 @@ std::map<std::string, std::string> GeneratedFiles(const fs::path& root) {
 }
 
 int RunGenerator(const std::string& folder, const std::string& arguments = "") {
-    const std::string command = std::string("\"") + TAVRIN_CATGEN + "\" \"" + folder + "\" " +
-                                arguments + " > /dev/null";
+    const std::string command =
+        std::string("\"") + TAVRIN_CATGEN + "\" \"" + folder + "\" " + arguments + " > /dev/null";
     return std::system(command.c_str());
 }
 
@@ -64,11 +64,13 @@ TEST(Catalogue, GeneratorReproducesThePackagedContentByteForByte) {
         if (it == packaged.end()) {
             ADD_FAILURE() << "data/" << name << " is not committed: regenerate the content";
         } else if (it->second != text) {
-            ADD_FAILURE() << "data/" << name << " differs from the generator's output: regenerate it";
+            ADD_FAILURE() << "data/" << name
+                          << " differs from the generator's output: regenerate it";
         }
     }
     for (const auto& [name, text] : packaged)
-        if (!fresh.count(name)) ADD_FAILURE() << "data/" << name << " is no longer generated: remove it";
+        if (!fresh.count(name))
+            ADD_FAILURE() << "data/" << name << " is no longer generated: remove it";
 }
 
 TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
@@ -87,9 +89,11 @@ TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
         SCOPED_TRACE(entry.path().string());
         const std::string svg = ReadText(entry.path());
         EXPECT_EQ(entry.path().extension(), ".svg");
-        EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 128 128\"", 0), 0u);
+        EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 128 128\"", 0),
+                  0u);
         EXPECT_NE(svg.find("</svg>"), std::string::npos);
-        for (const char* unsupported : {"<text", "<filter", "<image", "<use", "href", "url(", "<style"})
+        for (const char* unsupported :
+             {"<text", "<filter", "<image", "<use", "href", "url(", "<style"})
             EXPECT_EQ(svg.find(unsupported), std::string::npos) << unsupported;
         EXPECT_LE(svg.size(), 4096u) << "a quiz picture stays small";
     }
@@ -97,16 +101,19 @@ TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
 
 TEST(Catalogue, EveryCategoryAndTestIsNamedInBothLanguages) {
     const engine::JsonValue catalogue = engine::JsonValue::parse(ReadText(DATA / "catalogue.json"));
-    const engine::JsonValue names = engine::JsonValue::parse(ReadText(DATA / "catalogue_names.json"));
+    const engine::JsonValue names =
+        engine::JsonValue::parse(ReadText(DATA / "catalogue_names.json"));
     std::size_t keys = 0;
     for (const auto& category : catalogue["tests"]) {
         std::vector<std::string> recordKeys{category["name"].get<std::string>()};
-        for (const auto& test : category["testItemData"]) recordKeys.push_back(test["name"].get<std::string>());
+        for (const auto& test : category["testItemData"])
+            recordKeys.push_back(test["name"].get<std::string>());
         for (const std::string& key : recordKeys) {
             ++keys;
             for (const char* language : {"en", "fr"}) {
                 ASSERT_TRUE(names[language].contains(key)) << language << " lacks " << key;
-                EXPECT_FALSE(names[language][key].get<std::string>().empty()) << language << " " << key;
+                EXPECT_FALSE(names[language][key].get<std::string>().empty())
+                    << language << " " << key;
             }
         }
     }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "core/BtnClick.h"
 #include "core/PersistentObject.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/GameHarness.h"
 
 using core::AudioManager;
 using Kind = engine::AudioCall::Kind;
@@ -46,7 +46,9 @@ protected:
         game.LoadScreen(0);
         return *AudioManager::Instance();
     }
-    int Plays(const std::string& clip) const { return recorder->Count(Kind::Play, engine::Paths::Data(clip)); }
+    int Plays(const std::string& clip) const {
+        return recorder->Count(Kind::Play, engine::Paths::Data(clip));
+    }
     int PlaysInAll() const {
         int plays = 0;
         for (const engine::AudioCall& call : recorder->calls()) plays += call.kind == Kind::Play;
@@ -59,10 +61,10 @@ protected:
 
 TEST_F(AudioManagerTest, TheTableHoldsElevenNumberedSoundsWithOnePlayerEach) {
     AudioManager& audio = Boot();
-    const std::vector<std::string> clips{"sounds/tap.wav",   "sounds/close.wav", "sounds/right.wav",
-                                         "sounds/wrong.wav", "sounds/music.wav", "sounds/coins.wav",
-                                         "sounds/end.wav",   "",                 "sounds/clock.wav",
-                                         "sounds/letter.wav", "sounds/wheel_stop.wav"};
+    const std::vector<std::string> clips{
+        "sounds/tap.wav",   "sounds/close.wav",  "sounds/right.wav",     "sounds/wrong.wav",
+        "sounds/music.wav", "sounds/coins.wav",  "sounds/end.wav",       "",
+        "sounds/clock.wav", "sounds/letter.wav", "sounds/wheel_stop.wav"};
     ASSERT_EQ(audio.sounds.size(), clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) {
         SCOPED_TRACE(i);
@@ -164,7 +166,8 @@ TEST_F(AudioManagerTest, TheSwitchesAreStoredWhenTheGamePausesAndQuitsButNotWhen
 }
 
 TEST_F(AudioManagerTest, TheLongLivedObjectCarriesItAndItsMusicAcrossScreenChanges) {
-    game.scene().RegisterScreen(0, [](engine::Scene& scene) { core::BuildPersistentObject(scene); });
+    game.scene().RegisterScreen(0,
+                                [](engine::Scene& scene) { core::BuildPersistentObject(scene); });
     game.scene().RegisterScreen(1, [](engine::Scene& scene) { scene.CreateObject("Menu"); });
     game.LoadScreen(0);
     ASSERT_NE(AudioManager::Instance(), nullptr);
@@ -207,9 +210,10 @@ protected:
     std::vector<core::Sound> Read(const std::string& json) {
         const std::string path = folder.File("sounds.json");
         std::ofstream(path) << json;
-        const auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
+        const auto previous =
+            engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+                if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            });
         std::vector<core::Sound> table = AudioManager::LoadSoundTable(path);
         engine::Log::SetSink(previous);
         return table;
@@ -219,7 +223,8 @@ protected:
 
     testing_support::TempDir folder;
     std::vector<std::string> errors;
-    std::shared_ptr<engine::RecordingAudioBackend> recorder = std::make_shared<engine::RecordingAudioBackend>();
+    std::shared_ptr<engine::RecordingAudioBackend> recorder =
+        std::make_shared<engine::RecordingAudioBackend>();
 };
 
 TEST_F(SoundTableTest, AnUnreadableTableIsReportedAndLeavesTheGameSilent) {

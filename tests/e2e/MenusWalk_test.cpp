@@ -16,9 +16,9 @@ namespace {
 int RunScript(const std::string& script, std::string& errors) {
     testing_support::TempDir dir;
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + TAVRIN_EXECUTABLE +
-                                " --headless --fixed-dt 0.0333 --lang en --seed 7 --save-dir " + dir.path() +
-                                " --script " + TAVRIN_SOURCE_DIR + "/tests/e2e/" + script + " 2>" +
-                                dir.File("stderr.txt");
+                                " --headless --fixed-dt 0.0333 --lang en --seed 7 --save-dir " +
+                                dir.path() + " --script " + TAVRIN_SOURCE_DIR + "/tests/e2e/" +
+                                script + " 2>" + dir.File("stderr.txt");
     const int status = std::system(command.c_str());
     std::ifstream log(dir.File("stderr.txt"));
     std::stringstream text;

@@ -51,7 +51,9 @@ protected:
         game.Advance(0.8f);
     }
 
-    static std::string Text(const char* key) { return core::LocalizationManager::Instance()->LabelText(key); }
+    static std::string Text(const char* key) {
+        return core::LocalizationManager::Instance()->LabelText(key);
+    }
     std::string Shown(const std::string& path) { return game.Find<engine::Text>(path)->text; }
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
     int Played(const char* clip) {
@@ -127,7 +129,8 @@ TEST_F(ShopTest, AMessageOfTwentyFiveCharactersIsWholeTwoAndAHalfSecondsAfterThe
     for (float typed = 0.0f; typed < 2.3f; typed += game.step()) {
         const std::string shown = TypedMessage();
         ASSERT_EQ(message.compare(0, shown.size(), shown), 0) << shown;
-        ASSERT_NE(static_cast<unsigned char>(message[shown.size()]) & 0xC0, 0x80) << "half a letter: " << shown;
+        ASSERT_NE(static_cast<unsigned char>(message[shown.size()]) & 0xC0, 0x80)
+            << "half a letter: " << shown;
         game.Frames(1);
     }
     EXPECT_NE(TypedMessage(), message);

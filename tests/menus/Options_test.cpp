@@ -72,7 +72,8 @@ TEST_F(OptionsTest, ThereAndBackBeforeClosingChangesNothing) {
 
 TEST_F(OptionsTest, TheSwitchesShowAndChangeTheStoredSettingsAtOnce) {
     core::AudioManager& audio = *core::AudioManager::Instance();
-    EXPECT_TRUE(game.Find<ui::ToggleButton>("Canvas/OptionsPanel/Switches/SoundRow/Toggle")->isToggleOn);
+    EXPECT_TRUE(
+        game.Find<ui::ToggleButton>("Canvas/OptionsPanel/Switches/SoundRow/Toggle")->isToggleOn);
     game.Click("Canvas/OptionsPanel/Switches/SoundRow/Toggle");
     EXPECT_FALSE(audio.isSoundOn);
     const int music = Plays("sounds/music.wav");

@@ -115,7 +115,8 @@ protected:
     void ComeBack(int category, int test, int stars = 0) {
         Boot();
         core::DataController& data = *core::DataController::Instance();
-        auto& levels = Save().categoryDataSavedList[category].testItemDataSavedList[test].levelButtonDataList;
+        auto& levels =
+            Save().categoryDataSavedList[category].testItemDataSavedList[test].levelButtonDataList;
         if (!levels.empty()) levels[0].obtainedStars = stars;
         data.fromLevel = true;
         data.clickedCategoryIndex = category;
@@ -146,7 +147,8 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);
     EXPECT_TRUE(SelectionManager::Instance()->isClickAllowed);
     game.Advance(0.5f);
-    EXPECT_EQ(Text("Canvas/Levels/Header/Progress/Row/Percent"), "10 %") << "the test's bar counts as it shows";
+    EXPECT_EQ(Text("Canvas/Levels/Header/Progress/Row/Percent"), "10 %")
+        << "the test's bar counts as it shows";
 
     game.Advance(0.4f);  // the screen's own fade has cleared
     game.PressBack();    // back to the tests list, with the normal fade

@@ -15,12 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
+#include "quiz/ExplanationBtn.h"
+#include "quiz/ExplanationPan.h"
 #include "quiz/IndicationsPan.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelHearts.h"
 #include "support/GameHarness.h"
-#include "quiz/ExplanationBtn.h"
-#include "quiz/ExplanationPan.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -64,16 +64,23 @@ protected:
     void AnswerRight() {
         const int question = level->currentQuestionIndex;
         level->OnAnswerButtonClick(true);
-        AdvanceUntil([this, question] { return level->currentQuestionIndex == question + 1 && level->IsLevelActive(); },
-                     2.0f);
+        AdvanceUntil(
+            [this, question] {
+                return level->currentQuestionIndex == question + 1 && level->IsLevelActive();
+            },
+            2.0f);
         game.Advance(0.6f);
     }
     void Tap(engine::Button* button) { game.Click(button->gameObject().Path()); }
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
     std::string Toast() const { return ui::Toast::Instance()->ToastDescription->text; }
     bool ShopOpen() const { return economy::LevelShopPan::Instance()->gameObject().activeSelf(); }
-    int Played(const char* clip) { return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip)); }
-    static std::string Localized(const char* key) { return core::LocalizationManager::Instance()->LabelText(key); }
+    int Played(const char* clip) {
+        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
+    }
+    static std::string Localized(const char* key) {
+        return core::LocalizationManager::Instance()->LabelText(key);
+    }
 
     testing_support::GameHarness game;
     Help* help = nullptr;
@@ -96,12 +103,17 @@ TEST_F(HelpTest, EachOptionChargesItsPriceShowsItsToastAndDoesWhatItSays) {
         {"fifty", &Help::fiftyBtn, 100, "50 / 50", false, true,
          [](Help&, LevelController& l) {
              int gone = 0;
-             for (const engine::GameObject* b : l.answerButtonObjects) gone += b->rectTransform().localScale.x < 0.01f;
+             for (const engine::GameObject* b : l.answerButtonObjects)
+                 gone += b->rectTransform().localScale.x < 0.01f;
              return gone == static_cast<int>(l.answerButtonObjects.size()) / 2;
          }},
-        {"vote", &Help::voteBtn, 150, "Votes ...", false, true, [](Help& h, LevelController&) { return h.vote; }},
-        {"skip", &Help::skipBtn, 120, "skipped", true, false,  // the next question brings a fresh button
-         [](Help&, LevelController& l) { return l.currentQuestionIndex == 1 && l.correctAnswersCount == 1; }},
+        {"vote", &Help::voteBtn, 150, "Votes ...", false, true,
+         [](Help& h, LevelController&) { return h.vote; }},
+        {"skip", &Help::skipBtn, 120, "skipped", true,
+         false,  // the next question brings a fresh button
+         [](Help&, LevelController& l) {
+             return l.currentQuestionIndex == 1 && l.correctAnswersCount == 1;
+         }},
         {"explanation", &Help::expBtn, 200, "explanation", true, false,
          [](Help& h, LevelController&) { return h.explaining; }},
     };
@@ -161,7 +173,8 @@ TEST_F(HelpTest, ARefusedHeartChargesNothing) {
     EXPECT_EQ(Toast(), "Maximum number of Lives");
 
     level->OnAnswerButtonClick(false);
-    AdvanceUntil([this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); }, 2.0f);
+    AdvanceUntil([this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); },
+                 2.0f);
     Tap(help->heartBtn);
     EXPECT_EQ(Coins(), 890);
     EXPECT_EQ(quiz::LevelHearts::Instance()->GetActiveHeartsCount(), 3);
@@ -181,7 +194,8 @@ TEST_F(HelpTest, ABoughtExplanationIsSavedShowsItsDotAndReopensForFreeInALaterPl
     EXPECT_EQ(Coins(), 800);
     EXPECT_FLOAT_EQ(help->explanationBtn->dot->localScale.x, 1.0f);
     EXPECT_TRUE(help->explaining);
-    for (engine::Button* b : {help->skipBtn, help->voteBtn, help->fiftyBtn, help->timeBtn}) EXPECT_FALSE(b->interactable);
+    for (engine::Button* b : {help->skipBtn, help->voteBtn, help->fiftyBtn, help->timeBtn})
+        EXPECT_FALSE(b->interactable);
     const std::string& shown = help->explanationPan->explanationText->text;
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(shown, help->explanationItem.explanationText);
@@ -265,8 +279,11 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
 
 TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
     Play(0, 1000, false);
-    AdvanceUntil([this] { return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f; },
-                 2.0f);
+    AdvanceUntil(
+        [this] {
+            return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
+        },
+        2.0f);
     game.PressBack();
     EXPECT_TRUE(level->IsLevelActive());
     game.Advance(0.5f);
@@ -275,8 +292,11 @@ TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
 
 TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
     Play(0, 1000, false);
-    AdvanceUntil([this] { return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f; },
-                 2.0f);
+    AdvanceUntil(
+        [this] {
+            return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
+        },
+        2.0f);
     auto& pages = *help->indicationObj->GetComponent<quiz::IndicationsPan>();
     const std::string root = help->indicationObj->Path();
     EXPECT_FALSE(pages.prevBtn->interactable);
@@ -284,7 +304,8 @@ TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
         game.Click(root + "/Navigation/NextButton");
         game.Advance(0.35f);
         EXPECT_EQ(pages.swipeIndex, page);
-        EXPECT_FLOAT_EQ(pages.contentRectTransform->anchoredPosition.x, -quiz::IndicationsPan::PAGE_WIDTH * page);
+        EXPECT_FLOAT_EQ(pages.contentRectTransform->anchoredPosition.x,
+                        -quiz::IndicationsPan::PAGE_WIDTH * page);
         EXPECT_EQ(pages.toggles[static_cast<std::size_t>(page)]->color, pages.toggleOnColor);
         EXPECT_EQ(pages.toggles[static_cast<std::size_t>(page - 1)]->color, pages.toggleOffColor);
         EXPECT_TRUE(pages.prevBtn->interactable);

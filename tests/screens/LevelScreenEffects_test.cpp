@@ -12,7 +12,9 @@ namespace {
 
 using level_testing::LevelScreenTest;
 
-float VoteOf(engine::GameObject* button) { return button->GetComponent<quiz::AnswerButtonHolder>()->voteFill->fillAmount; }
+float VoteOf(engine::GameObject* button) {
+    return button->GetComponent<quiz::AnswerButtonHolder>()->voteFill->fillAmount;
+}
 bool IsCorrect(engine::GameObject* button) {
     return button->GetComponent<quiz::AnswerButtonHolder>()->answerButtonData.isCorrect;
 }
@@ -46,12 +48,14 @@ TEST_F(LevelScreenTest, AVoteBarGrowsOverHalfASecondAndANewQuestionEmptiesIt) {
     Start(1, 0, 0);
     Level().OnVoteBtnClick();
     game.Frames(1);
-    engine::GameObject* right = *std::find_if(Level().answerButtonObjects.begin(), Level().answerButtonObjects.end(), IsCorrect);
+    engine::GameObject* right = *std::find_if(Level().answerButtonObjects.begin(),
+                                              Level().answerButtonObjects.end(), IsCorrect);
     const float early = VoteOf(right);
     game.Advance(0.6f);
     EXPECT_LT(early, VoteOf(right));
     Play("R");
-    for (engine::GameObject* button : Level().answerButtonObjects) EXPECT_FLOAT_EQ(VoteOf(button), 0.0f);
+    for (engine::GameObject* button : Level().answerButtonObjects)
+        EXPECT_FLOAT_EQ(VoteOf(button), 0.0f);
 }
 
 TEST_F(LevelScreenTest, FiftyFiftyShrinksHalfTheButtonsAndNeverTheRightOne) {
@@ -74,11 +78,13 @@ TEST_F(LevelScreenTest, FiftyFiftyShrinksHalfTheButtonsAndNeverTheRightOne) {
     }
 }
 
-TEST_F(LevelScreenTest, AFiftyFiftyBoughtWhileTheAnswersGrowInStillTakesHalfAwayAndStaysOnItsQuestion) {
+TEST_F(LevelScreenTest,
+       AFiftyFiftyBoughtWhileTheAnswersGrowInStillTakesHalfAwayAndStaysOnItsQuestion) {
     Start(1, 0, 0);
     const auto scales = [this] {
         std::vector<float> out;
-        for (engine::GameObject* button : Level().answerButtonObjects) out.push_back(button->rectTransform().localScale.x);
+        for (engine::GameObject* button : Level().answerButtonObjects)
+            out.push_back(button->rectTransform().localScale.x);
         return out;
     };
     for (int draw = 0; draw < 10; ++draw) {
@@ -88,8 +94,10 @@ TEST_F(LevelScreenTest, AFiftyFiftyBoughtWhileTheAnswersGrowInStillTakesHalfAway
         Level().OnFifityBtnClick();
         game.Advance(1.0f);
         const std::vector<float> after = scales();
-        EXPECT_EQ(std::count(after.begin(), after.end(), 0.0f), static_cast<long>(after.size() / 2));
-        EXPECT_EQ(std::count(after.begin(), after.end(), 1.0f), static_cast<long>(after.size() - after.size() / 2));
+        EXPECT_EQ(std::count(after.begin(), after.end(), 0.0f),
+                  static_cast<long>(after.size() / 2));
+        EXPECT_EQ(std::count(after.begin(), after.end(), 1.0f),
+                  static_cast<long>(after.size() - after.size() / 2));
 
         // The next question reuses the pooled buttons: none of them may be taken away.
         Level().OnFifityBtnClick();
@@ -160,8 +168,11 @@ TEST_F(LevelScreenTest, TheExplanationOfTheQuestionOnScreenComesFromTheLanguageF
     const core::ExplanationItem item = Level().FetchExplanationData();
     EXPECT_EQ(item.expIndex, 1);
     const core::ExplanationData& all = core::LocalizationManager::Instance()->GetExplanationData();
-    const std::string& expected =
-        all.categoryExplanations.at(1).TestExplanations.at(0).levelExplanations.at(0).explanationItems.at(1).explanationText;
+    const std::string& expected = all.categoryExplanations.at(1)
+                                      .TestExplanations.at(0)
+                                      .levelExplanations.at(0)
+                                      .explanationItems.at(1)
+                                      .explanationText;
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(item.explanationText, expected);
 

@@ -44,20 +44,24 @@ protected:
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot() {
         game.LoadScreen(screens::STARTUP);
-        while (!core::LocalizationManager::Instance() || !core::LocalizationManager::Instance()->isReady)
+        while (!core::LocalizationManager::Instance() ||
+               !core::LocalizationManager::Instance()->isReady)
             game.Frames(1);
     }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
     int Hearts() { return quiz::LevelHearts::Instance()->GetActiveHeartsCount(); }
     core::LevelButtonData& Saved(int category, int test, int level) {
-        return Data().gameData.categoryDataSavedList[static_cast<std::size_t>(category)]
+        return Data()
+            .gameData.categoryDataSavedList[static_cast<std::size_t>(category)]
             .testItemDataSavedList[static_cast<std::size_t>(test)]
             .levelButtonDataList[static_cast<std::size_t>(level)];
     }
     std::size_t LevelCount(int category, int test) {
         if (!core::DataController::Instance()) Boot();
-        return Data().tests[static_cast<std::size_t>(category)].testItemData[static_cast<std::size_t>(test)]
+        return Data()
+            .tests[static_cast<std::size_t>(category)]
+            .testItemData[static_cast<std::size_t>(test)]
             .levelDataList.size();
     }
 
@@ -115,7 +119,8 @@ protected:
 private:
     // The way out of a level; what the selection screen shows is none of these tests' business.
     const bool selectionRegistered = [this] {
-        game.scene().RegisterScreen(screens::SELECTION, [](engine::Scene& scene) { scene.CreateObject("Selection"); });
+        game.scene().RegisterScreen(screens::SELECTION,
+                                    [](engine::Scene& scene) { scene.CreateObject("Selection"); });
         return true;
     }();
 };

@@ -5,7 +5,6 @@
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 
-
 namespace {
 
 using level_testing::LevelScreenTest;
@@ -172,10 +171,11 @@ TEST_F(LevelScreenTest, APlayedLevelReachesTheSaveFileWhenTheGameGoesToTheBackgr
 
     core::GameData saved;
     std::string error;
-    ASSERT_TRUE(core::ReadSaveJson(fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
-                                   error))
+    ASSERT_TRUE(core::ReadSaveJson(
+        fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved, error))
         << error;
-    const core::LevelButtonData& level = saved.categoryDataSavedList[1].testItemDataSavedList[0].levelButtonDataList[0];
+    const core::LevelButtonData& level =
+        saved.categoryDataSavedList[1].testItemDataSavedList[0].levelButtonDataList[0];
     EXPECT_EQ(level.obtainedStars, 3);
     EXPECT_EQ(level.speed, 441);
     EXPECT_EQ(level.attention, 900);

@@ -28,9 +28,9 @@ TEST_F(LevelResultsTest, StarsSpeedAttentionAndTheBetterMeanFollowTheAnswersOfAF
         bool better, earns;
     };
     const Case cases[] = {
-        {"RRRRR", 3, 150, 900, true, true},  {"RRRRW", 2, 120, 720, true, true},
-        {"RRRWW", 2, 90, 540, true, true},   {"RRWWW", 2, 60, 360, true, true},
-        {"RWWW", 1, 30, 180, true, true},    {"WWW", 0, 0, 0, false, false},
+        {"RRRRR", 3, 150, 900, true, true}, {"RRRRW", 2, 120, 720, true, true},
+        {"RRRWW", 2, 90, 540, true, true},  {"RRWWW", 2, 60, 360, true, true},
+        {"RWWW", 1, 30, 180, true, true},   {"WWW", 0, 0, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
@@ -56,7 +56,8 @@ TEST_F(LevelResultsTest, FiveRightAnswersWithTheirTimesLeftAddUpToTheSpeedSum) {
     EXPECT_EQ(Result().StarsCount, 3);
     SettleResults();
     EXPECT_EQ(TextOf(std::string(CARD) + "Speed/Value"), "441");
-    EXPECT_FLOAT_EQ(game.Find<engine::Image>(std::string(CARD) + "Speed/Bar/Fill")->fillAmount, 0.49f);
+    EXPECT_FLOAT_EQ(game.Find<engine::Image>(std::string(CARD) + "Speed/Bar/Fill")->fillAmount,
+                    0.49f);
     EXPECT_EQ(TextOf(std::string(CARD) + "Flexibility/Value"), "670");
 }
 
@@ -64,14 +65,16 @@ TEST_F(LevelResultsTest, AReplayKeepsTheBestStarsRaisesTheBestScoresAndComparesM
     Start(1, 0, 0);
     Play("RRRRR", 10.0f);  // Speed 150, Attention 900: mean 525
     EXPECT_EQ(Saved(1, 0, 0).obtainedStars, 3);
-    const int testStars = Data().gameData.categoryDataSavedList[1].testItemDataSavedList[0].TestItemStars;
+    const int testStars =
+        Data().gameData.categoryDataSavedList[1].testItemDataSavedList[0].TestItemStars;
 
     Start(1, 0, 0);
     Play("RRRRW", 50.0f);  // Speed 600, Attention 720: mean 660
     EXPECT_TRUE(Result().isFlexibilityHigher);
     EXPECT_FALSE(Result().willEarnCoins);
     EXPECT_EQ(Saved(1, 0, 0).obtainedStars, 3);
-    EXPECT_EQ(Data().gameData.categoryDataSavedList[1].testItemDataSavedList[0].TestItemStars, testStars);
+    EXPECT_EQ(Data().gameData.categoryDataSavedList[1].testItemDataSavedList[0].TestItemStars,
+              testStars);
     EXPECT_EQ(Saved(1, 0, 0).speed, 600);
     EXPECT_EQ(Saved(1, 0, 0).attention, 900);
     SettleResults();
@@ -85,7 +88,8 @@ TEST_F(LevelResultsTest, AReplayKeepsTheBestStarsRaisesTheBestScoresAndComparesM
     EXPECT_FALSE(Result().isFlexibilityHigher);
     SettleResults();
     EXPECT_EQ(TextOf(std::string(CARD) + "Description"), "You can do better!");
-    EXPECT_EQ(game.Find<engine::Text>(std::string(CARD) + "Description")->color, quiz::EndLevelMenuPan::BETTER_COLOR);
+    EXPECT_EQ(game.Find<engine::Text>(std::string(CARD) + "Description")->color,
+              quiz::EndLevelMenuPan::BETTER_COLOR);
 }
 
 TEST_F(LevelResultsTest, TheCoinsArePaidOnceWhenThePanelHasArrivedAndBothCountersCountTo150More) {
@@ -131,14 +135,20 @@ TEST_F(LevelResultsTest, AFirstPlayWithoutStarsEarnsNothingAndLeavesTheNextPlayE
     Play("WWW");
     SettleResults();
     EXPECT_EQ(TextOf(std::string(CARD) + "Mention"), "Too bad");
-    EXPECT_FLOAT_EQ(game.FindObject(std::string(CARD) + "Stars/Star0/Full")->rectTransform().localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(
+        game.FindObject(std::string(CARD) + "Stars/Star0/Full")->rectTransform().localScale.x,
+        0.0f);
     EXPECT_EQ(Data().gameData.coins, before);
     Start(1, 0, 0);
     Play("RRWWW");
     SettleResults();
     EXPECT_EQ(Data().gameData.coins, before + 150);
-    EXPECT_FLOAT_EQ(game.FindObject(std::string(CARD) + "Stars/Star1/Full")->rectTransform().localScale.x, 1.0f);
-    EXPECT_FLOAT_EQ(game.FindObject(std::string(CARD) + "Stars/Star2/Full")->rectTransform().localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(
+        game.FindObject(std::string(CARD) + "Stars/Star1/Full")->rectTransform().localScale.x,
+        1.0f);
+    EXPECT_FLOAT_EQ(
+        game.FindObject(std::string(CARD) + "Stars/Star2/Full")->rectTransform().localScale.x,
+        0.0f);
 }
 
 TEST_F(LevelResultsTest, NextOpensTheFollowingLevelOnlyWhenTheTestHoldsEnoughStars) {
@@ -171,8 +181,9 @@ TEST_F(LevelResultsTest, TheLastLevelOfATestShowsTheBannerAndItsNextButtonDoesNo
     SettleResults();
     EXPECT_FALSE(game.Find<engine::Button>(std::string(CARD) + "NextBtn")->interactable);
     EXPECT_TRUE(Active("Canvas/TestEndBanner"));
-    EXPECT_EQ(TextOf("Canvas/TestEndBanner/TestType"),
-              core::LocalizationManager::Instance()->LabelText(Data().tests[1].testItemData[0].name));
+    EXPECT_EQ(
+        TextOf("Canvas/TestEndBanner/TestType"),
+        core::LocalizationManager::Instance()->LabelText(Data().tests[1].testItemData[0].name));
     quiz::EndLevelMenuPan::Instance()->OnNextBtnClicked();
     game.Advance(0.5f);
     EXPECT_TRUE(Shown("Canvas/EndLevelPan"));

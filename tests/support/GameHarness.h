@@ -1,7 +1,8 @@
 #pragma once
 // Boots the real game headless: no window, a fixed 1/30 s step, a temporary save folder, the
-// built data folder, a recording audio backend and scriptable fake ad and social clients. Tests load screens, click objects by path, press back, advance time and
-// read state. Engine tests register screens of their own instead of the game's.
+// built data folder, a recording audio backend and scriptable fake ad and social clients. Tests
+// load screens, click objects by path, press back, advance time and read state. Engine tests
+// register screens of their own instead of the game's.
 
 #include <string>
 

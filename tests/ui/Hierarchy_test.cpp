@@ -10,7 +10,9 @@ namespace {
 class HierarchyTest : public ui_testing::UiScreenTest {
 protected:
     void SetUp() override {
-        Load([](engine::GameObject& canvas) { canvas.CreateChild("Hierarchy").AddComponent<ui::Hierarchy>(); });
+        Load([](engine::GameObject& canvas) {
+            canvas.CreateChild("Hierarchy").AddComponent<ui::Hierarchy>();
+        });
         stack = &ui::Hierarchy::Instance()->hierarchy;
     }
     std::stack<std::function<void()>>* stack = nullptr;

@@ -18,7 +18,8 @@ protected:
             engine::GameObject& box = canvas.CreateChild("Box");
             box.rectTransform().sizeDelta = size;
             for (int i = 0; i < count; ++i) {
-                engine::RectTransform& child = box.CreateChild("Child" + std::to_string(i)).rectTransform();
+                engine::RectTransform& child =
+                    box.CreateChild("Child" + std::to_string(i)).rectTransform();
                 child.SetAnchors({0, 1}, {0, 1});
             }
         });
@@ -53,8 +54,14 @@ TEST_F(LayoutsTest, GridCentresRowsOfCellsAndStartsAShortLastRowAtTheLeft) {
         std::vector<Vec2> expected;
     };
     const Case cases[] = {
-        {"five in three columns", 5, 3, {{90, -95}, {200, -95}, {310, -95}, {90, -205}, {200, -205}}},
-        {"no column limit: one centred row", 4, 0, {{35, -150}, {145, -150}, {255, -150}, {365, -150}}},
+        {"five in three columns",
+         5,
+         3,
+         {{90, -95}, {200, -95}, {310, -95}, {90, -205}, {200, -205}}},
+        {"no column limit: one centred row",
+         4,
+         0,
+         {{35, -150}, {145, -150}, {255, -150}, {365, -150}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +120,8 @@ TEST_F(LayoutsTest, VerticalFillsTheHeightWithTheActiveRows) {
     column.horizontalMargin = 20;
     column.AllignVertically();
     EXPECT_EQ(column.childsCount, 4);
-    ExpectPositions(Positions(column.childs), {{150, -66.25f}, {150, -188.75f}, {150, -311.25f}, {150, -433.75f}});
+    ExpectPositions(Positions(column.childs),
+                    {{150, -66.25f}, {150, -188.75f}, {150, -311.25f}, {150, -433.75f}});
     EXPECT_EQ(column.childs[0]->sizeDelta, (Vec2{260, 112.5f}));
 }
 

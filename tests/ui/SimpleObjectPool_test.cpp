@@ -31,7 +31,8 @@ protected:
         copiesMade = 0;
         Load([](engine::GameObject& canvas) {
             canvas.CreateChild("Pool").AddComponent<ui::SimpleObjectPool>().template_ = BuildItem;
-            canvas.CreateChild("OtherPool").AddComponent<ui::SimpleObjectPool>().template_ = BuildItem;
+            canvas.CreateChild("OtherPool").AddComponent<ui::SimpleObjectPool>().template_ =
+                BuildItem;
             canvas.CreateChild("List");
         });
         pool = &Get<ui::SimpleObjectPool>("Canvas/Pool");
@@ -73,7 +74,9 @@ TEST_F(SimpleObjectPoolTest, AnObjectFromAnotherPoolIsDestroyedWithAWarningNamin
     pool->ReturnObject(stranger);
     engine::Log::SetSink(previous);
     game.Frames(1);
-    EXPECT_EQ(warnings, std::vector<std::string>{"AnswerButton was returned to a pool it wasn't spawned from! Destroying."});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{
+                  "AnswerButton was returned to a pool it wasn't spawned from! Destroying."});
     EXPECT_EQ(game.FindObject("AnswerButton"), nullptr);
     EXPECT_TRUE(pool->inactiveInstances.empty());
 }

@@ -7,8 +7,8 @@
 #include "UiScreen.h"
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/Image.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
@@ -25,7 +25,8 @@ protected:
     ui::SlidingPan& Panel(Style style) {
         Load([style](engine::GameObject& canvas) {
             canvas.scene().CreateObject("Audio").AddComponent<core::AudioManager>().sounds =
-                core::AudioManager::LoadSoundTable(engine::Paths::Data(core::AudioManager::SOUND_TABLE));
+                core::AudioManager::LoadSoundTable(
+                    engine::Paths::Data(core::AudioManager::SOUND_TABLE));
             canvas.CreateChild("Hierarchy").AddComponent<ui::Hierarchy>();
             engine::GameObject& backdrop = canvas.CreateChild("Backdrop");
             backdrop.AddComponent<engine::Image>().color = {0, 0, 0, 0};
@@ -41,7 +42,9 @@ protected:
         stack = &ui::Hierarchy::Instance()->hierarchy;
         return *pan;
     }
-    int Plays(const char* clip) { return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip)); }
+    int Plays(const char* clip) {
+        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
+    }
     Vec2 Position() const { return pan->panRect->anchoredPosition; }
     bool Active() const { return pan->gameObject().activeSelf(); }
 
@@ -58,10 +61,28 @@ TEST_F(SlidingPanTest, StartPositionsFollowTheFirstStyleSetOutsideTheCanvas) {
         float duration;
     };
     const Case cases[] = {
-        {"left", [](ui::SlidingPan& p) { p.left = true; p.right = true; }, {-820, 0}, 0.7f},
-        {"right", [](ui::SlidingPan& p) { p.right = true; p.downBouncing = true; }, {820, 0}, 0.7f},
+        {"left",
+         [](ui::SlidingPan& p) {
+             p.left = true;
+             p.right = true;
+         },
+         {-820, 0},
+         0.7f},
+        {"right",
+         [](ui::SlidingPan& p) {
+             p.right = true;
+             p.downBouncing = true;
+         },
+         {820, 0},
+         0.7f},
         {"left bouncing", [](ui::SlidingPan& p) { p.leftBouncing = true; }, {-820, 0}, 0.7f},
-        {"down bouncing", [](ui::SlidingPan& p) { p.downBouncing = true; p.flash = true; }, {0, 1380}, 0.7f},
+        {"down bouncing",
+         [](ui::SlidingPan& p) {
+             p.downBouncing = true;
+             p.flash = true;
+         },
+         {0, 1380},
+         0.7f},
         {"flash", [](ui::SlidingPan& p) { p.flash = true; }, {820, 0}, 0.0f},
         {"none", [](ui::SlidingPan& p) { p.down = true; }, {0, 0}, 0.7f},
     };
@@ -145,7 +166,8 @@ TEST_F(SlidingPanTest, AFlashPanelArrivesAndLeavesInTheNextFrameAndStillReports)
     EXPECT_FALSE(Active());
 }
 
-TEST_F(SlidingPanTest, ABouncingPanelEntersInHalfASecondLeavesThroughTheFarSideAndComesBackFromItsStart) {
+TEST_F(SlidingPanTest,
+       ABouncingPanelEntersInHalfASecondLeavesThroughTheFarSideAndComesBackFromItsStart) {
     Panel([](ui::SlidingPan& p) {
         p.leftBouncing = true;
         p.duration = 2.0f;  // the entry does not use it
@@ -192,7 +214,8 @@ TEST_F(SlidingPanTest, APopPanelGrowsAlongTheInCurveAndShrinksBackWithoutEverMov
     pan->panRect->anchoredPosition = {0, 0};
     pan->panRect->localScale = {0.5f, 0.5f};  // wherever the layout left it
     pan->OpenPan();
-    EXPECT_EQ(pan->panRect->localScale, (Vec2{0, 0})) << "the first frame shows the curve at time 0";
+    EXPECT_EQ(pan->panRect->localScale, (Vec2{0, 0}))
+        << "the first frame shows the curve at time 0";
     game.Advance(0.1f);
     EXPECT_NEAR(pan->panRect->localScale.x, 1.0f / 3.0f, 0.12f);
     game.Advance(0.2f);

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "support/GameHarness.h"
 #include "engine/scene/Scene.h"
+#include "support/GameHarness.h"
 
 namespace ui_testing {
 

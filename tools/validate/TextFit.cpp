@@ -64,16 +64,18 @@ void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
         const int size = static_cast<int>(std::lround(cell * TEXT_SIZE_OF_CELL));
         const std::optional<std::pair<int, int>> extent = measurer.Measure(shown, size);
         if (!extent) {
-            if (!fontReported) problems.push_back(fontPath + ": cannot measure texts: " + TTF_GetError());
+            if (!fontReported)
+                problems.push_back(fontPath + ": cannot measure texts: " + TTF_GetError());
             fontReported = true;
             return;
         }
         const int room = static_cast<int>(cell * USABLE_WIDTH);
         if (extent->first > room || extent->second > static_cast<int>(cell))
-            problems.push_back(std::string(core::CATALOGUE_FILE) + ": " + where + ": \"" + shown + "\" is " +
-                               std::to_string(extent->first) + " wide and " + std::to_string(extent->second) +
-                               " high at size " + std::to_string(size) + ", its cell leaves " +
-                               std::to_string(room) + " by " + std::to_string(static_cast<int>(cell)));
+            problems.push_back(std::string(core::CATALOGUE_FILE) + ": " + where + ": \"" + shown +
+                               "\" is " + std::to_string(extent->first) + " wide and " +
+                               std::to_string(extent->second) + " high at size " +
+                               std::to_string(size) + ", its cell leaves " + std::to_string(room) +
+                               " by " + std::to_string(static_cast<int>(cell)));
     };
 
     for (std::size_t c = 0; c < catalogue->size(); ++c) {
@@ -87,11 +89,13 @@ void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
                     const std::string where = Place(Place(testWhere, "level", k), "question", q);
                     for (std::size_t n = 0; n < questions[q].questionItems.size(); ++n) {
                         const core::QuestionItemData& item = questions[q].questionItems[n];
-                        if (item.isTextType) check(item.questionText, cell, Place(where, "item", n));
+                        if (item.isTextType)
+                            check(item.questionText, cell, Place(where, "item", n));
                     }
                     for (std::size_t n = 0; n < questions[q].answers.size(); ++n) {
                         const core::AnswerButtonData& answer = questions[q].answers[n];
-                        if (answer.isTextType) check(answer.answerText, cell, Place(where, "answer", n));
+                        if (answer.isTextType)
+                            check(answer.answerText, cell, Place(where, "answer", n));
                     }
                 }
             }

@@ -1,7 +1,8 @@
 // Checks the packaged game data for the shapes the game counts on and prints one line per
 // problem. Exit status 0 when the data is sound, 1 when it is not, 2 on a usage error.
 //   tavrin_validate_content [DATA_DIR] [--font FONT]
-// DATA_DIR defaults to ./data; FONT, the font texts are measured with, to DATA_DIR/fonts/DejaVuSans.ttf.
+// DATA_DIR defaults to ./data; FONT, the font texts are measured with, to
+// DATA_DIR/fonts/DejaVuSans.ttf.
 
 #include <cstdio>
 #include <string>
@@ -15,9 +16,12 @@ int main(int argc, char** argv) {
     bool usage = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--font" && i + 1 < argc) font = argv[++i];
-        else if (arg.starts_with("--") || i > 1) usage = true;
-        else dataDir = arg;
+        if (arg == "--font" && i + 1 < argc)
+            font = argv[++i];
+        else if (arg.starts_with("--") || i > 1)
+            usage = true;
+        else
+            dataDir = arg;
     }
     if (usage) {
         std::fprintf(stderr, "usage: %s [DATA_DIR] [--font FONT]\n", argv[0]);

@@ -75,24 +75,39 @@ void TweenRunner::Release(std::uint32_t slot) {
 void TweenRunner::Begin(Record& r) {
     r.started = true;
     switch (r.property) {
-        case Property::AnchoredPosition: r.from = r.rect->anchoredPosition; break;
-        case Property::Scale: r.from = r.rect->localScale; break;
+        case Property::AnchoredPosition:
+            r.from = r.rect->anchoredPosition;
+            break;
+        case Property::Scale:
+            r.from = r.rect->localScale;
+            break;
         case Property::Rotation:
             r.from.x = r.rect->rotation;
             r.to.x = ShortestTurnFrom(r.from.x, r.to.x);
             break;
-        case Property::Alpha: r.from.x = r.graphic->color.alphaFraction(); break;
-        case Property::Value: break;
+        case Property::Alpha:
+            r.from.x = r.graphic->color.alphaFraction();
+            break;
+        case Property::Value:
+            break;
     }
 }
 
 void TweenRunner::Apply(Record& r, float progress) {
     const Vec2 value = Lerp(r.from, r.to, progress);
     switch (r.property) {
-        case Property::AnchoredPosition: r.rect->anchoredPosition = value; break;
-        case Property::Scale: r.rect->localScale = value; break;
-        case Property::Rotation: r.rect->rotation = value.x; break;
-        case Property::Alpha: r.graphic->color.SetAlphaFraction(value.x); break;
+        case Property::AnchoredPosition:
+            r.rect->anchoredPosition = value;
+            break;
+        case Property::Scale:
+            r.rect->localScale = value;
+            break;
+        case Property::Rotation:
+            r.rect->rotation = value.x;
+            break;
+        case Property::Alpha:
+            r.graphic->color.SetAlphaFraction(value.x);
+            break;
         case Property::Value:
             if (r.setter) r.setter(value.x);
             break;
@@ -113,7 +128,8 @@ void TweenRunner::Step(float deltaTime) {
             Begin(r);
         }
         const float t = r.elapsed + TIME_EPSILON >= r.duration ? 1.0f : r.elapsed / r.duration;
-        const float progress = t >= 1.0f ? 1.0f : (r.curve ? r.curve->Evaluate(t) : Evaluate(r.ease, t));
+        const float progress =
+            t >= 1.0f ? 1.0f : (r.curve ? r.curve->Evaluate(t) : Evaluate(r.ease, t));
         const std::uint32_t generation = r.generation;
         Apply(r, progress);
         // A setter may have added tweens (growing the list) or killed this one.
@@ -134,7 +150,8 @@ void TweenRunner::KillTarget(GameObject& target) {
 
 namespace {
 // The record of a tween that animates a property of a rectangle.
-TweenRunner::Record RectRecord(TweenRunner::Property property, RectTransform& rect, Vec2 to, float seconds) {
+TweenRunner::Record RectRecord(TweenRunner::Property property, RectTransform& rect, Vec2 to,
+                               float seconds) {
     TweenRunner::Record r;
     r.property = property;
     r.target = &rect.gameObject();
@@ -151,7 +168,8 @@ Tween Tween::Move(RectTransform& rect, Vec2 toAnchoredPosition, float seconds) {
 }
 
 Tween Tween::Scale(RectTransform& rect, Vec2 toScale, float seconds) {
-    return TweenRunner::Current().Add(RectRecord(TweenRunner::Property::Scale, rect, toScale, seconds));
+    return TweenRunner::Current().Add(
+        RectRecord(TweenRunner::Property::Scale, rect, toScale, seconds));
 }
 
 Tween Tween::Scale(RectTransform& rect, float toUniformScale, float seconds) {
@@ -185,7 +203,9 @@ Tween Tween::Value(float from, float to, float seconds, std::function<void(float
     return TweenRunner::Current().Add(std::move(r));
 }
 
-void Tween::KillAll(GameObject& target) { TweenRunner::Current().KillTarget(target); }
+void Tween::KillAll(GameObject& target) {
+    TweenRunner::Current().KillTarget(target);
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (auto* r = runner ? runner->Get(*this) : nullptr) r->ease = ease;
@@ -211,6 +231,8 @@ void Tween::Kill() {
     if (runner && runner->Get(*this)) runner->Release(slot);
 }
 
-bool Tween::IsActive() const { return runner && runner->Get(*this) != nullptr; }
+bool Tween::IsActive() const {
+    return runner && runner->Get(*this) != nullptr;
+}
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 namespace engine {
 
 struct AppOptions {
-    std::string dataDir;                 // empty: the data folder beside the executable
-    std::string saveDir;                 // empty: the platform's per-user folder
-    std::string lang;                    // empty: the system language
-    std::optional<std::uint64_t> seed;   // every random draw reproducible when set
-    bool headless = false;               // no window: offscreen drawing
-    float fixedDeltaTime = 0.0f;         // 0: real time at the target frame rate
-    std::uint64_t frames = 0;            // 0: until the player quits
+    std::string dataDir;                // empty: the data folder beside the executable
+    std::string saveDir;                // empty: the platform's per-user folder
+    std::string lang;                   // empty: the system language
+    std::optional<std::uint64_t> seed;  // every random draw reproducible when set
+    bool headless = false;              // no window: offscreen drawing
+    float fixedDeltaTime = 0.0f;        // 0: real time at the target frame rate
+    std::uint64_t frames = 0;           // 0: until the player quits
     std::string scriptPath;
     int windowWidth = 450;
     int windowHeight = 800;

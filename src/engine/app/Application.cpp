@@ -11,10 +11,13 @@ namespace engine {
 namespace {
 volatile std::sig_atomic_t quitSignal = 0;
 
-extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+extern "C" void OnQuitSignal(int) {
+    quitSignal = 1;
+}
 }  // namespace
 
-Application::Application(Platform& platform, AppOptions options) : host(platform), opts(std::move(options)) {
+Application::Application(Platform& platform, AppOptions options)
+    : host(platform), opts(std::move(options)) {
     rt.scene.canvasSize = host.canvasSize();
     rt.SetRenderer(host.renderer());
     lastFrameStart = host.Seconds();
@@ -72,7 +75,8 @@ bool Application::Step() {
     }
 
     const double now = host.Seconds();
-    const float dt = opts.fixedDeltaTime > 0.0f ? opts.fixedDeltaTime : static_cast<float>(now - lastFrameStart);
+    const float dt =
+        opts.fixedDeltaTime > 0.0f ? opts.fixedDeltaTime : static_cast<float>(now - lastFrameStart);
     lastFrameStart = now;
     rt.Frame(dt);
     ++framesRun;

@@ -18,7 +18,9 @@ Runtime::Runtime() : scene(routines, tweens), events(scene) {
     Time::Reset();
 }
 
-Runtime::~Runtime() { current = nullptr; }
+Runtime::~Runtime() {
+    current = nullptr;
+}
 
 Runtime& Runtime::Current() {
     assert(current && "Runtime: no game is running");

@@ -127,14 +127,17 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const s
         } else if (verb == "drag") {
             step.kind = Kind::Drag;
             float v[5];
-            if (!expectArgs(5) || !floats(1, 5, v) || v[4] < 0) return fail("expected: drag X1 Y1 X2 Y2 SECONDS");
+            if (!expectArgs(5) || !floats(1, 5, v) || v[4] < 0)
+                return fail("expected: drag X1 Y1 X2 Y2 SECONDS");
             step.from = {v[0], v[1]};
             step.to = {v[2], v[3]};
             step.seconds = v[4];
         } else if (verb == "back" || verb == "pause" || verb == "resume" || verb == "quit") {
             if (!expectArgs(0)) return fail("takes no arguments");
-            step.kind = verb == "back" ? Kind::Back : verb == "pause" ? Kind::Pause
-                      : verb == "resume" ? Kind::Resume : Kind::Quit;
+            step.kind = verb == "back"     ? Kind::Back
+                        : verb == "pause"  ? Kind::Pause
+                        : verb == "resume" ? Kind::Resume
+                                           : Kind::Quit;
         } else if (verb == "shot") {
             step.kind = Kind::Shot;
             if (!expectArgs(1) || w[1].size() < 5 || w[1].substr(w[1].size() - 4) != ".png")
@@ -172,7 +175,9 @@ void ScriptRunner::Next() {
 
 ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
     Runtime& rt = app.runtime();
-    auto toCanvas = [&](Vec2 topLeft) { return Vec2{topLeft.x, rt.scene.canvasSize.y - topLeft.y}; };
+    auto toCanvas = [&](Vec2 topLeft) {
+        return Vec2{topLeft.x, rt.scene.canvasSize.y - topLeft.y};
+    };
 
     while (current < steps.size()) {
         const Step& s = steps[current];
@@ -261,7 +266,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
                     return Status::Running;
                 }
                 if (renderer->CapturePending()) return Status::Running;
-                if (const std::string err = renderer->LastCaptureError(); !err.empty()) return Fail(s, err);
+                if (const std::string err = renderer->LastCaptureError(); !err.empty())
+                    return Fail(s, err);
                 Next();
                 continue;
             }
@@ -278,7 +284,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
                 GameObject* object = rt.scene.Find(s.path);
                 if (!object) return Fail(s, "no object at that path");
                 if (object->activeInHierarchy() != s.flag)
-                    return Fail(s, object->activeInHierarchy() ? "the object is active" : "the object is inactive");
+                    return Fail(s, object->activeInHierarchy() ? "the object is active"
+                                                               : "the object is inactive");
                 Next();
                 continue;
             }

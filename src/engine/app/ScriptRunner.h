@@ -26,7 +26,20 @@ public:
     const std::string& error() const { return failure; }
 
 private:
-    enum class Kind { Wait, Frames, Click, Tap, Drag, Back, Pause, Resume, Shot, ExpectText, ExpectActive, Quit };
+    enum class Kind {
+        Wait,
+        Frames,
+        Click,
+        Tap,
+        Drag,
+        Back,
+        Pause,
+        Resume,
+        Shot,
+        ExpectText,
+        ExpectActive,
+        Quit
+    };
 
     struct Step {
         Kind kind;

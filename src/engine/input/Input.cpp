@@ -19,19 +19,34 @@ Input& Input::Current() {
     return *current;
 }
 
-bool Input::GetBackKeyDown() { return Current().backDown; }
-Vec2 Input::mousePosition() { return Current().position; }
-bool Input::GetMouseButton(int button) { return button == 0 && Current().held; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().pressedThisFrame; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().releasedThisFrame; }
-int Input::touchCount() { return static_cast<int>(Current().touches.size()); }
+bool Input::GetBackKeyDown() {
+    return Current().backDown;
+}
+Vec2 Input::mousePosition() {
+    return Current().position;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Current().held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Current().pressedThisFrame;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Current().releasedThisFrame;
+}
+int Input::touchCount() {
+    return static_cast<int>(Current().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& list = Current().touches;
-    assert(index >= 0 && static_cast<std::size_t>(index) < list.size() && "GetTouch: index past touchCount");
+    assert(index >= 0 && static_cast<std::size_t>(index) < list.size() &&
+           "GetTouch: index past touchCount");
     return list[static_cast<std::size_t>(index)];
 }
 
-void Input::PressBack() { backQueued = true; }
+void Input::PressBack() {
+    backQueued = true;
+}
 
 void Input::PointerDown(Vec2 p) {
     downQueued = true;
@@ -39,7 +54,9 @@ void Input::PointerDown(Vec2 p) {
     position = p;
 }
 
-void Input::PointerMove(Vec2 p) { position = p; }
+void Input::PointerMove(Vec2 p) {
+    position = p;
+}
 
 void Input::PointerUp(Vec2 p) {
     upQueued = true;
@@ -47,9 +64,15 @@ void Input::PointerUp(Vec2 p) {
     position = p;
 }
 
-void Input::FingerDown(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Began}); }
-void Input::FingerMove(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Moved}); }
-void Input::FingerUp(int id, Vec2 p) { fingerEvents.push_back({id, p, TouchPhase::Ended}); }
+void Input::FingerDown(int id, Vec2 p) {
+    fingerEvents.push_back({id, p, TouchPhase::Began});
+}
+void Input::FingerMove(int id, Vec2 p) {
+    fingerEvents.push_back({id, p, TouchPhase::Moved});
+}
+void Input::FingerUp(int id, Vec2 p) {
+    fingerEvents.push_back({id, p, TouchPhase::Ended});
+}
 
 void Input::BeginFrame() {
     backDown = backQueued;
@@ -75,7 +98,8 @@ void Input::BeginFrame() {
 
     if (!fingerEvents.empty()) mouseTouchActive = false;
     for (const FingerEvent& e : fingerEvents) {
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        auto it = std::find_if(touches.begin(), touches.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
         if (e.phase == TouchPhase::Began) {
             if (it == touches.end()) touches.push_back({e.fingerId, e.position, TouchPhase::Began});
         } else if (it != touches.end()) {

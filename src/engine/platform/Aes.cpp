@@ -23,12 +23,15 @@ void CheckKeyAndIv(const std::vector<std::uint8_t>& key, const std::vector<std::
 
 // One pass of EVP over `input`; PKCS#7 padding is EVP's default.
 std::vector<std::uint8_t> Run(bool encrypt, const std::uint8_t* input, std::size_t size,
-                              const std::vector<std::uint8_t>& key, const std::vector<std::uint8_t>& iv) {
+                              const std::vector<std::uint8_t>& key,
+                              const std::vector<std::uint8_t>& iv) {
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
+                                  encrypt ? 1 : 0) != 1) {
         throw AesError("AES: cannot set up the cipher");
     }
-    if (size > static_cast<std::size_t>(INT_MAX - BLOCK_SIZE)) throw AesError("AES: the data is too large");
+    if (size > static_cast<std::size_t>(INT_MAX - BLOCK_SIZE))
+        throw AesError("AES: the data is too large");
     std::vector<std::uint8_t> output(size + BLOCK_SIZE);
     int written = 0;
     if (EVP_CipherUpdate(ctx.get(), output.data(), &written, input, static_cast<int>(size)) != 1) {
@@ -36,7 +39,8 @@ std::vector<std::uint8_t> Run(bool encrypt, const std::uint8_t* input, std::size
     }
     int finalWritten = 0;
     if (EVP_CipherFinal_ex(ctx.get(), output.data() + written, &finalWritten) != 1) {
-        throw AesError(encrypt ? "AES: encryption failed" : "AES: wrong key or damaged data (bad padding)");
+        throw AesError(encrypt ? "AES: encryption failed"
+                               : "AES: wrong key or damaged data (bad padding)");
     }
     output.resize(static_cast<std::size_t>(written + finalWritten));
     return output;
@@ -44,19 +48,24 @@ std::vector<std::uint8_t> Run(bool encrypt, const std::uint8_t* input, std::size
 
 }  // namespace
 
-std::vector<std::uint8_t> Aes::Encrypt(const std::string& plainText, const std::vector<std::uint8_t>& key,
+std::vector<std::uint8_t> Aes::Encrypt(const std::string& plainText,
+                                       const std::vector<std::uint8_t>& key,
                                        const std::vector<std::uint8_t>& iv) {
     if (plainText.empty()) throw std::invalid_argument("plainText");
     CheckKeyAndIv(key, iv);
-    return Run(true, reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size(), key, iv);
+    return Run(true, reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size(), key,
+               iv);
 }
 
-std::string Aes::Decrypt(const std::vector<std::uint8_t>& cipherText, const std::vector<std::uint8_t>& key,
+std::string Aes::Decrypt(const std::vector<std::uint8_t>& cipherText,
+                         const std::vector<std::uint8_t>& key,
                          const std::vector<std::uint8_t>& iv) {
     if (cipherText.empty()) throw std::invalid_argument("cipherText");
     CheckKeyAndIv(key, iv);
-    if (cipherText.size() % BLOCK_SIZE != 0) throw AesError("AES: the data is not a whole number of blocks");
-    const std::vector<std::uint8_t> plain = Run(false, cipherText.data(), cipherText.size(), key, iv);
+    if (cipherText.size() % BLOCK_SIZE != 0)
+        throw AesError("AES: the data is not a whole number of blocks");
+    const std::vector<std::uint8_t> plain =
+        Run(false, cipherText.data(), cipherText.size(), key, iv);
     return std::string(plain.begin(), plain.end());
 }
 

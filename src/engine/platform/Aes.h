@@ -19,9 +19,11 @@ public:
 class Aes {
 public:
     // key: 32 bytes, iv: 16 bytes.
-    static std::vector<std::uint8_t> Encrypt(const std::string& plainText, const std::vector<std::uint8_t>& key,
+    static std::vector<std::uint8_t> Encrypt(const std::string& plainText,
+                                             const std::vector<std::uint8_t>& key,
                                              const std::vector<std::uint8_t>& iv);
-    static std::string Decrypt(const std::vector<std::uint8_t>& cipherText, const std::vector<std::uint8_t>& key,
+    static std::string Decrypt(const std::vector<std::uint8_t>& cipherText,
+                               const std::vector<std::uint8_t>& key,
                                const std::vector<std::uint8_t>& iv);
 };
 

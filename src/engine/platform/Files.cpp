@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // write(2) may write less than asked or be interrupted; loop until everything is out.
 bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {

@@ -42,7 +42,8 @@ std::optional<JsonValue> Json::Parse(std::string_view text, std::string& error) 
 }
 
 std::optional<JsonValue> Json::Parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                 error);
 }
 
 const JsonValue* Json::Find(const JsonValue& object, std::string_view key) {
@@ -54,10 +55,12 @@ const JsonValue* Json::Find(const JsonValue& object, std::string_view key) {
 std::optional<int> Json::AsInt(const JsonValue& value) {
     if (value.is_number_unsigned()) {
         const auto n = value.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(n);
     } else if (value.is_number_integer()) {
         const auto n = value.get<std::int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
     }
     return std::nullopt;
 }
@@ -77,7 +80,8 @@ bool Json::GetBool(const JsonValue& object, std::string_view key, bool defaultVa
     return value && value->is_boolean() ? value->get<bool>() : defaultValue;
 }
 
-std::string Json::GetString(const JsonValue& object, std::string_view key, const std::string& defaultValue) {
+std::string Json::GetString(const JsonValue& object, std::string_view key,
+                            const std::string& defaultValue) {
     const JsonValue* value = Find(object, key);
     return value && value->is_string() ? value->get<std::string>() : defaultValue;
 }

@@ -21,14 +21,16 @@ public:
     // Nothing, with `error` set to "line L, column C: reason", when the text is not JSON.
     // A leading UTF-8 byte-order mark is skipped.
     static std::optional<JsonValue> Parse(std::string_view text, std::string& error);
-    static std::optional<JsonValue> Parse(const std::vector<std::uint8_t>& bytes, std::string& error);
+    static std::optional<JsonValue> Parse(const std::vector<std::uint8_t>& bytes,
+                                          std::string& error);
 
     // The member `key` of `object` when it exists and has the asked type, otherwise the default.
     // Integers must fit an int; a float accepts any number.
     static int GetInt(const JsonValue& object, std::string_view key, int defaultValue = 0);
     static float GetFloat(const JsonValue& object, std::string_view key, float defaultValue = 0.0f);
     static bool GetBool(const JsonValue& object, std::string_view key, bool defaultValue = false);
-    static std::string GetString(const JsonValue& object, std::string_view key, const std::string& defaultValue = "");
+    static std::string GetString(const JsonValue& object, std::string_view key,
+                                 const std::string& defaultValue = "");
     // The value as an int when it is an integer that fits one.
     static std::optional<int> AsInt(const JsonValue& value);
     // The member when it exists (any type), else nullptr.

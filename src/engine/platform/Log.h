@@ -16,13 +16,21 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     template <class... Parts>
-    static void Debug(const Parts&... parts) { Write(LogLevel::Debug, Join(parts...)); }
+    static void Debug(const Parts&... parts) {
+        Write(LogLevel::Debug, Join(parts...));
+    }
     template <class... Parts>
-    static void Info(const Parts&... parts) { Write(LogLevel::Info, Join(parts...)); }
+    static void Info(const Parts&... parts) {
+        Write(LogLevel::Info, Join(parts...));
+    }
     template <class... Parts>
-    static void Warning(const Parts&... parts) { Write(LogLevel::Warning, Join(parts...)); }
+    static void Warning(const Parts&... parts) {
+        Write(LogLevel::Warning, Join(parts...));
+    }
     template <class... Parts>
-    static void Error(const Parts&... parts) { Write(LogLevel::Error, Join(parts...)); }
+    static void Error(const Parts&... parts) {
+        Write(LogLevel::Error, Join(parts...));
+    }
 
     static void Write(LogLevel level, std::string_view line);
     // Replaces the stderr output (nullptr restores it). Returns the previous sink.

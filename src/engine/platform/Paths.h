@@ -15,7 +15,9 @@ public:
     static const std::string& DataPath();        // packaged data, no trailing slash
     static const std::string& PersistentPath();  // the player's files, no trailing slash
     static std::string Data(const std::string& relative) { return DataPath() + "/" + relative; }
-    static std::string Persistent(const std::string& relative) { return PersistentPath() + "/" + relative; }
+    static std::string Persistent(const std::string& relative) {
+        return PersistentPath() + "/" + relative;
+    }
 };
 
 }  // namespace engine

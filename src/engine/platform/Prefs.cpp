@@ -26,14 +26,16 @@ Store& TheStore() {
     return store;
 }
 
-std::string FilePath(const std::string& folder) { return folder + "/" + Prefs::FILE_NAME; }
+std::string FilePath(const std::string& folder) {
+    return folder + "/" + Prefs::FILE_NAME;
+}
 
 // "prefs.json.damaged-20261223-140509", with a counter when that name is taken.
 std::string DamagedName(const std::string& path) {
     const LocalDateTime t = Clock::Now();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     const std::string base = path + ".damaged-" + stamp;
     std::string name = base;
     for (int n = 2; Files::Exists(name); ++n) name = base + "-" + std::to_string(n);
@@ -43,9 +45,11 @@ std::string DamagedName(const std::string& path) {
 void SetAside(const std::string& path, const std::string& reason) {
     const std::string aside = DamagedName(path);
     if (Files::Move(path, aside)) {
-        Log::Error("Preferences file ", path, " is damaged (", reason, "); kept as ", aside, ", starting empty");
+        Log::Error("Preferences file ", path, " is damaged (", reason, "); kept as ", aside,
+                   ", starting empty");
     } else {
-        Log::Error("Preferences file ", path, " is damaged (", reason, ") and cannot be set aside; starting empty");
+        Log::Error("Preferences file ", path, " is damaged (", reason,
+                   ") and cannot be set aside; starting empty");
     }
 }
 
@@ -69,7 +73,8 @@ std::map<std::string, Value> LoadFrom(const std::string& path) {
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
-            Log::Warning("Preferences: ignoring \"", key, "\", which is neither an int nor a string");
+            Log::Warning("Preferences: ignoring \"", key,
+                         "\", which is neither an int nor a string");
         }
     }
     return values;
@@ -112,11 +117,17 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
     return value ? *value : defaultValue;
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Write(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 
-bool Prefs::HasKey(const std::string& key) { return Loaded().values.contains(key); }
+bool Prefs::HasKey(const std::string& key) {
+    return Loaded().values.contains(key);
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     if (Loaded().values.erase(key) > 0) Save();
@@ -133,6 +144,8 @@ bool Prefs::Save() {
     return false;
 }
 
-void Prefs::Reset() { TheStore() = Store{}; }
+void Prefs::Reset() {
+    TheStore() = Store{};
+}
 
 }  // namespace engine

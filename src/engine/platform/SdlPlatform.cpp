@@ -19,8 +19,12 @@ namespace {
 // unloaded before a leak check could name it; leak-checked builds ignore what it allocates.
 struct DriverAllocationsIgnored {
 #if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationsIgnored() { __lsan_disable(); }
-    ~DriverAllocationsIgnored() { __lsan_enable(); }
+    DriverAllocationsIgnored() {
+        __lsan_disable();
+    }
+    ~DriverAllocationsIgnored() {
+        __lsan_enable();
+    }
 #endif
 };
 }  // namespace
@@ -50,13 +54,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         return nullptr;
     }
     platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!platform->sdlRenderer) platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!platform->sdlRenderer)
+        platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_SOFTWARE);
     if (!platform->sdlRenderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
     platform->UpdateCanvasSize();
-    platform->drawer = std::make_unique<SdlRenderer>(platform->window, platform->sdlRenderer, options.dataDir);
+    platform->drawer =
+        std::make_unique<SdlRenderer>(platform->window, platform->sdlRenderer, options.dataDir);
     return platform;
 }
 
@@ -73,12 +79,14 @@ void SdlPlatform::UpdateCanvasSize() {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     // The canvas is 720 units wide and as tall as the window; a window wider than a phone
     // shows the canvas at the widest portrait aspect we lay out for, with bars at the sides.
-    const float aspect = std::max(static_cast<float>(windowHeight) / static_cast<float>(windowWidth), 16.0f / 9.0f);
+    const float aspect =
+        std::max(static_cast<float>(windowHeight) / static_cast<float>(windowWidth), 16.0f / 9.0f);
     canvas = {720.0f, std::round(720.0f * aspect)};
 }
 
 Vec2 SdlPlatform::WindowToCanvas(int x, int y) const {
-    const float scale = std::min(static_cast<float>(windowWidth) / canvas.x, static_cast<float>(windowHeight) / canvas.y);
+    const float scale = std::min(static_cast<float>(windowWidth) / canvas.x,
+                                 static_cast<float>(windowHeight) / canvas.y);
     const float offsetX = (static_cast<float>(windowWidth) - canvas.x * scale) * 0.5f;
     const float offsetY = (static_cast<float>(windowHeight) - canvas.y * scale) * 0.5f;
     const float cx = (static_cast<float>(x) - offsetX) / scale;
@@ -90,53 +98,75 @@ void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: listener.OnQuitRequested(); break;
-            case SDL_APP_WILLENTERBACKGROUND: listener.OnPauseChanged(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: listener.OnPauseChanged(false); break;
+            case SDL_QUIT:
+                listener.OnQuitRequested();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                listener.OnPauseChanged(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                listener.OnPauseChanged(false);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: listener.OnPauseChanged(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        listener.OnPauseChanged(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: listener.OnPauseChanged(false); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        listener.OnPauseChanged(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateCanvasSize();
                         listener.OnCanvasResized(canvas);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                    e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     input.PressBack();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) input.PointerDown(WindowToCanvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PointerDown(WindowToCanvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) input.PointerUp(WindowToCanvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PointerUp(WindowToCanvas(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: input.PointerMove(WindowToCanvas(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(WindowToCanvas(e.motion.x, e.motion.y));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 p = WindowToCanvas(static_cast<int>(e.tfinger.x * static_cast<float>(windowWidth)),
-                                              static_cast<int>(e.tfinger.y * static_cast<float>(windowHeight)));
+                const Vec2 p = WindowToCanvas(
+                    static_cast<int>(e.tfinger.x * static_cast<float>(windowWidth)),
+                    static_cast<int>(e.tfinger.y * static_cast<float>(windowHeight)));
                 const int id = static_cast<int>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN) input.FingerDown(id, p);
-                else if (e.type == SDL_FINGERUP) input.FingerUp(id, p);
-                else input.FingerMove(id, p);
+                if (e.type == SDL_FINGERDOWN)
+                    input.FingerDown(id, p);
+                else if (e.type == SDL_FINGERUP)
+                    input.FingerUp(id, p);
+                else
+                    input.FingerMove(id, p);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
 
 double SdlPlatform::Seconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::SleepSeconds(double seconds) {

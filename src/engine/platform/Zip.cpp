@@ -19,7 +19,9 @@ using EntryStream = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 }  // namespace
 
-Zip::~Zip() { Close(); }
+Zip::~Zip() {
+    Close();
+}
 
 bool Zip::Open(const std::string& path, std::string& error) {
     Close();
@@ -34,8 +36,8 @@ bool Zip::Open(const std::string& path, std::string& error) {
     entries.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
-        if (zip_stat_index(opened, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-            !(stat.valid & ZIP_STAT_SIZE)) {
+        if (zip_stat_index(opened, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
             error = path + ": entry " + std::to_string(i) + ": " + zip_strerror(opened);
             zip_discard(opened);
             return false;
@@ -64,7 +66,8 @@ std::optional<std::vector<std::uint8_t>> Zip::Read(std::int64_t index, std::stri
     }
     const Entry& entry = list[static_cast<std::size_t>(index)];
     if (entry.size > MAX_ENTRY_SIZE) {
-        error = entry.name + ": overflow, " + std::to_string(entry.size) + " bytes is too large to read";
+        error = entry.name + ": overflow, " + std::to_string(entry.size) +
+                " bytes is too large to read";
         return std::nullopt;
     }
     // The stream closes on every path out, also when reading fails.
@@ -84,7 +87,8 @@ std::optional<std::vector<std::uint8_t>> Zip::Read(std::int64_t index, std::stri
     std::uint8_t extra = 0;
     if (got > 0) got = zip_fread(stream.get(), &extra, 1);
     if (got != 0) {
-        error = entry.name + ": " + (got > 0 ? "longer than its recorded size" : zip_file_strerror(stream.get()));
+        error = entry.name + ": " +
+                (got > 0 ? "longer than its recorded size" : zip_file_strerror(stream.get()));
         return std::nullopt;
     }
     if (filled != bytes.size()) {

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-RectTransform& Component::rectTransform() const { return owner->rectTransform(); }
+RectTransform& Component::rectTransform() const {
+    return owner->rectTransform();
+}
 
-Scene& Component::scene() const { return owner->scene(); }
+Scene& Component::scene() const {
+    return owner->scene();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!owner->activeInHierarchy()) {
@@ -19,8 +23,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scene().routines().Start(std::move(routine), *this);
 }
 
-void Component::StopRoutine(RoutineId id) { scene().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    scene().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    scene().routines().StopAllOf(*this);
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace {
 void CollectActiveComponents(GameObject& object, std::vector<Component*>& out) {
     if (!object.activeInHierarchy()) return;
     for (std::size_t i = 0; i < object.componentCount(); ++i) out.push_back(&object.component(i));
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectActiveComponents(object.child(i), out);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        CollectActiveComponents(object.child(i), out);
 }
 }  // namespace
 

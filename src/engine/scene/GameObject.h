@@ -55,7 +55,8 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "AddComponent<T>: T must derive from Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
         Attach(std::move(owned));

@@ -12,7 +12,9 @@ struct Rect {
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     Vec2 Size() const { return {width, height}; }
-    bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
 };
 
 }  // namespace engine

@@ -33,7 +33,9 @@ Rect RectTransform::ParentLocalRect() const {
     return parent->rectTransform().LocalRect();
 }
 
-Vec2 RectTransform::Size() const { return SizeIn(ParentLocalRect().Size()); }
+Vec2 RectTransform::Size() const {
+    return SizeIn(ParentLocalRect().Size());
+}
 
 Rect RectTransform::LocalRect() const {
     const Vec2 size = Size();
@@ -49,7 +51,9 @@ Affine2D RectTransform::LocalToParentIn(const Rect& parentLocalRect) const {
            Affine2D::Scaling(localScale);
 }
 
-Affine2D RectTransform::LocalToParent() const { return LocalToParentIn(ParentLocalRect()); }
+Affine2D RectTransform::LocalToParent() const {
+    return LocalToParentIn(ParentLocalRect());
+}
 
 Affine2D RectTransform::LocalToCanvas() const {
     const GameObject* parent = owner->parent();
@@ -57,7 +61,9 @@ Affine2D RectTransform::LocalToCanvas() const {
     return parent ? parent->rectTransform().LocalToCanvas() * local : local;
 }
 
-Vec2 RectTransform::CanvasCenter() const { return LocalToCanvas().Apply(LocalRect().Center()); }
+Vec2 RectTransform::CanvasCenter() const {
+    return LocalToCanvas().Apply(LocalRect().Center());
+}
 
 bool RectTransform::ContainsCanvasPoint(Vec2 canvasPoint) const {
     const Affine2D toCanvas = LocalToCanvas();

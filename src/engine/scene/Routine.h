@@ -58,7 +58,7 @@ public:
         void unhandled_exception();
     };
 
-    Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Routine(Routine && other) noexcept : handle(std::exchange(other.handle, {})) {}
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -66,11 +66,15 @@ public:
 
     // Awaiting a routine runs it at once until its first wait; the awaiting routine resumes
     // when it finishes.
-    bool await_ready() const noexcept { return !handle || handle.done(); }
+    bool await_ready() const noexcept {
+        return !handle || handle.done();
+    }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
     void await_resume() noexcept;
 
-    Handle Release() { return std::exchange(handle, {}); }
+    Handle Release() {
+        return std::exchange(handle, {});
+    }
 
 private:
     explicit Routine(Handle h) : handle(h) {}

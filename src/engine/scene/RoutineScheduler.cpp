@@ -13,8 +13,12 @@ namespace detail {
 namespace {
 std::uint64_t routinePhase = 0;
 }
-std::uint64_t CurrentRoutinePhase() { return routinePhase; }
-void AdvanceRoutinePhase() { ++routinePhase; }
+std::uint64_t CurrentRoutinePhase() {
+    return routinePhase;
+}
+void AdvanceRoutinePhase() {
+    ++routinePhase;
+}
 }  // namespace detail
 
 namespace {
@@ -30,18 +34,25 @@ Routine::Handle Leaf(Routine::Handle root) {
 
 bool IsDue(const RoutineWait& wait, bool endOfFrame) {
     using Kind = RoutineWait::Kind;
-    if (endOfFrame) return wait.kind == Kind::EndOfFrame && wait.setInPhase < detail::CurrentRoutinePhase();
+    if (endOfFrame)
+        return wait.kind == Kind::EndOfFrame && wait.setInPhase < detail::CurrentRoutinePhase();
     if (Time::frameCount <= wait.setInFrame) return false;
     switch (wait.kind) {
-        case Kind::Seconds: return Time::time + TIME_EPSILON >= wait.resumeAt;
-        case Kind::NextFrame: return true;
-        case Kind::Until: return wait.predicate();
-        default: return false;
+        case Kind::Seconds:
+            return Time::time + TIME_EPSILON >= wait.resumeAt;
+        case Kind::NextFrame:
+            return true;
+        case Kind::Until:
+            return wait.predicate();
+        default:
+            return false;
     }
 }
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() { entries.reserve(256); }
+RoutineScheduler::RoutineScheduler() {
+    entries.reserve(256);
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : entries)
@@ -102,8 +113,12 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
     }
 }
 
-void RoutineScheduler::RunFramePhase() { RunPhase(false); }
-void RoutineScheduler::RunEndOfFramePhase() { RunPhase(true); }
+void RoutineScheduler::RunFramePhase() {
+    RunPhase(false);
+}
+void RoutineScheduler::RunEndOfFramePhase() {
+    RunPhase(true);
+}
 
 void RoutineScheduler::RunPhase(bool endOfFrame) {
     detail::AdvanceRoutinePhase();
@@ -123,8 +138,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.root && !e.stopped; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries.begin(), entries.end(), [](const Entry& e) { return e.root && !e.stopped; }));
 }
 
 }  // namespace engine

@@ -29,7 +29,9 @@ Scene::Scene(RoutineScheduler& routines, TweenRunner& tweens)
     destroyQueue.reserve(64);
 }
 
-Scene::~Scene() { DestroyAll(false); }
+Scene::~Scene() {
+    DestroyAll(false);
+}
 
 GameObject& Scene::CreateObject(std::string name) {
     roots.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -55,12 +57,15 @@ void Scene::Destroy(GameObject& object) {
 
 GameObject& Scene::Instantiate(const Prefab& prefab, GameObject* parent, std::string name) {
     BuildScope scope(*this);
-    GameObject& created = parent ? parent->CreateChild(std::move(name)) : CreateObject(std::move(name));
+    GameObject& created =
+        parent ? parent->CreateChild(std::move(name)) : CreateObject(std::move(name));
     prefab(created);
     return created;
 }
 
-void Scene::RegisterScreen(int index, ScreenBuilder builder) { screenBuilders[index] = std::move(builder); }
+void Scene::RegisterScreen(int index, ScreenBuilder builder) {
+    screenBuilders[index] = std::move(builder);
+}
 
 void Scene::LoadScreen(int index) {
     if (!screenBuilders.contains(index)) {
@@ -70,7 +75,9 @@ void Scene::LoadScreen(int index) {
     requestedScreen = index;
 }
 
-Scene::BuildScope::BuildScope(Scene& s) : scene(s) { ++scene.buildDepth; }
+Scene::BuildScope::BuildScope(Scene& s) : scene(s) {
+    ++scene.buildDepth;
+}
 
 Scene::BuildScope::~BuildScope() {
     if (--scene.buildDepth == 0) scene.FlushAwake();
@@ -98,7 +105,8 @@ void Scene::FlushAwake() {
     std::vector<Component*> batch;
     batch.swap(awaitingAwake);
     for (Component* c : batch)
-        if (!c->hasAwoken && c->gameObject().activeInHierarchy() && !c->gameObject().isDestroyed()) Wake(*c);
+        if (!c->hasAwoken && c->gameObject().activeInHierarchy() && !c->gameObject().isDestroyed())
+            Wake(*c);
 }
 
 void Scene::QueueStart(Component& component) {
@@ -186,7 +194,9 @@ void Scene::TearDown(GameObject& object, bool wasActive) {
         ++registryHoles;
         if (c->queuedForStart) std::erase(awaitingStart, c);
     }
-    std::erase_if(awaitingAwake, [&](Component* c) { return std::find(doomed.begin(), doomed.end(), c) != doomed.end(); });
+    std::erase_if(awaitingAwake, [&](Component* c) {
+        return std::find(doomed.begin(), doomed.end(), c) != doomed.end();
+    });
 }
 
 void Scene::CompactRegistry() {

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Time {
-    static inline float deltaTime = 0.0f;      // this frame's duration in seconds (capped)
-    static inline double time = 0.0;           // seconds since the run started, frame-stepped
+    static inline float deltaTime = 0.0f;  // this frame's duration in seconds (capped)
+    static inline double time = 0.0;       // seconds since the run started, frame-stepped
     static inline std::uint64_t frameCount = 0;
     static constexpr float MAX_DELTA_TIME = 0.1f;
 

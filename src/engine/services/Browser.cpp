@@ -14,7 +14,8 @@ std::function<void(const std::string&)>& Recorder() {
 
 bool Browser::Open(const std::string& url) {
     if (!Http::IsWebAddress(url)) {
-        Log::Warning("Browser: refusing to open \"", url, "\", which is not an http or https address");
+        Log::Warning("Browser: refusing to open \"", url,
+                     "\", which is not an http or https address");
         return false;
     }
     if (const auto& recorder = Recorder()) {
@@ -27,6 +28,8 @@ bool Browser::Open(const std::string& url) {
     return false;
 }
 
-void Browser::SetRecorder(std::function<void(const std::string&)> recorder) { Recorder() = std::move(recorder); }
+void Browser::SetRecorder(std::function<void(const std::string&)> recorder) {
+    Recorder() = std::move(recorder);
+}
 
 }  // namespace engine

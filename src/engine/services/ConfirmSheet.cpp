@@ -39,9 +39,9 @@ void ConfirmSheet::Show(std::function<void(bool confirmed)> onAnswer) const {
     };
     overlay::AddButton(sheet, "ConfirmButton", BOTTOM, {0, SHEET_SINK + 160}, {560, 100},
                        confirmLabel, ACTION, overlay::WHITE, [respond] { respond(true); });
-    Button& cancel = overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40},
-                                        {560, 100}, cancelLabel, QUIET, overlay::GREY,
-                                        [respond] { respond(false); });
+    Button& cancel =
+        overlay::AddButton(sheet, "CancelButton", BOTTOM, {0, SHEET_SINK + 40}, {560, 100},
+                           cancelLabel, QUIET, overlay::GREY, [respond] { respond(false); });
     overlay::SetBackButton(panel, cancel);
 }
 

@@ -39,9 +39,9 @@ void ShowInterstitialCard(const OfflineAdContext& context, const HouseAd& ad) {
     GameObject& panel = overlay::AddFullScreenPanel(INTERSTITIAL_PANEL, overlay::DIM);
     GameObject& card = AddHouseAdCard(panel, context, ad, {0, 0}, {600, 820});
     GameObject* closing = &panel;  // the button dies with the panel, so the pointer outlives it
-    Button& close =
-        overlay::AddButton(card, "CloseButton", BOTTOM, {0, 50}, {360, 100}, context.Text("close"),
-                           overlay::WHITE, ad.color, [closing] { closing->scene().Destroy(*closing); });
+    Button& close = overlay::AddButton(card, "CloseButton", BOTTOM, {0, 50}, {360, 100},
+                                       context.Text("close"), overlay::WHITE, ad.color,
+                                       [closing] { closing->scene().Destroy(*closing); });
     overlay::SetBackButton(panel, close);
 }
 

@@ -106,7 +106,8 @@ private:
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
-                starting.assign(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+                starting.assign(std::make_move_iterator(queue.begin()),
+                                std::make_move_iterator(queue.end()));
                 queue.clear();
             }
             for (Request& request : starting) Start(request, active);
@@ -121,7 +122,8 @@ private:
         }
     }
 
-    void Start(const Request& request, std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active) {
+    void Start(const Request& request,
+               std::unordered_map<CURL*, std::unique_ptr<Transfer>>& active) {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = request.id;
         CURL* easy = curl_easy_init();
@@ -136,8 +138,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         std::min(request.timeoutMs, static_cast<long>(MAX_CONNECT_SECONDS * 1000)));
+        curl_easy_setopt(
+            easy, CURLOPT_CONNECTTIMEOUT_MS,
+            std::min(request.timeoutMs, static_cast<long>(MAX_CONNECT_SECONDS * 1000)));
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tavrin");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -157,7 +160,7 @@ private:
             HttpResponse response;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
             if (code != CURLE_OK) {
-                response.error = transfer.tooLarge ? "the answer is too large"
+                response.error = transfer.tooLarge       ? "the answer is too large"
                                  : transfer.errorText[0] ? transfer.errorText
                                                          : curl_easy_strerror(code);
             } else if (response.status < 200 || response.status >= 300) {
@@ -263,6 +266,8 @@ void Http::Drain() {
     if (!TheClient().callbacks.empty()) TheWorker().WaitUntilIdle();
 }
 
-int Http::inFlight() { return static_cast<int>(TheClient().callbacks.size()); }
+int Http::inFlight() {
+    return static_cast<int>(TheClient().callbacks.size());
+}
 
 }  // namespace engine

@@ -10,9 +10,9 @@
 namespace engine {
 
 struct HttpResponse {
-    bool ok = false;        // true for a 2xx answer
-    long status = 0;        // HTTP status, 0 when no answer came
-    std::string error;      // empty when ok
+    bool ok = false;    // true for a 2xx answer
+    long status = 0;    // HTTP status, 0 when no answer came
+    std::string error;  // empty when ok
     std::string body;
 };
 

@@ -27,7 +27,9 @@ void ServiceOverlay::Awake() {
     Input::Current().SetBackKeyClaim([this] { return ClaimBackKey(); });
 }
 
-void ServiceOverlay::OnDestroy() { Input::Current().SetBackKeyClaim(nullptr); }
+void ServiceOverlay::OnDestroy() {
+    Input::Current().SetBackKeyClaim(nullptr);
+}
 
 bool ServiceOverlay::ClaimBackKey() {
     const GameObject& root = gameObject();

@@ -17,7 +17,9 @@ std::uint8_t ToChannel(float value) {
 }
 }  // namespace
 
-void Color::SetAlphaFraction(float alpha) { a = ToChannel(alpha * 255.0f); }
+void Color::SetAlphaFraction(float alpha) {
+    a = ToChannel(alpha * 255.0f);
+}
 
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
@@ -40,7 +42,8 @@ std::string Color::ToHex() const {
 
 Color Color::Lerp(Color from, Color to, float t) {
     auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return ToChannel(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);
+        return ToChannel(static_cast<float>(x) +
+                         (static_cast<float>(y) - static_cast<float>(x)) * t);
     };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }

@@ -9,14 +9,19 @@ namespace engine {
 namespace {
 bool CatchesPointer(const GameObject& object) {
     for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* g = dynamic_cast<const Graphic*>(&object.component(i)); g && g->raycastTarget) return true;
+        if (auto* g = dynamic_cast<const Graphic*>(&object.component(i)); g && g->raycastTarget)
+            return true;
     return false;
 }
 }  // namespace
 
-EventSystem::EventSystem(Scene& s) : scene(s) { scene.SetDestroyObserver(this); }
+EventSystem::EventSystem(Scene& s) : scene(s) {
+    scene.SetDestroyObserver(this);
+}
 
-EventSystem::~EventSystem() { scene.SetDestroyObserver(nullptr); }
+EventSystem::~EventSystem() {
+    scene.SetDestroyObserver(nullptr);
+}
 
 GameObject* EventSystem::RaycastIn(GameObject& object, const Affine2D& parentToCanvas,
                                    const Rect& parentRect, Vec2 point) const {
@@ -58,7 +63,8 @@ void EventSystem::Dispatch(const Input& input) {
     if (up) up->OnPointerUp(release);
     if (!click) return;
     GameObject* releasedOver = Raycast(input.releasePosition());
-    if (FindPointerHandler<IPointerClickHandler>(releasedOver) == click) click->OnPointerClick(release);
+    if (FindPointerHandler<IPointerClickHandler>(releasedOver) == click)
+        click->OnPointerClick(release);
 }
 
 void EventSystem::OnDestroying(GameObject& object) {

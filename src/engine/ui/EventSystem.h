@@ -25,8 +25,8 @@ public:
     void OnDestroying(GameObject& object) override;
 
 private:
-    GameObject* RaycastIn(GameObject& object, const Affine2D& parentToCanvas, const Rect& parentRect,
-                          Vec2 point) const;
+    GameObject* RaycastIn(GameObject& object, const Affine2D& parentToCanvas,
+                          const Rect& parentRect, Vec2 point) const;
 
     Scene& scene;
     GameObject* pressedObject = nullptr;

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "support/GameHarness.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -41,7 +41,10 @@ struct PropertyCase {
 
 TEST_F(TweenTest, EachPropertyReachesItsEndValueAndCompletesOnce) {
     const PropertyCase cases[] = {
-        {"move", [](auto& r, auto&) { return engine::Tween::Move(r, {120, -40}, 0.5f); },
+        {"move",
+         [](auto& r, auto&) {
+             return engine::Tween::Move(r, {120, -40}, 0.5f);
+         },
          [](auto& r, auto&) { return r.anchoredPosition.x; }, 120.0f},
         {"scale", [](auto& r, auto&) { return engine::Tween::Scale(r, 0.0f, 0.5f); },
          [](auto& r, auto&) { return r.localScale.y; }, 0.0f},
@@ -67,7 +70,9 @@ TEST_F(TweenTest, EachPropertyReachesItsEndValueAndCompletesOnce) {
 
 TEST_F(TweenTest, ValueTweenFeedsItsSetterFromStartToEnd) {
     float seen = -1.0f;
-    engine::Tween::Value(10.0f, 20.0f, 0.2f, [&](float v) { seen = v; }).SetEase(engine::Ease::Linear);
+    engine::Tween::Value(10.0f, 20.0f, 0.2f, [&](float v) {
+        seen = v;
+    }).SetEase(engine::Ease::Linear);
     game.Frames(3);
     EXPECT_NEAR(seen, 15.0f, 0.01f);
     game.Frames(3);
@@ -75,7 +80,8 @@ TEST_F(TweenTest, ValueTweenFeedsItsSetterFromStartToEnd) {
 }
 
 TEST_F(TweenTest, ADelayedTweenReadsItsStartValueWhenTheDelayEnds) {
-    auto tween = engine::Tween::Move(*rect, {100, 0}, 0.1f).SetEase(engine::Ease::Linear).SetDelay(0.2f);
+    auto tween =
+        engine::Tween::Move(*rect, {100, 0}, 0.1f).SetEase(engine::Ease::Linear).SetDelay(0.2f);
     game.Frames(2);
     rect->anchoredPosition = {50, 0};  // moved by something else during the delay
     game.Frames(3);
@@ -123,7 +129,8 @@ TEST_F(TweenTest, KillAllStopsEveryTweenOfTheObject) {
 
 TEST_F(TweenTest, ACurveSetInTheLayoutShapesTheProgress) {
     // Overshoots to 1.5 at half time, back to 1 at the end.
-    engine::AnimationCurve bounce{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve bounce{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     (void)engine::Tween::Move(*rect, {100, 0}, 0.2f).SetCurve(bounce);
     game.Frames(3);
     EXPECT_NEAR(rect->anchoredPosition.x, 150.0f, 0.5f);
@@ -138,10 +145,12 @@ TEST(Ease, EveryEaseStartsAtZeroEndsAtOneAndKnownMidpointsHold) {
         float atHalf;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f},  {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f}, {Ease::InQuart, 0.0625f},
-        {Ease::OutQuart, 0.9375f}, {Ease::InOutQuart, 0.5f}, {Ease::InCirc, 0.1339746f}, {Ease::OutCirc, 0.8660254f},
-        {Ease::InOutCirc, 0.5f},  {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f}, {Ease::InOutBack, 0.5f},
+        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f}, {Ease::InQuart, 0.0625f},    {Ease::OutQuart, 0.9375f},
+        {Ease::InOutQuart, 0.5f}, {Ease::InCirc, 0.1339746f},  {Ease::OutCirc, 0.8660254f},
+        {Ease::InOutCirc, 0.5f},  {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
+        {Ease::InOutBack, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "support/GameHarness.h"
-#include "support/TempDir.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using testing_support::GameHarness;
 
@@ -31,7 +31,8 @@ TEST(ScriptParsing, MalformedLinesAreReportedWithTheirLineNumbers) {
         {"drag 1 2 3 4", "s.txt:1: drag 1 2 3 4: expected: drag X1 Y1 X2 Y2 SECONDS"},
         {"shot picture.jpg", "s.txt:1: shot picture.jpg: expected: shot FILE.png"},
         {"expect-text A/B \"open", "s.txt:1: expect-text A/B \"open: a quoted text is not closed"},
-        {"expect-active A maybe", "s.txt:1: expect-active A maybe: expected: expect-active PATH true|false"},
+        {"expect-active A maybe",
+         "s.txt:1: expect-active A maybe: expected: expect-active PATH true|false"},
         {"back now", "s.txt:1: back now: takes no arguments"},
     };
     for (const Case& c : cases) {
@@ -40,7 +41,8 @@ TEST(ScriptParsing, MalformedLinesAreReportedWithTheirLineNumbers) {
         EXPECT_EQ(error, c.error);
     }
     std::string error;
-    EXPECT_TRUE(engine::ScriptRunner::Parse("expect-text A \"# not a comment\" # a comment", "s.txt", error));
+    EXPECT_TRUE(engine::ScriptRunner::Parse("expect-text A \"# not a comment\" # a comment",
+                                            "s.txt", error));
 }
 
 int presses = 0;
@@ -91,15 +93,18 @@ TEST_F(ScriptRunTest, StepsDriveTheGameAndCheckWhatItShows) {
                   "expect-active Canvas/Ok true\n"),
               "");
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(engine::Time::frameCount - start, 2u + 15u) << "a click takes two frames, half a second fifteen";
+    EXPECT_EQ(engine::Time::frameCount - start, 2u + 15u)
+        << "a click takes two frames, half a second fifteen";
 }
 
 TEST_F(ScriptRunTest, AFailingStepNamesItsLineAndTheReason) {
     EXPECT_EQ(Run("wait 0.1\nexpect-text Canvas/Label \"Pressed\"\n"),
               "run.txt:2: expect-text Canvas/Label \"Pressed\": the text is \"Ready\"");
-    EXPECT_EQ(Run("click Canvas/Nothing"), "run.txt:1: click Canvas/Nothing: no object at that path");
+    EXPECT_EQ(Run("click Canvas/Nothing"),
+              "run.txt:1: click Canvas/Nothing: no object at that path");
     game.FindObject("Canvas/Ok")->SetActive(false);
-    EXPECT_EQ(Run("frames 2\n\nclick Canvas/Ok"), "run.txt:3: click Canvas/Ok: the object is inactive");
+    EXPECT_EQ(Run("frames 2\n\nclick Canvas/Ok"),
+              "run.txt:3: click Canvas/Ok: the object is inactive");
     EXPECT_EQ(Run("shot a.png"), "run.txt:1: shot a.png: this run draws nothing (no renderer)");
 }
 
@@ -111,7 +116,9 @@ TEST_F(ScriptRunTest, TapUsesScreenshotCoordinatesFromTheTopLeft) {
     EXPECT_EQ(presses, 1);
 }
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 std::string ReadText(const std::string& path) {
     std::ostringstream out;
@@ -126,8 +133,8 @@ const std::string GAME = std::string("ASAN_OPTIONS=detect_leaks=0 ") + TAVRIN_EX
 // Runs the real executable and returns its exit code, with its stderr in `errors`.
 int RunGame(const std::string& arguments, std::string& errors) {
     testing_support::TempDir dir;
-    const std::string command = GAME + " --headless --fixed-dt 0.033 --save-dir " +
-                                dir.path() + " " + arguments + " 2>" + dir.File("stderr.txt");
+    const std::string command = GAME + " --headless --fixed-dt 0.033 --save-dir " + dir.path() +
+                                " " + arguments + " 2>" + dir.File("stderr.txt");
     const int status = std::system(command.c_str());
     errors = ReadText(dir.File("stderr.txt"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -143,7 +150,8 @@ TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
     EXPECT_EQ(RunGame("--frames 30", errors), 0) << errors;
     EXPECT_EQ(RunGame("--script " + good, errors), 0) << errors;
     EXPECT_EQ(RunGame("--script " + bad, errors), 1);
-    EXPECT_NE(errors.find("bad.txt:2: expect-active Canvas/Nowhere true: no object at that path"), std::string::npos)
+    EXPECT_NE(errors.find("bad.txt:2: expect-active Canvas/Nowhere true: no object at that path"),
+              std::string::npos)
         << errors;
     EXPECT_EQ(RunGame("--frames 0", errors), 2);
     EXPECT_EQ(RunGame("--window 450", errors), 2);
@@ -152,11 +160,12 @@ TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
 
 TEST(GameCommandLine, ATerminationSignalEndsTheRunNormally) {
     testing_support::TempDir dir;
-    const std::string command = "timeout --preserve-status -s TERM 1 env " + GAME + " --headless --save-dir " +
-                                dir.path() + " 2>/dev/null";
+    const std::string command = "timeout --preserve-status -s TERM 1 env " + GAME +
+                                " --headless --save-dir " + dir.path() + " 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "143 would mean the signal killed the game before its quit hooks ran";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "143 would mean the signal killed the game before its quit hooks ran";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/GameHarness.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -62,10 +62,17 @@ TEST_F(PointerDispatchTest, WhatCannotBeHitIsNotClicked) {
         void (*arrange)(engine::Scene&);
     };
     const Case cases[] = {
-        {"covered by a raycast target", [](engine::Scene& s) { s.Find("Canvas/Cover")->SetActive(true); }},
-        {"scaled to nothing", [](engine::Scene& s) { s.Find("Canvas/Button")->rectTransform().localScale = {0, 0}; }},
+        {"covered by a raycast target",
+         [](engine::Scene& s) { s.Find("Canvas/Cover")->SetActive(true); }},
+        {"scaled to nothing",
+         [](engine::Scene& s) {
+             s.Find("Canvas/Button")->rectTransform().localScale = {0, 0};
+         }},
         {"inactive", [](engine::Scene& s) { s.Find("Canvas/Button")->SetActive(false); }},
-        {"not interactable", [](engine::Scene& s) { s.Find("Canvas/Button")->GetComponent<engine::Button>()->interactable = false; }},
+        {"not interactable",
+         [](engine::Scene& s) {
+             s.Find("Canvas/Button")->GetComponent<engine::Button>()->interactable = false;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,11 +85,14 @@ TEST_F(PointerDispatchTest, WhatCannotBeHitIsNotClicked) {
 }
 
 TEST_F(PointerDispatchTest, ScriptedClicksExplainWhyAnObjectCannotBeClicked) {
-    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Missing").error, "no object at that path");
+    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Missing").error,
+              "no object at that path");
     game.FindObject("Canvas/Cover")->SetActive(true);
-    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Button").error, "covered at its centre by Canvas/Cover");
+    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Button").error,
+              "covered at its centre by Canvas/Cover");
     game.FindObject("Canvas/Button")->SetActive(false);
-    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Button").error, "the object is inactive");
+    EXPECT_EQ(engine::FindClickTarget(game.runtime(), "Canvas/Button").error,
+              "the object is inactive");
 }
 
 TEST_F(PointerDispatchTest, TheMouseStandsForTheFirstTouchThroughItsPhases) {

@@ -10,7 +10,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Ascii(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Ascii(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes FromHex(const std::string& hex) {
     Bytes bytes;
@@ -34,7 +36,8 @@ const KnownVector KNOWN_VECTORS[] = {
     {"Un caf\xc3\xa9 noir", "af340de2bcd60eb44adb5fea022c2a37"},
     // A whole number of blocks still gets a full block of padding.
     {R"({"coins":1000,"langEn":false,"a")",
-     "7e04a142e08d62d513e6cc2db6f89ce51fc8beb78e8d08fd7b97f2cd95085e81ab76f1744fc1e98edd9fbbb16603d6b4"},
+     "7e04a142e08d62d513e6cc2db6f89ce51fc8beb78e8d08fd7b97f2cd95085e81ab76f1744fc1e98edd9fbbb16603d"
+     "6b4"},
 };
 
 TEST(Aes, MatchesOpenSslOnKnownVectorsBothWays) {
@@ -71,14 +74,17 @@ TEST(Aes, EmptyArgumentsAreNamedInTheError) {
 }
 
 TEST(Aes, KeyOrVectorOfTheWrongSizeIsAnArgumentError) {
-    EXPECT_THROW(engine::Aes::Encrypt("hello", Ascii("0123456789abcdef"), IV), std::invalid_argument);
+    EXPECT_THROW(engine::Aes::Encrypt("hello", Ascii("0123456789abcdef"), IV),
+                 std::invalid_argument);
     EXPECT_THROW(engine::Aes::Encrypt("hello", KEY, Ascii("abcdef98")), std::invalid_argument);
 }
 
 TEST(Aes, WrongKeyOrDamagedDataRaisesAesError) {
     const Bytes cipher = FromHex(KNOWN_VECTORS[0].cipherHex);
-    EXPECT_THROW(engine::Aes::Decrypt(cipher, Ascii("fedcba9876543210fedcba9876543210"), IV), engine::AesError);
-    EXPECT_THROW(engine::Aes::Decrypt(Bytes(cipher.begin(), cipher.end() - 1), KEY, IV), engine::AesError);
+    EXPECT_THROW(engine::Aes::Decrypt(cipher, Ascii("fedcba9876543210fedcba9876543210"), IV),
+                 engine::AesError);
+    EXPECT_THROW(engine::Aes::Decrypt(Bytes(cipher.begin(), cipher.end() - 1), KEY, IV),
+                 engine::AesError);
 }
 
 }  // namespace

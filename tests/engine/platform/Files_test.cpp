@@ -14,7 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::vector<std::string> FileNames(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
     return names;
 }
 
@@ -48,7 +49,8 @@ TEST(Files, WrittenBytesReadBackExactlyAndOverwriteReplaces) {
     EXPECT_EQ(engine::Files::ReadAllBytes(path), first);
     ASSERT_TRUE(engine::Files::WriteAllBytes(path, second));
     EXPECT_EQ(engine::Files::ReadAllBytes(path), second);
-    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"Data.dat"});  // no temporary left over
+    EXPECT_EQ(FileNames(dir.path()),
+              std::vector<std::string>{"Data.dat"});  // no temporary left over
 }
 
 TEST(Files, EmptyFileReadsAsEmptyAndMissingFileOrFolderAsNothing) {

@@ -23,7 +23,8 @@ TEST(Json, ByteOrderMarkIsSkipped) {
 
 TEST(Json, TypedReadsFallBackToTheDefault) {
     std::string error;
-    const auto object = *Json::Parse(R"({"i": 3, "neg": -4, "f": 2.5, "b": true, "s": "x", "big": 3000000000})", error);
+    const auto object = *Json::Parse(
+        R"({"i": 3, "neg": -4, "f": 2.5, "b": true, "s": "x", "big": 3000000000})", error);
     EXPECT_EQ(Json::GetInt(object, "i", -1), 3);
     EXPECT_EQ(Json::GetInt(object, "neg", -1), -4);
     EXPECT_EQ(Json::GetInt(object, "f", -1), -1);    // not an integer
@@ -44,7 +45,8 @@ TEST(Json, CompactOutputKeepsInsertionOrderWithNoWhiteSpace) {
     level["speed"] = 0;
     level["attention"] = 0;
     level["isExplained"] = engine::JsonValue::array({false, false});
-    EXPECT_EQ(Json::Compact(level), R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[false,false]})");
+    EXPECT_EQ(Json::Compact(level),
+              R"({"obtainedStars":0,"speed":0,"attention":0,"isExplained":[false,false]})");
 }
 
 TEST(Json, OutputOfInvalidUtf8DoesNotThrow) {

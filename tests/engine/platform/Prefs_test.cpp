@@ -84,7 +84,8 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideWholeAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PrefsTest, EntriesOfOtherTypesAreIgnoredAndTheRestKept) {
-    ASSERT_TRUE(engine::Files::WriteAllText(PrefsFile(), R"({"Sound": 0, "x": 1.5, "y": [1], "big": 9999999999})"));
+    ASSERT_TRUE(engine::Files::WriteAllText(
+        PrefsFile(), R"({"Sound": 0, "x": 1.5, "y": [1], "big": 9999999999})"));
     EXPECT_EQ(Prefs::GetInt("Sound", 1), 0);
     EXPECT_FALSE(Prefs::HasKey("x"));
     EXPECT_FALSE(Prefs::HasKey("big"));

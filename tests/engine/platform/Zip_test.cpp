@@ -32,8 +32,8 @@ void WriteArchive(const std::string& path, const std::vector<FixtureEntry>& entr
         zip_source_t* source = zip_source_buffer(archive, e.content.data(), e.content.size(), 0);
         const zip_int64_t index = zip_file_add(archive, e.name, source, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                                 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                 e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
 }
@@ -61,7 +61,8 @@ TEST_F(ZipTest, ListsEntriesInArchiveOrderWithIndexAndSize) {
     ASSERT_TRUE(zip.Open(path, error)) << error;
     const auto& entries = zip.entries();
     ASSERT_EQ(entries.size(), 5u);
-    const char* names[] = {"assets/", "assets/lang_en.json", "assets/empty.txt", "assets/stored.txt", "classes.dex"};
+    const char* names[] = {"assets/", "assets/lang_en.json", "assets/empty.txt",
+                           "assets/stored.txt", "classes.dex"};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].name, names[i]);
         EXPECT_EQ(entries[i].index, static_cast<std::int64_t>(i));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/scene/Scene.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -67,7 +67,8 @@ TEST_F(LifecycleTest, AnObjectBuiltInactiveWakesAtItsFirstActivation) {
     game.Frames(1);
     game.FindObject("Hidden")->SetActive(true);
     game.Frames(1);
-    EXPECT_EQ(Take(), (Events{"OnDisable:h", "OnEnable:h", "Update:h"})) << "Awake and Start run once";
+    EXPECT_EQ(Take(), (Events{"OnDisable:h", "OnEnable:h", "Update:h"}))
+        << "Awake and Start run once";
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesOnlyTheChildrenThatWereActive) {
@@ -130,7 +131,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveAScreenSwitchAndTheRestIsDestroyed
     EXPECT_NE(game.FindObject("Local"), nullptr) << "the switch waits for the end of the frame";
     game.Frames(1);
     const Events seen = Take();
-    EXPECT_EQ(seen, (Events{"Update:keeper", "Update:local", "OnDisable:local", "OnDestroy:local"}));
+    EXPECT_EQ(seen,
+              (Events{"Update:keeper", "Update:local", "OnDisable:local", "OnDestroy:local"}));
     EXPECT_NE(game.FindObject("Keeper"), nullptr);
     EXPECT_NE(game.FindObject("Second"), nullptr);
     EXPECT_EQ(game.FindObject("Local"), nullptr);

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/GameHarness.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "support/GameHarness.h"
 
 using testing_support::GameHarness;
 
@@ -51,7 +51,8 @@ public:
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.scene().RegisterScreen(0, [](engine::Scene& scene) { scene.CreateObject("S").AddComponent<Sequencer>(); });
+        game.scene().RegisterScreen(
+            0, [](engine::Scene& scene) { scene.CreateObject("S").AddComponent<Sequencer>(); });
         game.LoadScreen(0);
         seq = game.Find<Sequencer>("S");
         ASSERT_NE(seq, nullptr);
@@ -82,8 +83,8 @@ TEST_F(RoutineTest, NextFrameAndEndOfFrameResumeInTheirPhases) {
     seq->StartRoutine(seq->FrameSteps());
     game.Frames(2);
     const auto at = [](std::uint64_t n) { return std::to_string(n); };
-    EXPECT_EQ(seq->log, (std::vector<std::string>{"step0@" + at(f), "step1@" + at(f + 1), "eof@" + at(f + 1),
-                                                   "eof@" + at(f + 2)}));
+    EXPECT_EQ(seq->log, (std::vector<std::string>{"step0@" + at(f), "step1@" + at(f + 1),
+                                                  "eof@" + at(f + 1), "eof@" + at(f + 2)}));
 }
 
 TEST_F(RoutineTest, UntilResumesInTheFirstFrameItsConditionHolds) {
@@ -99,7 +100,8 @@ TEST_F(RoutineTest, AnAwaitedRoutineRunsAsAStepOfTheOuterOne) {
     seq->StartRoutine(seq->Outer());
     EXPECT_EQ(seq->log, std::vector<std::string>{"inner start"});
     game.Advance(0.1f);
-    EXPECT_EQ(seq->log, (std::vector<std::string>{"inner start", "inner end", "outer after inner"}));
+    EXPECT_EQ(seq->log,
+              (std::vector<std::string>{"inner start", "inner end", "outer after inner"}));
     EXPECT_EQ(game.runtime().routines.runningCount(), 0u);
 }
 

@@ -269,7 +269,8 @@ TEST_F(OfflineAdsTest, TheBackKeyClosesTheAdOnTopInsteadOfReachingTheGame) {
     game.Frames(1);
     game.PressBack();
     game.Frames(1);
-    EXPECT_EQ(events, std::vector<std::string>{"closed"}) << "back closes the video early, no reward";
+    EXPECT_EQ(events, std::vector<std::string>{"closed"})
+        << "back closes the video early, no reward";
     EXPECT_EQ(watcher.seen, 0);
 
     game.PressBack();

@@ -30,7 +30,8 @@ public:
         sockaddr_in address = LoopbackAddress(0);
         const int yes = 1;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0) {
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 16) != 0) {
             ADD_FAILURE() << "cannot listen on 127.0.0.1";
         }
         socklen_t length = sizeof address;
@@ -50,7 +51,9 @@ public:
         close(listener);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     static sockaddr_in LoopbackAddress(std::uint16_t port) {
         sockaddr_in address{};
@@ -83,7 +86,8 @@ private:
             if (got <= 0) break;
             request.append(buffer, static_cast<std::size_t>(got));
         }
-        std::string answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
+        std::string answer =
+            "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
         if (request.starts_with("GET /ok ")) {
             answer = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\npong";
         } else if (request.starts_with("GET /slow ")) {
@@ -194,7 +198,8 @@ TEST(Http, SlowAnswerTimesOutWithoutBlockingTheCaller) {
     const auto start = SteadyClock::now();
     Fetch(server.Url("/slow"), 0.3f, outcome);
     engine::Http::Poll();
-    EXPECT_LT(Seconds(SteadyClock::now() - start).count(), 0.05) << "Get or Poll waited for the network";
+    EXPECT_LT(Seconds(SteadyClock::now() - start).count(), 0.05)
+        << "Get or Poll waited for the network";
 
     PollUntil(outcome, 3.0);
     ASSERT_TRUE(outcome.response);
@@ -240,8 +245,10 @@ TEST(HttpDeathTest, RequestInFlightAtExitIsDroppedAndTheWorkerJoined) {
         {
             alarm(5);  // a worker that cannot be joined hangs the exit: SIGALRM fails the test
             LoopbackServer server(30.0);
-            engine::Http::Get(server.Url("/slow"), 20.0f, [](const engine::HttpResponse&) { std::_Exit(3); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the request reaches the server
+            engine::Http::Get(server.Url("/slow"), 20.0f,
+                              [](const engine::HttpResponse&) { std::_Exit(3); });
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(100));  // the request reaches the server
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
