@@ -1,4 +1,5 @@
 #include "core/DataController.h"
+#include "core/ScreenIndex.h"
 
 #include "core/CatalogueReader.h"
 #include "core/Serializer.h"
@@ -44,7 +45,7 @@ void DataController::OnApplicationQuit() {
 }
 
 void DataController::SaveOutsideStartup() {
-    if (_instance != this || !isReady || scene().currentScreen() == STARTUP_SCREEN) return;
+    if (_instance != this || !isReady || scene().currentScreen() == STARTUP) return;
     Serializer::Save(gameData);
 }
 

@@ -14,8 +14,6 @@ namespace core {
 
 class DataController : public engine::Component {
 public:
-    static constexpr int STARTUP_SCREEN = 0;
-
     static inline DataController* _instance = nullptr;
     static DataController* Instance() { return _instance; }
 

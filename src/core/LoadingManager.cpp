@@ -1,4 +1,5 @@
 #include "core/LoadingManager.h"
+#include "core/ScreenIndex.h"
 
 #include "core/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
@@ -31,9 +32,9 @@ engine::Routine LoadingManager::WaitForTexts() {
         co_return;
     }
     if (fade) {
-        fade->FadeOut([this] { scene().LoadScreen(MAIN_MENU_SCREEN); });
+        fade->FadeOut([this] { scene().LoadScreen(MAIN_MENU); });
     } else {
-        scene().LoadScreen(MAIN_MENU_SCREEN);
+        scene().LoadScreen(MAIN_MENU);
     }
 }
 

@@ -18,8 +18,6 @@ namespace core {
 
 class LoadingManager : public engine::Component {
 public:
-    static constexpr int MAIN_MENU_SCREEN = 1;
-
     ui::Fade* fade = nullptr;                    // from the layout
     engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
     engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure

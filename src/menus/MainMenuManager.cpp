@@ -2,17 +2,14 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/ScreenIndex.h"
 #include "engine/scene/Scene.h"
 #include "menus/CreditsPan.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
 
 namespace menus {
-namespace {
-constexpr int SELECTION_SCREEN = 2;
-constexpr int IQ_TEST_SELECTION_SCREEN = 4;
-constexpr int RIDDLE_SELECTION_SCREEN = 6;
-}  // namespace
+namespace {}  // namespace
 
 void MainMenuManager::Start() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
@@ -21,13 +18,13 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::OnPlayButtonClick() {
-    OpenScreen(SELECTION_SCREEN);
+    OpenScreen(core::SELECTION);
 }
 void MainMenuManager::OnTakeIQTestBtnClick() {
-    OpenScreen(IQ_TEST_SELECTION_SCREEN);
+    OpenScreen(core::IQ_TEST_SELECTION);
 }
 void MainMenuManager::OnRiddleBtnClick() {
-    OpenScreen(RIDDLE_SELECTION_SCREEN);
+    OpenScreen(core::RIDDLE_SELECTION);
 }
 
 void MainMenuManager::QuitTheGame() {
@@ -40,7 +37,7 @@ void MainMenuManager::OpenScreen(int index) {
         if (comingSoonPan) comingSoonPan->OpenPan();
         return;
     }
-    if (fade) fade->FadeIn([this, index] { scene().LoadScreen(index); });
+    ui::Fade::FadeThenLoad(fade, scene(), index);
     if (core::AudioManager* audio = core::AudioManager::Instance())
         audio->Play(core::AudioManager::OPEN_SOUND);
 }

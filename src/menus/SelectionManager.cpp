@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
+#include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +16,6 @@
 
 namespace menus {
 namespace {
-constexpr int MAIN_MENU_SCREEN = 1;
-constexpr int LEVEL_SCREEN = 3;
 
 // Whether both the catalogue and the save hold test `test` of category `category`.
 bool HasTest(const core::DataController* data, int category, int test) {
@@ -103,7 +102,7 @@ void SelectionManager::OnTestClick(int testIndex) {
     clickedTestIndex = testIndex;
     isClickAllowed = false;
     if (clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
-        LoadScene(LEVEL_SCREEN);  // the arithmetic tests have no levels list
+        LoadScene(core::LEVEL);  // the arithmetic tests have no levels list
         return;
     }
     auto& levels =
@@ -176,20 +175,16 @@ engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
 void SelectionManager::OnLevelButtonClick(int levelIndex) {
     PlaySound(core::AudioManager::OPEN_SOUND);
     clickedLevelButtonIndex = levelIndex;
-    LoadScene(LEVEL_SCREEN);
+    LoadScene(core::LEVEL);
 }
 
 void SelectionManager::OnExitSelectionBtnClick() {
     PlaySound(core::AudioManager::CLOSE_SOUND);
-    LoadScene(MAIN_MENU_SCREEN);
+    LoadScene(core::MAIN_MENU);
 }
 
 void SelectionManager::LoadScene(int index) {
-    if (fade) {
-        fade->FadeIn([this, index] { scene().LoadScreen(index); });
-    } else {
-        scene().LoadScreen(index);
-    }
+    ui::Fade::FadeThenLoad(fade, scene(), index);
 }
 
 void SelectionManager::RecoverState() {

@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "engine/anim/Tween.h"
@@ -31,8 +32,6 @@
 
 namespace quiz {
 namespace {
-
-constexpr int SELECTION_SCREEN = 2;
 
 using menus::SelectionManager;
 
@@ -256,12 +255,7 @@ void LevelController::GoToSelectionMenu() {
         data->clickedCategoryIndex = SelectionManager::clickedCategoryIndex;
         data->clickedTestIndex = SelectionManager::clickedTestIndex;
     }
-    engine::Scene* owner = &scene();
-    if (fade) {
-        fade->FadeIn([owner] { owner->LoadScreen(SELECTION_SCREEN); });
-    } else {
-        owner->LoadScreen(SELECTION_SCREEN);
-    }
+    ui::Fade::FadeThenLoad(fade, scene(), core::SELECTION);
 }
 
 void LevelController::QuitGame() {

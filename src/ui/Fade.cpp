@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 
 namespace ui {
@@ -18,6 +19,15 @@ void Fade::FadeIn(std::function<void()> callback) {
 
 void Fade::FadeOut(std::function<void()> callback) {
     FadeTo(0.0f, std::move(callback));
+}
+
+void Fade::FadeThenLoad(Fade* fade, engine::Scene& scene, int screen) {
+    engine::Scene* owner = &scene;
+    if (fade) {
+        fade->FadeIn([owner, screen] { owner->LoadScreen(screen); });
+    } else {
+        owner->LoadScreen(screen);
+    }
 }
 
 void Fade::FadeTo(float alpha, std::function<void()> callback) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Image;
-}
+class Scene;
+}  // namespace engine
 
 namespace ui {
 
@@ -23,6 +24,9 @@ public:
     void FadeIn(std::function<void()> callback);
     // To clear, then the callback (if any).
     void FadeOut(std::function<void()> callback);
+
+    // Darkens `fade` (when the screen has one), then opens `screen`; without a fade, opens it now.
+    static void FadeThenLoad(Fade* fade, engine::Scene& scene, int screen);
 
 protected:
     void Start() override;
