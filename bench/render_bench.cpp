@@ -17,8 +17,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"

@@ -8,11 +8,11 @@
 
 #include "core/Settings.h"
 #include "engine/app/Application.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class AudioClip;
@@ -29,7 +29,7 @@ struct Sound {
     engine::AudioSource* source = nullptr;  // made for this entry when the manager wakes
 };
 
-class AudioManager : public engine::Component, public ui::SceneSingleton<AudioManager> {
+class AudioManager : public engine::Component, public engine::SceneSingleton<AudioManager> {
 public:
     // The numbered sounds of the table, by what they are played for.
     static constexpr int OPEN_SOUND = 0;   // a panel opening, a tap

@@ -18,11 +18,10 @@ bool SelectionIsIn(std::size_t size, int index) {
 
 void DataController::Awake() {
     // There is no physics to switch off, and the frame loop already targets 30 frames a second.
-    if (_instance && _instance != this) {
+    if (!ClaimInstance(*this)) {
         scene().Destroy(gameObject());
         return;
     }
-    _instance = this;
     gameObject().DontDestroyOnLoad();
     tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
 }
@@ -30,10 +29,6 @@ void DataController::Awake() {
 void DataController::Start() {
     gameData = Serializer::Load(tests);
     isReady = true;
-}
-
-void DataController::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void DataController::OnApplicationPause(bool paused) {

@@ -9,14 +9,12 @@
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace core {
 
-class DataController : public engine::Component {
+class DataController : public engine::Component, public engine::SceneSingleton<DataController> {
 public:
-    static inline DataController* _instance = nullptr;
-    static DataController* Instance() { return _instance; }
-
     bool isReady = false;          // true once the save state is loaded or created
     bool fromLevel = false;        // the selection screen is being re-entered from a level
     int clickedCategoryIndex = 0;  // the selection to restore after a level
@@ -38,7 +36,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

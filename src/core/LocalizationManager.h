@@ -15,7 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace core {
 
@@ -35,7 +35,7 @@ std::optional<LocalizationData> ParseLocalizationData(std::string_view text,
                                                       std::vector<std::string>& issues);
 
 class LocalizationManager : public engine::Component,
-                            public ui::SceneSingleton<LocalizationManager> {
+                            public engine::SceneSingleton<LocalizationManager> {
 public:
     static constexpr const char* FIRST_TIME_KEY = "first_time";
     static constexpr float READY_DELAY = 1.0f;

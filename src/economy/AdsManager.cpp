@@ -18,16 +18,11 @@ struct ProbeAnswer {
 }  // namespace
 
 void AdsManager::Awake() {
-    if (_instance && _instance != this) {
+    if (!ClaimInstance(*this)) {
         scene().Destroy(gameObject());
         return;
     }
-    _instance = this;
     StartRoutine(ConnectivityProbe());
-}
-
-void AdsManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void AdsManager::ShowRewardedVideoAd(AdNetworkManager::ResultCallback callback) {

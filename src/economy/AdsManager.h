@@ -8,15 +8,13 @@
 #include "economy/ShowResult.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace economy {
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public engine::SceneSingleton<AdsManager> {
 public:
     static constexpr float PROBE_PERIOD = 3.0f;  // seconds between the starts of two probes
-
-    static inline AdsManager* _instance = nullptr;
-    static AdsManager* Instance() { return _instance; }
 
     AdNetworkManager* adNetworkManager = nullptr;  // from the layout
     bool isInternetConnexionOn = false;            // the latest probe's outcome
@@ -27,7 +25,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ConnectivityProbe();

@@ -9,15 +9,10 @@
 namespace economy {
 
 void LevelShopPan::Awake() {
-    if (_instance) {
+    if (!ClaimInstance(*this)) {
         scene().Destroy(gameObject());
         return;
     }
-    _instance = this;
-}
-
-void LevelShopPan::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void LevelShopPan::Start() {

@@ -4,21 +4,18 @@
 // (reached through Instance(); a second one destroys its own object); dies with the screen.
 
 #include "economy/ShopPanManager.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace economy {
 
-class LevelShopPan : public ShopPanManager {
+class LevelShopPan : public ShopPanManager, public engine::SceneSingleton<LevelShopPan> {
 public:
-    static inline ShopPanManager* _instance = nullptr;
-    static ShopPanManager* Instance() { return _instance; }
-
     void OpenShop() override;
     void OnLerpEnd(bool center);
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace economy

@@ -3,7 +3,7 @@
 // One per selection screen, on the dialog's object; starts hidden and dies with its screen.
 
 #include "engine/scene/Component.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Text;
@@ -15,7 +15,7 @@ class SlidingPan;
 
 namespace menus {
 
-class LockedDialog : public engine::Component, public ui::SceneSingleton<LockedDialog> {
+class LockedDialog : public engine::Component, public engine::SceneSingleton<LockedDialog> {
 public:
     ui::SlidingPan* slidingPan = nullptr;    // its own, taken when it first becomes active
     engine::Text* starsCountText = nullptr;  // from the layout

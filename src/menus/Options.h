@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Button;
@@ -23,7 +23,7 @@ class ToggleButton;
 
 namespace menus {
 
-class Options : public engine::Component, public ui::SceneSingleton<Options> {
+class Options : public engine::Component, public engine::SceneSingleton<Options> {
 public:
     bool playMusic = false;                   // layout: the music plays on this screen
     ui::ToggleButton* soundToggle = nullptr;  // from the layout

@@ -12,7 +12,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace core {
 class ISelectionPan;
@@ -30,7 +30,7 @@ class SlidingPan;
 
 namespace menus {
 
-class SelectionManager : public engine::Component, public ui::SceneSingleton<SelectionManager> {
+class SelectionManager : public engine::Component, public engine::SceneSingleton<SelectionManager> {
 public:
     static constexpr float FADE_WAIT = 0.32f;
     static constexpr float SWAP_WAIT = 0.02f;

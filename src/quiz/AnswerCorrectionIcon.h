@@ -7,8 +7,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/ui/Color.h"
-#include "ui/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -17,7 +17,7 @@ class Image;
 namespace quiz {
 
 class AnswerCorrectionIcon : public engine::Component,
-                             public ui::SceneSingleton<AnswerCorrectionIcon> {
+                             public engine::SceneSingleton<AnswerCorrectionIcon> {
 public:
     static constexpr float GROW_DURATION = 0.25f;
     static constexpr float CONTOUR_DURATION = 0.3f;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/ui/Color.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/ResultData.h"
-#include "ui/SceneSingleton.h"
 
 namespace engine {
 class Button;
@@ -27,7 +27,7 @@ class CoinsDisplay;
 
 namespace quiz {
 
-class EndLevelMenuPan : public MenuNavigation, public ui::SceneSingleton<EndLevelMenuPan> {
+class EndLevelMenuPan : public MenuNavigation, public engine::SceneSingleton<EndLevelMenuPan> {
 public:
     static constexpr int LEVEL_COINS = 150;
     static constexpr float SCORE_DURATION = 1.5f;

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Button;
@@ -31,7 +31,7 @@ class ExplanationBtn;
 class ExplanationPan;
 enum class HelpOption : int;
 
-class Help : public engine::Component, public ui::SceneSingleton<Help> {
+class Help : public engine::Component, public engine::SceneSingleton<Help> {
 public:
     static constexpr float freezeInterval = 15.0f;
     static constexpr float INDICATIONS_DELAY = 0.3f;       // before the copy is made

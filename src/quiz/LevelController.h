@@ -11,7 +11,7 @@
 #include "core/GameData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +31,7 @@ namespace quiz {
 
 class LevelElementsController;
 
-class LevelController : public engine::Component, public ui::SceneSingleton<LevelController> {
+class LevelController : public engine::Component, public engine::SceneSingleton<LevelController> {
 public:
     static constexpr float QUESTION_TIME = 60.0f;
     static constexpr float ARITHMETIC_TIME = 120.0f;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class RectTransform;
@@ -15,7 +15,7 @@ class RectTransform;
 
 namespace quiz {
 
-class LevelHearts : public engine::Component, public ui::SceneSingleton<LevelHearts> {
+class LevelHearts : public engine::Component, public engine::SceneSingleton<LevelHearts> {
 public:
     static constexpr float SCALE_DURATION = 0.3f;
     static constexpr const char* ENOUGH_LIVES = "You have enough Lives for now";

@@ -2,13 +2,13 @@
 
 #include "core/Loading.h"
 #include "core/LoadingManager.h"
-#include "core/PersistentObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/MenuWidgets.h"
+#include "screens/PersistentObject.h"
 #include "screens/Theme.h"
 
 namespace screens {

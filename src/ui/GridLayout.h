@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 class GameObject;

@@ -7,11 +7,11 @@
 #include <stack>
 
 #include "engine/scene/Component.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace ui {
 
-class Hierarchy : public engine::Component, public SceneSingleton<Hierarchy> {
+class Hierarchy : public engine::Component, public engine::SceneSingleton<Hierarchy> {
 public:
     // Back-key actions, the newest on top. Users push and pop it directly.
     std::stack<std::function<void()>> hierarchy;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Text;
@@ -14,7 +14,7 @@ class Text;
 
 namespace ui {
 
-class MDebugger : public engine::Component, public SceneSingleton<MDebugger> {
+class MDebugger : public engine::Component, public engine::SceneSingleton<MDebugger> {
 public:
     engine::Text* debugText = nullptr;  // from the layout; the label of this object when unset
 

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 class RectTransform;

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "ui/SceneSingleton.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Image;
@@ -17,7 +17,7 @@ class Text;
 
 namespace ui {
 
-class Toast : public engine::Component, public SceneSingleton<Toast> {
+class Toast : public engine::Component, public engine::SceneSingleton<Toast> {
 public:
     static constexpr float EXTRA_WIDTH = 300.0f;  // beyond the message's one-line width
     static constexpr float SCALE_DURATION = 0.3f;

@@ -3,10 +3,10 @@
 // the other end, blends the pill's colour and tells the subscribers. The disk is the first child
 // of the button's object; OnClick is bound to the button by the layout. Dies with its object.
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/Vec2.h"
 #include "engine/ui/Color.h"
 
 namespace engine {

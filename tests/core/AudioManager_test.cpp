@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/BtnClick.h"
-#include "core/PersistentObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Files.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "screens/PersistentObject.h"
 #include "support/GameHarness.h"
 
 using core::AudioManager;

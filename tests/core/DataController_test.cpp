@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/FixtureData.h"
-#include "core/PersistentObject.h"
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 #include "engine/scene/Scene.h"
 #include "menus/SelectionManager.h"
+#include "screens/PersistentObject.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

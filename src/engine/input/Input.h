@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Affine2D.h"
-#include "engine/scene/Rect.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/ImageFill.h"
 

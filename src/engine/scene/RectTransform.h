@@ -2,9 +2,9 @@
 // The placement of a GameObject inside its parent's rectangle: anchors, pivot, anchored position,
 // size delta, scale and rotation about z. Canvas units, y pointing up. Every object has one.
 
-#include "engine/scene/Affine2D.h"
-#include "engine/scene/Rect.h"
-#include "engine/scene/Vec2.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

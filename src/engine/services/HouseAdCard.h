@@ -3,7 +3,7 @@
 // to another part of the game. As an interstitial it fills the screen over a dimmed backdrop
 // with a close button, and stays on the service overlay until the player closes it.
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "engine/services/OfflineAdContext.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/ui/Color.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // covers the whole screen, 720 units wide and as tall as the window's aspect makes it (portrait).
 // Lives with its screen.
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // pointer-up to the same handler and a click when the release lands on the same click handler.
 // Owned by the frame loop; forgets objects as they are destroyed.
 
-#include "engine/scene/Affine2D.h"
-#include "engine/scene/Rect.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerHandlers.h"
 

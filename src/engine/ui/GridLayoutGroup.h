@@ -3,8 +3,8 @@
 // top-left, the whole grid centred in the object's rectangle (a short last row starts at the
 // grid's left edge). Lays out every frame and before each drawing; lives on its object.
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

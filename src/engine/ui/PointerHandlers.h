@@ -2,7 +2,7 @@
 // Interfaces a component implements to receive presses on its object (or on a child of it that
 // catches pointers and has no handler of its own).
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

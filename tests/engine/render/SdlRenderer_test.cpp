@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

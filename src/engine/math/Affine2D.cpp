@@ -1,4 +1,4 @@
-#include "engine/scene/Affine2D.h"
+#include "engine/math/Affine2D.h"
 
 #include <numbers>
 

@@ -1,7 +1,7 @@
 #pragma once
 // An axis-aligned rectangle given by its lower-left corner and size.
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlPlatform.h"
+#include "engine/app/SdlPlatform.h"
 
 #include <SDL.h>
 

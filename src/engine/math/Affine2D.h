@@ -2,7 +2,7 @@
 // A 2D affine map (rotation, scale, translation) from an object's local space to its parent's
 // or to the canvas. Column convention: p' = (a*x + c*y + tx, b*x + d*y + ty).
 
-#include "engine/scene/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // component, which claims the slot when it wakes; the slot is cleared when that component dies,
 // so Instance() never points at a destroyed object.
 
-namespace ui {
+namespace engine {
 
 template <class T>
 class SceneSingleton {
@@ -41,4 +41,4 @@ private:
     static inline SceneSingleton* holder = nullptr;
 };
 
-}  // namespace ui
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "core/PersistentObject.h"
+#include "screens/PersistentObject.h"
 
 #include <string>
 
