@@ -76,6 +76,10 @@ engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
     return sounds[static_cast<std::size_t>(soundIndex)].source;
 }
 
+void AudioManager::PlaySound(int soundIndex) {
+    if (AudioManager* audio = Instance()) audio->Play(soundIndex);
+}
+
 void AudioManager::Play(int soundIndex) {
     if (soundIndex == MUSIC ? isMusicOn : isSoundOn) StartPlaying(soundIndex);
 }

@@ -56,6 +56,8 @@ public:
 
     // Plays the entry when its switch is on: music for MUSIC, effects for every other index.
     void Play(int soundIndex);
+    // Play() on the current audio manager; nothing on a screen built without the long-lived object.
+    static void PlaySound(int soundIndex);
     // Plays whatever the switches say.
     void StartPlaying(int soundIndex);
     void Stop(int soundIndex);

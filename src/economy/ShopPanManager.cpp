@@ -70,8 +70,7 @@ void ShopPanManager::OnWatchVideoCallback(ShowResult showResult) {
 }
 
 void ShopPanManager::OnPurchase() {
-    if (core::AudioManager* audio = core::AudioManager::Instance())
-        audio->Play(core::AudioManager::COINS_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::COINS_SOUND);
     if (purchaseDialog) purchaseDialog->ShowPurchaseDialog(VIDEO_REWARD, Localized("r_success"));
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.coins += VIDEO_REWARD;

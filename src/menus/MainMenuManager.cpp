@@ -38,8 +38,7 @@ void MainMenuManager::OpenScreen(int index) {
         return;
     }
     ui::Fade::FadeThenLoad(fade, scene(), index);
-    if (core::AudioManager* audio = core::AudioManager::Instance())
-        audio->Play(core::AudioManager::OPEN_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
 }
 
 }  // namespace menus

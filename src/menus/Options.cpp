@@ -65,7 +65,7 @@ void Options::OnMusicToggleClick(bool toggleState) {
 }
 
 void Options::SwipeLang() {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(0);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     langEn = !langEn;
     RefreshLanguage();
 }

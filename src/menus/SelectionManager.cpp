@@ -61,10 +61,6 @@ bool SelectionManager::FromLevel() const {
     return data && data->fromLevel;
 }
 
-void SelectionManager::PlaySound(int index) {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(index);
-}
-
 void SelectionManager::PanelSelected(ui::SlidingPan& slidingPan) {
     if (auto* controller = slidingPan.gameObject().GetComponent<core::ISelectionPan>())
         controller->OnPanSelelected(true);
@@ -140,7 +136,7 @@ void SelectionManager::ShowPanAtOnce(ui::SlidingPan& slidingPan) {
 }
 
 engine::Routine SelectionManager::FadeInPan(ui::SlidingPan* slidingPan) {
-    PlaySound(core::AudioManager::OPEN_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     if (fade) fade->FadeIn(nullptr);
     co_await engine::Wait{FADE_WAIT};
     ShowPanAtOnce(*slidingPan);
@@ -160,7 +156,7 @@ void SelectionManager::OnBackBtnClick() {
 }
 
 engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
-    PlaySound(core::AudioManager::CLOSE_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     if (fade) fade->FadeIn(nullptr);
     co_await engine::Wait{FADE_WAIT};
     slidingPan->ClosePanWithoutSound();
@@ -173,13 +169,13 @@ engine::Routine SelectionManager::FadeOutPan(ui::SlidingPan* slidingPan) {
 }
 
 void SelectionManager::OnLevelButtonClick(int levelIndex) {
-    PlaySound(core::AudioManager::OPEN_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     clickedLevelButtonIndex = levelIndex;
     LoadScene(core::LEVEL);
 }
 
 void SelectionManager::OnExitSelectionBtnClick() {
-    PlaySound(core::AudioManager::CLOSE_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     LoadScene(core::MAIN_MENU);
 }
 

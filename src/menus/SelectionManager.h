@@ -77,7 +77,6 @@ private:
     engine::Routine FadeInPan(ui::SlidingPan* slidingPan);
     engine::Routine FadeOutPan(ui::SlidingPan* slidingPan);
     static void PanelSelected(ui::SlidingPan& slidingPan);
-    static void PlaySound(int index);
     bool FromLevel() const;
 };
 

@@ -186,8 +186,7 @@ void Help::HandleHelpBtnClick(HelpOption helpOption) {
 }
 
 void Help::OnHelpBtnClick(HelpOption helpOption) {
-    if (core::AudioManager* audio = core::AudioManager::Instance())
-        audio->Play(core::AudioManager::OPEN_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     UpdateHelpBtnState();
     ui::Toast* toast = ui::Toast::Instance();
     auto show = [toast](const std::string& icon, const std::string& text) {

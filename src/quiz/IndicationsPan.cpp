@@ -27,8 +27,7 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
         if (swipeIndex == PAGE_COUNT - 2 && nextBtn) nextBtn->interactable = false;
         step = 1;
     }
-    if (core::AudioManager* audio = core::AudioManager::Instance())
-        audio->Play(core::AudioManager::OPEN_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     swipeIndex += step;
     if (swipeIndex < static_cast<int>(pages.size()))
         pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);

@@ -35,10 +35,6 @@ namespace {
 
 using menus::SelectionManager;
 
-void PlaySound(int index) {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(index);
-}
-
 economy::AdNetworkManager* AdNetwork() {
     economy::AdsManager* ads = economy::AdsManager::Instance();
     return ads ? ads->adNetworkManager : nullptr;
@@ -59,7 +55,7 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    PlaySound(core::AudioManager::MUSIC);
+    core::AudioManager::PlaySound(core::AudioManager::MUSIC);
     if (SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         // Generated tests are played elsewhere for now: back to the lists they came from.
         engine::Log::Info(
@@ -177,11 +173,11 @@ void LevelController::OnAnswerButtonClick(bool isCorrect) {
         OnCorrectionIconAnimEnd();
     }
     if (isCorrect) {
-        PlaySound(core::AudioManager::RIGHT_SOUND);
+        core::AudioManager::PlaySound(core::AudioManager::RIGHT_SOUND);
         correctAnswersCount += 1;
         if (!arithmetic) speed += timeRemaining;
     } else {
-        PlaySound(core::AudioManager::WRONG_SOUND);
+        core::AudioManager::PlaySound(core::AudioManager::WRONG_SOUND);
         if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
     }
 }
@@ -209,7 +205,7 @@ void LevelController::LoadNextQuestion() {
 
 void LevelController::EndLevel() {
     isLevelActive = false;
-    PlaySound(core::AudioManager::END_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
     if (!currentLevelButtonData) return;
 
@@ -259,7 +255,7 @@ void LevelController::GoToSelectionMenu() {
 }
 
 void LevelController::QuitGame() {
-    PlaySound(core::AudioManager::CLOSE_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     GoToSelectionMenu();
 }
 

@@ -10,12 +10,6 @@
 #include "ui/Hierarchy.h"
 
 namespace ui {
-namespace {
-void PlaySound(int index) {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->Play(index);
-}
-}  // namespace
-
 void SlidingPan::Awake() {
     panRect = &rectTransform();
     const engine::GameObject* canvas = scene().Find("Canvas");
@@ -49,7 +43,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     toPop = action && backStack;
     if (toPop) backStack->hierarchy.push(std::move(action));
     gameObject().SetActive(true);
-    if (playSound) PlaySound(core::AudioManager::OPEN_SOUND);
+    if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     if (pop) {
         StartRoutine(PopIt(POP_DURATION, true));
         return;
@@ -68,7 +62,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
 }
 
 void SlidingPan::ClosePan() {
-    PlaySound(core::AudioManager::CLOSE_SOUND);
+    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     ClosePanWithoutSound();
 }
 

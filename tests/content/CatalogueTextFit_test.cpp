@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/FixtureData.h"
+#include "support/FixtureData.h"
 
 namespace {
 

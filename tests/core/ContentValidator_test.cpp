@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/FixtureData.h"
+#include "support/FixtureData.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/FixtureData.h"
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 #include "engine/scene/Scene.h"
 #include "menus/SelectionManager.h"
 #include "screens/PersistentObject.h"
+#include "support/FixtureData.h"
 #include "support/GameHarness.h"
 
 namespace {

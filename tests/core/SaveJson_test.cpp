@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/FixtureData.h"
+#include "support/FixtureData.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "core/CatalogueReader.h"
-#include "core/FixtureData.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "support/FixtureData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FixtureData.h"
 #include "economy/AdsManager.h"
+#include "support/FixtureData.h"
 #include "support/GameHarness.h"
 
 namespace {

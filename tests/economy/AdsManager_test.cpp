@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "core/FixtureData.h"
 #include "engine/services/Http.h"
+#include "support/FixtureData.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "ui/UiScreen.h"
+#include "support/UiScreen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "economy/AdsManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Browser.h"
-#include "screens/LevelScreenFixture.h"
+#include "support/LevelScreenFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "MenuGame.h"
 #include "engine/ui/Image.h"
 #include "menus/SelectionManager.h"
+#include "support/MenuGame.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "MenuGame.h"
 #include "core/AudioManager.h"
 #include "core/LocalizationManager.h"
 #include "engine/ui/Button.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
+#include "support/MenuGame.h"
 #include "ui/ToggleButton.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "MenuGame.h"
 #include "engine/ui/Image.h"
 #include "menus/MenuText.h"
 #include "menus/ProgressUpdater.h"
 #include "menus/StatsPan.h"
+#include "support/MenuGame.h"
 
 namespace {
 

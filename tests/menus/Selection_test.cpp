@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "MenuGame.h"
 #include "economy/AdsManager.h"
 #include "engine/services/FakeAdNetwork.h"
 #include "engine/ui/Image.h"
+#include "support/MenuGame.h"
 
 using menus::SelectionManager;
 

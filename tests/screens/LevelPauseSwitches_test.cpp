@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LevelScreenFixture.h"
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Paths.h"
+#include "support/LevelScreenFixture.h"
 #include "ui/ToggleButton.h"
 
 namespace level_testing {

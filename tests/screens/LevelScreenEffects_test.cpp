@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "LevelScreenFixture.h"
 #include "engine/ui/Image.h"
 #include "quiz/Help.h"
+#include "support/LevelScreenFixture.h"
 #include "ui/Toast.h"
 
 namespace {

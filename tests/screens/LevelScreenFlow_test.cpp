@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LevelScreenFixture.h"
-#include "core/FixtureData.h"
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
+#include "support/FixtureData.h"
+#include "support/LevelScreenFixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "LevelScreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "quiz/EndLevelMenuPan.h"
+#include "support/LevelScreenFixture.h"
 #include "ui/SlidingPan.h"
 
 namespace {

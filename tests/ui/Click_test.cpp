@@ -1,7 +1,7 @@
 #include "ui/Click.h"
 
-#include "UiScreen.h"
 #include "engine/ui/Image.h"
+#include "support/UiScreen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "UiScreen.h"
 #include "engine/ui/Image.h"
+#include "support/UiScreen.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Fade.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
+#include "support/UiScreen.h"
 
 namespace {
 

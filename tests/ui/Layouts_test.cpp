@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
+#include "support/UiScreen.h"
 #include "ui/GridLayout.h"
 #include "ui/HorizontalLayout.h"
 #include "ui/VerticalLayout.h"

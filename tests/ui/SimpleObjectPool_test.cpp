@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
 #include "engine/platform/Log.h"
+#include "support/UiScreen.h"
 
 namespace {
 

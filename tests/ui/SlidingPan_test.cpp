@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Image.h"
+#include "support/UiScreen.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
 

@@ -1,8 +1,8 @@
 #include "ui/Toast.h"
 
-#include "UiScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/UiScreen.h"
 
 namespace {
 

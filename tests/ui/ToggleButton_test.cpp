@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "UiScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/UiScreen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
 #include "engine/ui/Text.h"
+#include "support/UiScreen.h"
 #include "ui/MDebugger.h"
 
 namespace {
