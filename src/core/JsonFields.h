@@ -51,6 +51,15 @@ public:
         }
     }
 
+    // Reads a nested record through readObject(const JsonFields& fields), named after `key`.
+    template <class ReadNested>
+    void ReadObject(const char* key, ReadNested readObject) const {
+        const engine::JsonValue* nested =
+            Find(key, engine::JsonValue::value_t::object, "an object");
+        if (nested)
+            readObject(JsonFields(*nested, place.empty() ? key : place + ", " + key, problems));
+    }
+
     const std::string& where() const { return place; }
     std::vector<std::string>& issues() const { return problems; }
 
