@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/services/Http.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
 
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
     if (!window.empty()) ParseWindowSize(window, options);
     if (seedOption->count() > 0) options.seed = seed;
 
-    engine::Paths::Configure(options.dataDir, options.saveDir);
+    options.appName = "Tavrin";
+    engine::Paths::Configure(options.dataDir, options.saveDir, options.appName);
+    engine::Http::SetUserAgent(options.appName);
     if (options.seed) engine::Random::SetGlobalSeed(*options.seed);
     if (!options.lang.empty()) engine::Locale::Override(options.lang);
     engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(

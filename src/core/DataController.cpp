@@ -1,13 +1,13 @@
 #include "core/DataController.h"
-#include "core/ScreenIndex.h"
 
 #include "core/CatalogueReader.h"
+#include "core/CurrentSelection.h"
+#include "core/ScreenIndex.h"
 #include "core/Serializer.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "menus/SelectionManager.h"
 
 namespace core {
 namespace {
@@ -102,8 +102,8 @@ void DataController::UpdateDataValues() {
 
 const std::vector<LevelData>& DataController::GetAllLevelData() const {
     static const std::vector<LevelData> none;
-    const int c = menus::SelectionManager::clickedCategoryIndex;
-    const int t = menus::SelectionManager::clickedTestIndex;
+    const int c = core::currentSelection.clickedCategoryIndex;
+    const int t = core::currentSelection.clickedTestIndex;
     if (!SelectionIsIn(tests.size(), c) || !SelectionIsIn(tests[c].testItemData.size(), t)) {
         engine::Log::Error("No catalogue test at category ", c, ", test ", t);
         return none;
@@ -113,8 +113,8 @@ const std::vector<LevelData>& DataController::GetAllLevelData() const {
 
 std::vector<LevelButtonData>& DataController::GetAllLevelButtonData() {
     static std::vector<LevelButtonData> none;
-    const int c = menus::SelectionManager::clickedCategoryIndex;
-    const int t = menus::SelectionManager::clickedTestIndex;
+    const int c = core::currentSelection.clickedCategoryIndex;
+    const int t = core::currentSelection.clickedTestIndex;
     std::vector<CategoryDataSaved>& categories = gameData.categoryDataSavedList;
     if (!SelectionIsIn(categories.size(), c) ||
         !SelectionIsIn(categories[c].testItemDataSavedList.size(), t)) {

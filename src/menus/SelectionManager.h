@@ -10,6 +10,7 @@
 #include <stack>
 #include <vector>
 
+#include "core/CurrentSelection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
@@ -35,9 +36,10 @@ public:
     static constexpr float FADE_WAIT = 0.32f;
     static constexpr float SWAP_WAIT = 0.02f;
 
-    static inline int clickedCategoryIndex = 0;
-    static inline int clickedTestIndex = 0;
-    static inline int clickedLevelButtonIndex = 0;
+    // The choice itself lives in core, where the level screen and the data controller read it.
+    static inline int& clickedCategoryIndex = core::currentSelection.clickedCategoryIndex;
+    static inline int& clickedTestIndex = core::currentSelection.clickedTestIndex;
+    static inline int& clickedLevelButtonIndex = core::currentSelection.clickedLevelButtonIndex;
 
     // From the layout.
     ui::SimpleObjectPool* testItemsObjectPool = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
 #include "economy/CoinsCounter.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/SelectionManager.h"
 #include "quiz/SelectedTest.h"
 #include "ui/SlidingPan.h"
 
@@ -85,7 +85,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
                                       flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
     const core::TestItemData* test = SelectedTest();
-    if (test && static_cast<std::size_t>(menus::SelectionManager::clickedLevelButtonIndex + 1) >=
+    if (test && static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex + 1) >=
                     test->levelDataList.size())
         StartRoutine(ShowTestEnd());
 }

@@ -1,14 +1,14 @@
 #include "quiz/ExplanationBtn.h"
 
+#include "core/CurrentSelection.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
-#include "menus/SelectionManager.h"
 #include "ui/HorizontalLayout.h"
 
 namespace quiz {
 
 bool ExplanationBtn::HasExplanations() {
-    const int category = menus::SelectionManager::clickedCategoryIndex;
+    const int category = core::currentSelection.clickedCategoryIndex;
     return category == 0 || category == 1;
 }
 

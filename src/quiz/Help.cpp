@@ -1,6 +1,7 @@
 #include "quiz/Help.h"
 
 #include "core/AudioManager.h"
+#include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
 #include "economy/CoinsDisplay.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
-#include "menus/SelectionManager.h"
 #include "quiz/ExplanationBtn.h"
 #include "quiz/ExplanationPan.h"
 #include "quiz/HelpOption.h"
@@ -38,7 +38,7 @@ std::vector<bool>* ExplainedFlags(int expIndex) {
     core::DataController* data = core::DataController::Instance();
     if (!data || expIndex < 0) return nullptr;
     std::vector<core::LevelButtonData>& levels = data->GetAllLevelButtonData();
-    const auto level = static_cast<std::size_t>(menus::SelectionManager::clickedLevelButtonIndex);
+    const auto level = static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex);
     if (level >= levels.size()) return nullptr;
     std::vector<bool>& flags = levels[level].isExplained;
     return static_cast<std::size_t>(expIndex) < flags.size() ? &flags : nullptr;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/AudioManager.h"
+#include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
-#include "menus/SelectionManager.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/EndLevelMenuPan.h"
@@ -32,8 +32,6 @@
 
 namespace quiz {
 namespace {
-
-using menus::SelectionManager;
 
 economy::AdNetworkManager* AdNetwork() {
     economy::AdsManager* ads = economy::AdsManager::Instance();
@@ -56,7 +54,7 @@ void LevelController::Awake() {
 
 void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
-    if (SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
+    if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         // Generated tests are played elsewhere for now: back to the lists they came from.
         engine::Log::Info(
             "The level screen does not play arithmetic tests yet; back to the selection");
@@ -64,15 +62,15 @@ void LevelController::Start() {
         return;
     }
     InitLevel();
-    if (SelectionManager::clickedCategoryIndex == 0 && SelectionManager::clickedTestIndex == 0 &&
-        questionItemParent)
+    if (core::currentSelection.clickedCategoryIndex == 0 &&
+        core::currentSelection.clickedTestIndex == 0 && questionItemParent)
         questionItemParent->SetActive(false);
 }
 
 void LevelController::InitLevel() {
     timeLimit = QUESTION_TIME;
     core::DataController* data = core::DataController::Instance();
-    const int level = SelectionManager::clickedLevelButtonIndex;
+    const int level = core::currentSelection.clickedLevelButtonIndex;
     if (!data || level < 0 || static_cast<std::size_t>(level) >= data->GetAllLevelData().size() ||
         static_cast<std::size_t>(level) >= data->GetAllLevelButtonData().size()) {
         engine::Log::Error("No level ", level, " in the chosen test; back to the selection");
@@ -215,7 +213,7 @@ void LevelController::EndLevel() {
     const core::TestItemData* test = SelectedTest();
     const std::size_t levelCount = test ? test->levelDataList.size() : 0;
     result.isTestEnd =
-        static_cast<std::size_t>(SelectionManager::clickedLevelButtonIndex + 1) >= levelCount;
+        static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex + 1) >= levelCount;
     result.StarsCount = StarsFor(correctAnswersCount);
     if (saved.obtainedStars < result.StarsCount) {
         if (core::TestItemDataSaved* savedTest = SelectedSavedTest())
@@ -231,7 +229,7 @@ void LevelController::EndLevel() {
     saved.attention = std::max(saved.attention, result.Attention);
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
-    if (SelectionManager::clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
+    if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
 }
 
 void LevelController::LoadNextLevel() {
@@ -241,15 +239,15 @@ void LevelController::LoadNextLevel() {
         GoToSelectionMenu();
         return;
     }
-    SelectionManager::clickedLevelButtonIndex += 1;
+    core::currentSelection.clickedLevelButtonIndex += 1;
     InitLevel();
 }
 
 void LevelController::GoToSelectionMenu() {
     if (core::DataController* data = core::DataController::Instance()) {
         data->fromLevel = true;
-        data->clickedCategoryIndex = SelectionManager::clickedCategoryIndex;
-        data->clickedTestIndex = SelectionManager::clickedTestIndex;
+        data->clickedCategoryIndex = core::currentSelection.clickedCategoryIndex;
+        data->clickedTestIndex = core::currentSelection.clickedTestIndex;
     }
     ui::Fade::FadeThenLoad(fade, scene(), core::SELECTION);
 }
@@ -315,12 +313,14 @@ void LevelController::OnVoteBtnClick() {
 core::ExplanationItem LevelController::FetchExplanationData() const {
     const core::LocalizationManager* texts = core::LocalizationManager::Instance();
     const auto* category = texts ? ItemAt(texts->GetExplanationData().categoryExplanations,
-                                          SelectionManager::clickedCategoryIndex)
+                                          core::currentSelection.clickedCategoryIndex)
                                  : nullptr;
     const auto* test =
-        category ? ItemAt(category->TestExplanations, SelectionManager::clickedTestIndex) : nullptr;
+        category ? ItemAt(category->TestExplanations, core::currentSelection.clickedTestIndex)
+                 : nullptr;
     const auto* level =
-        test ? ItemAt(test->levelExplanations, SelectionManager::clickedLevelButtonIndex) : nullptr;
+        test ? ItemAt(test->levelExplanations, core::currentSelection.clickedLevelButtonIndex)
+             : nullptr;
     const auto* found = level ? ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
     core::ExplanationItem item;
     if (found) {

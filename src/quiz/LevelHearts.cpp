@@ -1,10 +1,10 @@
 #include "quiz/LevelHearts.h"
 
 #include "core/CatalogueData.h"
+#include "core/CurrentSelection.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "menus/SelectionManager.h"
 #include "quiz/LevelController.h"
 #include "ui/Toast.h"
 
@@ -37,9 +37,8 @@ void LevelHearts::HideHeart() {
 
 bool LevelHearts::OnHeartsBtnClick() {
     const LevelController* level = LevelController::Instance();
-    const bool allowed =
-        menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
-        (level && level->IsBuyHeartAllowed());
+    const bool allowed = core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
+                         (level && level->IsBuyHeartAllowed());
     if (!allowed) {
         ShowToast(heartIcon, ENOUGH_LIVES);
         return false;

@@ -1,24 +1,24 @@
 #include "quiz/SelectedTest.h"
 
+#include "core/CurrentSelection.h"
 #include "core/DataController.h"
-#include "menus/SelectionManager.h"
 
 namespace quiz {
 const core::TestItemData* SelectedTest() {
     const core::DataController* data = core::DataController::Instance();
     const auto* category =
-        data ? ItemAt(data->tests, menus::SelectionManager::clickedCategoryIndex) : nullptr;
-    return category ? ItemAt(category->testItemData, menus::SelectionManager::clickedTestIndex)
+        data ? ItemAt(data->tests, core::currentSelection.clickedCategoryIndex) : nullptr;
+    return category ? ItemAt(category->testItemData, core::currentSelection.clickedTestIndex)
                     : nullptr;
 }
 
 core::TestItemDataSaved* SelectedSavedTest() {
     core::DataController* data = core::DataController::Instance();
     auto* category = data ? ItemAt(data->gameData.categoryDataSavedList,
-                                   menus::SelectionManager::clickedCategoryIndex)
+                                   core::currentSelection.clickedCategoryIndex)
                           : nullptr;
     return category
-               ? ItemAt(category->testItemDataSavedList, menus::SelectionManager::clickedTestIndex)
+               ? ItemAt(category->testItemDataSavedList, core::currentSelection.clickedTestIndex)
                : nullptr;
 }
 

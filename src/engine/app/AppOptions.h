@@ -8,6 +8,7 @@
 namespace engine {
 
 struct AppOptions {
+    std::string appName;                // the window's title, the per-user folder, web requests
     std::string dataDir;                // empty: the data folder beside the executable
     std::string saveDir;                // empty: the platform's per-user folder
     std::string lang;                   // empty: the system language

@@ -47,8 +47,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    platform->window = SDL_CreateWindow("Tavrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.windowWidth, options.windowHeight, flags);
+    platform->window =
+        SDL_CreateWindow(options.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.windowWidth, options.windowHeight, flags);
     if (!platform->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cassert>
 #include <filesystem>
 
 #include "engine/platform/Log.h"
@@ -23,17 +24,20 @@ std::string DefaultDataPath() {
     return path;
 }
 
-std::string DefaultPersistentPath() {
-    char* pref = SDL_GetPrefPath("Tavrin", "Tavrin");
+std::string DefaultPersistentPath(const std::string& appName) {
+    assert(!appName.empty() && "Paths::Configure: the per-user folder needs the game's name");
+    char* pref = SDL_GetPrefPath(appName.c_str(), appName.c_str());
     std::string path = pref ? std::string(pref) : std::string(".");
     SDL_free(pref);
     return WithoutTrailingSlash(path);
 }
 }  // namespace
 
-void Paths::Configure(const std::string& dataDir, const std::string& saveDir) {
+void Paths::Configure(const std::string& dataDir, const std::string& saveDir,
+                      const std::string& appName) {
     dataPath = WithoutTrailingSlash(dataDir.empty() ? DefaultDataPath() : dataDir);
-    persistentPath = WithoutTrailingSlash(saveDir.empty() ? DefaultPersistentPath() : saveDir);
+    persistentPath =
+        WithoutTrailingSlash(saveDir.empty() ? DefaultPersistentPath(appName) : saveDir);
     std::error_code ec;
     std::filesystem::create_directories(persistentPath, ec);
     if (ec) Log::Error("Cannot create the save folder ", persistentPath, ": ", ec.message());

@@ -9,8 +9,10 @@ namespace engine {
 
 class Paths {
 public:
-    // Empty arguments keep the defaults. Creates the save folder when missing.
-    static void Configure(const std::string& dataDir, const std::string& saveDir);
+    // Empty folders keep the defaults; the per-user folder is named after `appName`. Creates the
+    // save folder when missing.
+    static void Configure(const std::string& dataDir, const std::string& saveDir,
+                          const std::string& appName = "");
 
     static const std::string& DataPath();        // packaged data, no trailing slash
     static const std::string& PersistentPath();  // the player's files, no trailing slash

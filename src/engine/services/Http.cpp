@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float MAX_CONNECT_SECONDS = 10.0f;
+std::string userAgent;  // written once at start, before the worker reads it
 
 struct Request {
     std::uint64_t id = 0;
@@ -141,7 +143,7 @@ private:
         curl_easy_setopt(
             easy, CURLOPT_CONNECTTIMEOUT_MS,
             std::min(request.timeoutMs, static_cast<long>(MAX_CONNECT_SECONDS * 1000)));
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tavrin");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
@@ -264,6 +266,10 @@ void Http::Poll() {
 
 void Http::Drain() {
     if (!TheClient().callbacks.empty()) TheWorker().WaitUntilIdle();
+}
+
+void Http::SetUserAgent(std::string name) {
+    userAgent = std::move(name);
 }
 
 int Http::inFlight() {

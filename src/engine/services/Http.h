@@ -37,6 +37,8 @@ public:
     static void Poll();
     // Waits until every request in flight has finished; their callbacks still wait for Poll.
     static void Drain();
+    // Names the game in every request; set once at start, before the first request.
+    static void SetUserAgent(std::string name);
     // Requests started whose callback has not run yet.
     static int inFlight();
 };
