@@ -49,7 +49,7 @@ const std::string& Paths::DataPath() {
 }
 
 const std::string& Paths::PersistentPath() {
-    if (persistentPath.empty()) persistentPath = DefaultPersistentPath();
+    assert(!persistentPath.empty() && "Paths::PersistentPath: call Paths::Configure first");
     return persistentPath;
 }
 
