@@ -62,7 +62,7 @@ void BM_HeadlessFrameOfABusyScreen(benchmark::State& state) {
         for (std::size_t c = 0; c < row.childCount(); ++c) {
             engine::GameObject& cell = row.child(c);
             if (tweens < 200) {
-                (void)engine::Tween::Move(cell.rectTransform(), {500, 500}, 1e6f);
+                engine::Tween::Move(cell.rectTransform(), {500, 500}, 1e6f);
                 ++tweens;
             }
             if (routines < 200) {

@@ -27,14 +27,8 @@ void LocalizedText::Refresh() {
 void DynamicLocalizedText::Start() {
     LocalizedText::Start();
     if (LocalizationManager* localization = LocalizationManager::Instance())
-        subscription = localization->OnLanguageChanged.Subscribe([this] { OnLanguageChange(); });
-}
-
-void DynamicLocalizedText::OnDestroy() {
-    // The manager outlives every screen, but not the end of the run.
-    if (LocalizationManager* localization = LocalizationManager::Instance();
-        localization && subscription)
-        localization->OnLanguageChanged.Unsubscribe(subscription);
+        subscription =
+            localization->OnLanguageChanged.SubscribeOwned([this] { OnLanguageChange(); });
 }
 
 }  // namespace core

@@ -33,10 +33,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::SubscriptionToken subscription = 0;
+    engine::Subscription subscription;
 };
 
 }  // namespace core

@@ -9,19 +9,11 @@ void AdNetworkManager::Start() {
     engine::AdNetwork& network = engine::AdNetwork::Current();
     network.Initialize(core::Settings::Current().adAppId);
     rewardBasedVideo = network.RewardedVideo();
-    rewardedToken = rewardBasedVideo->onRewarded.Subscribe(
+    rewardedToken = rewardBasedVideo->onRewarded.SubscribeOwned(
         [this](const engine::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); });
-    closedToken = rewardBasedVideo->onClosed.Subscribe([this] { HanndleRewardedAdClosed(); });
-    failedToken = rewardBasedVideo->onFailedToLoad.Subscribe(
+    closedToken = rewardBasedVideo->onClosed.SubscribeOwned([this] { HanndleRewardedAdClosed(); });
+    failedToken = rewardBasedVideo->onFailedToLoad.SubscribeOwned(
         [this](const std::string& error) { HandleRewardedAdFailed(error); });
-}
-
-void AdNetworkManager::OnDestroy() {
-    // The video object belongs to the network and may outlive this wrapper.
-    if (!rewardBasedVideo) return;
-    rewardBasedVideo->onRewarded.Unsubscribe(rewardedToken);
-    rewardBasedVideo->onClosed.Unsubscribe(closedToken);
-    rewardBasedVideo->onFailedToLoad.Unsubscribe(failedToken);
 }
 
 engine::AdRequest AdNetworkManager::CreateAdRequest() const {

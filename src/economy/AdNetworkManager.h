@@ -50,14 +50,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Answer(ShowResult result) const;
 
-    engine::SubscriptionToken rewardedToken = 0;
-    engine::SubscriptionToken closedToken = 0;
-    engine::SubscriptionToken failedToken = 0;
+    // The video object belongs to the network and may outlive this wrapper.
+    engine::Subscription rewardedToken;
+    engine::Subscription closedToken;
+    engine::Subscription failedToken;
 };
 
 }  // namespace economy

@@ -19,8 +19,7 @@ void LevelShopPan::Start() {
     ShopPanManager::Start();
     // After the base handler, so the balance refresh is already under way when the level resumes.
     if (slidingPan)
-        (void)slidingPan->OnLerpEnd.Subscribe(
-            [this](bool center) { LevelShopPan::OnLerpEnd(center); });
+        slidingPan->OnLerpEnd.Subscribe([this](bool center) { LevelShopPan::OnLerpEnd(center); });
 }
 
 void LevelShopPan::OpenShop() {

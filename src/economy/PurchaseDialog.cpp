@@ -21,8 +21,7 @@ std::size_t CharacterLength(const std::string& text, std::size_t i) {
 
 void PurchaseDialog::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
-    if (slidingPan)
-        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    if (slidingPan) slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
 }
 

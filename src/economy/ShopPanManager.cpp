@@ -24,8 +24,7 @@ std::function<void(ShowResult)> ShopPanManager::VideoCallback() {
 void ShopPanManager::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     if (slidingPan)
-        (void)slidingPan->OnLerpEnd.Subscribe(
-            [this](bool center) { ShopPanManager::OnLerpEnd(center); });
+        slidingPan->OnLerpEnd.Subscribe([this](bool center) { ShopPanManager::OnLerpEnd(center); });
     if (itemsLayout) itemsLayout->AllignVertically();
     if (AdsManager* ads = AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->RequestRewardVideo(VideoCallback());

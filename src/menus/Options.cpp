@@ -22,9 +22,9 @@ void Options::Awake() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     // The switches die with the panel, so the subscriptions never outlive this component.
     if (soundToggle)
-        (void)soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
+        soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
     if (musicToggle)
-        (void)musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
+        musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
 }
 
 void Options::OpenPan() {

@@ -21,12 +21,8 @@ bool LangEn() {
 void StatsPan::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     if (slidingPan)
-        lerpEnd = slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+        lerpEnd = slidingPan->OnLerpEnd.SubscribeOwned([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
-}
-
-void StatsPan::OnDestroy() {
-    if (slidingPan && lerpEnd) slidingPan->OnLerpEnd.Unsubscribe(lerpEnd);
 }
 
 void StatsPan::OpenPan() {

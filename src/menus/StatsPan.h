@@ -37,7 +37,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void UpdateStatsValues();
@@ -45,7 +44,7 @@ private:
     engine::Routine UpdateValue(engine::Image* fill, engine::Text* textValue, int value,
                                 int maxValue, bool isRatio);
 
-    engine::SubscriptionToken lerpEnd = 0;
+    engine::Subscription lerpEnd;
 };
 
 }  // namespace menus

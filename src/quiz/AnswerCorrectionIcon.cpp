@@ -26,13 +26,13 @@ void AnswerCorrectionIcon::Correct(bool isCorrect) {
 }
 
 engine::Routine AnswerCorrectionIcon::IconAnimation() {
-    (void)engine::Tween::Scale(holderImage->rectTransform(), 1.0f, GROW_DURATION);
+    engine::Tween::Scale(holderImage->rectTransform(), 1.0f, GROW_DURATION);
     co_await engine::Wait{GROW_DURATION};
     contour->color.a = 255;
-    (void)engine::Tween::Scale(contour->rectTransform(), CONTOUR_SCALE, CONTOUR_DURATION);
+    engine::Tween::Scale(contour->rectTransform(), CONTOUR_SCALE, CONTOUR_DURATION);
     co_await engine::Wait{CONTOUR_WAIT};
-    (void)engine::Tween::Fade(*holderImage, 0.0f, FADE_DURATION);
-    (void)engine::Tween::Fade(*contour, 0.0f, FADE_DURATION);
+    engine::Tween::Fade(*holderImage, 0.0f, FADE_DURATION);
+    engine::Tween::Fade(*contour, 0.0f, FADE_DURATION);
 }
 
 engine::Routine AnswerCorrectionIcon::NotifyLevel() {

@@ -106,7 +106,7 @@ engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* 
 
 engine::Routine EndLevelMenuPan::ShowStars() {
     for (int i = 0; i < resultData.StarsCount && static_cast<std::size_t>(i) < stars.size(); ++i) {
-        (void)engine::Tween::Scale(*stars[static_cast<std::size_t>(i)], 1.0f, STAR_DURATION);
+        engine::Tween::Scale(*stars[static_cast<std::size_t>(i)], 1.0f, STAR_DURATION);
         co_await engine::Wait{STAR_WAIT};
     }
 }

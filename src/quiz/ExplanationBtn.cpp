@@ -18,7 +18,7 @@ void ExplanationBtn::Start() {
 }
 
 void ExplanationBtn::DoDot(bool show) {
-    if (dot) (void)engine::Tween::Scale(*dot, show ? 1.0f : 0.0f, DOT_DURATION);
+    if (dot) engine::Tween::Scale(*dot, show ? 1.0f : 0.0f, DOT_DURATION);
 }
 
 }  // namespace quiz

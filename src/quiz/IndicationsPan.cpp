@@ -32,9 +32,8 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
     if (swipeIndex < static_cast<int>(pages.size()))
         pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
     if (contentRectTransform)
-        (void)engine::Tween::Move(*contentRectTransform,
-                                  {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f},
-                                  SWIPE_DURATION)
+        engine::Tween::Move(*contentRectTransform,
+                            {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f}, SWIPE_DURATION)
             .OnComplete([this] { ShowOnly(swipeIndex); });
     if (swipeIndex == 1 && prevBtn) prevBtn->interactable = true;
     if (swipeIndex == PAGE_COUNT - 2 && nextBtn) nextBtn->interactable = true;

@@ -286,7 +286,7 @@ engine::Routine LevelController::EliminateHalfAnswers() {
         // Bought while the answers are still growing in: the shrink wins over the entrance.
         engine::Tween::KillAll(button);
         eliminatedAnswers.push_back(&button);
-        (void)engine::Tween::Scale(button.rectTransform(), 0.0f, ELIMINATE_DURATION);
+        engine::Tween::Scale(button.rectTransform(), 0.0f, ELIMINATE_DURATION);
         eliminated += 1;
         co_await engine::Wait{ELIMINATE_STEP};
     }
@@ -340,7 +340,7 @@ engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
-        (void)engine::Tween::Scale(item->rectTransform(), 1.0f, GROW_DURATION);
+        engine::Tween::Scale(item->rectTransform(), 1.0f, GROW_DURATION);
     }
 }
 

@@ -24,14 +24,14 @@ void LevelHearts::Init() {
     heartsAnimList.clear();
     for (engine::RectTransform* heart : heartsAnim) {
         if (!heart) continue;
-        (void)engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
         heartsAnimList.push_back(heart);
     }
 }
 
 void LevelHearts::HideHeart() {
     if (heartsAnimList.empty()) return;
-    (void)engine::Tween::Scale(*heartsAnimList.back(), 0.0f, SCALE_DURATION);
+    engine::Tween::Scale(*heartsAnimList.back(), 0.0f, SCALE_DURATION);
     heartsAnimList.pop_back();
 }
 
@@ -46,7 +46,7 @@ bool LevelHearts::OnHeartsBtnClick() {
     if (heartsAnimList.size() < heartsAnim.size() && heartsAnim[heartsAnimList.size()]) {
         engine::RectTransform* heart = heartsAnim[heartsAnimList.size()];
         heartsAnimList.push_back(heart);
-        (void)engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
         return true;
     }
     ShowToast(heartIcon, MAXIMUM_LIVES);

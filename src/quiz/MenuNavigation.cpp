@@ -11,8 +11,7 @@ namespace quiz {
 void MenuNavigation::Awake() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     // The panel and this component share their object, so the subscription ends with both.
-    if (slidingPan)
-        (void)slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
+    if (slidingPan) slidingPan->OnLerpEnd.Subscribe([this](bool center) { OnLerpEnd(center); });
     gameObject().SetActive(false);
 }
 

@@ -124,7 +124,7 @@ void BuildLevelScreen(engine::Scene& scene) {
 
     level::MakeCorrectionIcon(canvas);
     quiz::LevelStartScreen& start = level::MakeStartScreen(canvas, CurrentTestKey());
-    (void)start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
+    start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
     controller.levelStartScreen = &start.gameObject();
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");

@@ -5,11 +5,11 @@
 namespace ui {
 
 void Click::OnPointerDown(const engine::PointerEvent&) {
-    if (clickAnimation) (void)engine::Tween::Scale(rectTransform(), PRESSED_SCALE, SCALE_DURATION);
+    if (clickAnimation) engine::Tween::Scale(rectTransform(), PRESSED_SCALE, SCALE_DURATION);
 }
 
 void Click::OnPointerUp(const engine::PointerEvent&) {
-    (void)engine::Tween::Scale(rectTransform(), 1.0f, SCALE_DURATION);
+    engine::Tween::Scale(rectTransform(), 1.0f, SCALE_DURATION);
 }
 
 void Click::OnPointerClick(const engine::PointerEvent&) {

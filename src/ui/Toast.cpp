@@ -31,9 +31,9 @@ void Toast::SetupAndShow(const std::string& icon, const std::string& description
 }
 
 engine::Routine Toast::ShowSequence() {
-    (void)engine::Tween::Scale(*rectTransform, 1.0f, SCALE_DURATION);
+    engine::Tween::Scale(*rectTransform, 1.0f, SCALE_DURATION);
     co_await engine::Wait(SHOWN_FOR);
-    (void)engine::Tween::Scale(*rectTransform, 0.0f, SCALE_DURATION);
+    engine::Tween::Scale(*rectTransform, 0.0f, SCALE_DURATION);
     co_await engine::Wait(HIDDEN_AFTER);
     gameObject().SetActive(false);
 }

@@ -143,7 +143,7 @@ TEST_F(LocalizationTest, ASwitchToALanguageWhoseFileIsMissingChangesNothing) {
     LocalizationManager& localization = Boot(game, "en");
     game.Advance(1.1f);
     int changes = 0;
-    (void)localization.OnLanguageChanged.Subscribe([&changes] { ++changes; });
+    localization.OnLanguageChanged.Subscribe([&changes] { ++changes; });
     EXPECT_FALSE(localization.SwitchLanguage(false));
     EXPECT_TRUE(Save().langEn);
     EXPECT_EQ(changes, 0);

@@ -18,8 +18,7 @@ protected:
         Boot();
         options = menus::Options::Instance();
         ASSERT_NE(options, nullptr);
-        (void)core::LocalizationManager::Instance()->OnLanguageChanged.Subscribe(
-            [this] { ++changes; });
+        core::LocalizationManager::Instance()->OnLanguageChanged.Subscribe([this] { ++changes; });
         game.Click("Canvas/OptionsButton");
         game.Advance(0.4f);
     }

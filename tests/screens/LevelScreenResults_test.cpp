@@ -107,7 +107,7 @@ TEST_F(LevelResultsTest, TheCoinsArePaidOnceWhenThePanelHasArrivedAndBothCounter
     // What the labels show in the frame the panel arrives: the first step of every count.
     std::vector<std::string> first;
     int coinsOnArrival = 0;
-    (void)game.Find<ui::SlidingPan>("Canvas/EndLevelPan")->OnLerpEnd.Subscribe([&](bool center) {
+    game.Find<ui::SlidingPan>("Canvas/EndLevelPan")->OnLerpEnd.Subscribe([&](bool center) {
         if (!center) return;
         coinsOnArrival = Data().gameData.coins;
         for (const char* label : {"CoinsEarned/Amount", "Speed/Value", "Attention/Value"})

@@ -15,7 +15,7 @@ protected:
             button.AddComponent<ui::Click>();
         });
         click = &Get<ui::Click>("Canvas/Button");
-        (void)click->clickEvent.Subscribe([this] { ++clicks; });
+        click->clickEvent.Subscribe([this] { ++clicks; });
         rect = &Object("Canvas/Button").rectTransform();
     }
     ui::Click* click = nullptr;

@@ -38,7 +38,7 @@ protected:
         pan = &Get<ui::SlidingPan>("Canvas/Panel");
         pan->panRect->anchoredPosition = pan->startPos;
         pan->gameObject().SetActive(false);
-        (void)pan->OnLerpEnd.Subscribe([this](bool center) { ends.push_back(center); });
+        pan->OnLerpEnd.Subscribe([this](bool center) { ends.push_back(center); });
         stack = &ui::Hierarchy::Instance()->hierarchy;
         return *pan;
     }

@@ -29,7 +29,7 @@ protected:
             disk.AddComponent<engine::Image>().raycastTarget = false;
         });
         toggle = &Get<ui::ToggleButton>("Canvas/Toggle");
-        (void)toggle->OnToggle.Subscribe([this](bool state) { raised.push_back(state); });
+        toggle->OnToggle.Subscribe([this](bool state) { raised.push_back(state); });
         disk = &Object("Canvas/Toggle/Disk").rectTransform();
         pill = &Get<engine::Image>("Canvas/Toggle");
     }

@@ -22,20 +22,20 @@ class Graphic;
 class RectTransform;
 class TweenRunner;
 
-class [[nodiscard("keep the handle or drop it explicitly")]] Tween {
+class Tween {
 public:
-    static Tween Move(RectTransform & rect, Vec2 toAnchoredPosition, float seconds);
-    static Tween Scale(RectTransform & rect, Vec2 toScale, float seconds);
-    static Tween Scale(RectTransform & rect, float toUniformScale, float seconds);
+    static Tween Move(RectTransform& rect, Vec2 toAnchoredPosition, float seconds);
+    static Tween Scale(RectTransform& rect, Vec2 toScale, float seconds);
+    static Tween Scale(RectTransform& rect, float toUniformScale, float seconds);
     // Turns about z by the shortest way to the given angle (degrees).
-    static Tween Rotate(RectTransform & rect, float toDegrees, float seconds);
+    static Tween Rotate(RectTransform& rect, float toDegrees, float seconds);
     // Animates the opacity of an image or text, 0..1.
-    static Tween Fade(Graphic & graphic, float toAlpha, float seconds);
+    static Tween Fade(Graphic& graphic, float toAlpha, float seconds);
     // Calls setter with values from `from` to `to`; bound to owner's lifetime when given.
     static Tween Value(float from, float to, float seconds, std::function<void(float)> setter,
                        GameObject* owner = nullptr);
     // Kills every tween of the object (without completing them).
-    static void KillAll(GameObject & target);
+    static void KillAll(GameObject& target);
 
     Tween() = default;
     Tween& SetEase(Ease ease);
@@ -47,7 +47,7 @@ public:
 
 private:
     friend class TweenRunner;
-    Tween(TweenRunner * runner, std::uint32_t slot, std::uint32_t generation)
+    Tween(TweenRunner* runner, std::uint32_t slot, std::uint32_t generation)
         : runner(runner), slot(slot), generation(generation) {}
 
     TweenRunner* runner = nullptr;

@@ -7,7 +7,7 @@ namespace engine {
 
 void Button::AddListener(std::function<void()> listener) {
     // Listeners of a button live as long as the button: nothing needs the token back.
-    (void)onClick.Subscribe(std::move(listener));
+    onClick.Subscribe(std::move(listener));
 }
 
 Graphic* Button::TintedGraphic() const {

@@ -104,7 +104,7 @@ TEST_F(TweenTest, AZeroLengthTweenCompletesAtTheNextStep) {
 
 TEST_F(TweenTest, RotationTurnsTheShortestWay) {
     rect->rotation = 170.0f;
-    (void)engine::Tween::Rotate(*rect, -170.0f, 0.2f).SetEase(engine::Ease::Linear);
+    engine::Tween::Rotate(*rect, -170.0f, 0.2f).SetEase(engine::Ease::Linear);
     game.Frames(3);
     EXPECT_NEAR(rect->rotation, 180.0f, 0.5f) << "through 180, not back through 0";
 }
@@ -121,8 +121,8 @@ TEST_F(TweenTest, TweensDieWithTheirTargetWithoutCompleting) {
 }
 
 TEST_F(TweenTest, KillAllStopsEveryTweenOfTheObject) {
-    (void)engine::Tween::Scale(*rect, 3.0f, 1.0f);
-    (void)engine::Tween::Move(*rect, {3, 3}, 1.0f);
+    engine::Tween::Scale(*rect, 3.0f, 1.0f);
+    engine::Tween::Move(*rect, {3, 3}, 1.0f);
     engine::Tween::KillAll(*object);
     EXPECT_EQ(game.runtime().tweens.runningCount(), 0u);
 }
@@ -131,7 +131,7 @@ TEST_F(TweenTest, ACurveSetInTheLayoutShapesTheProgress) {
     // Overshoots to 1.5 at half time, back to 1 at the end.
     engine::AnimationCurve bounce{
         {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
-    (void)engine::Tween::Move(*rect, {100, 0}, 0.2f).SetCurve(bounce);
+    engine::Tween::Move(*rect, {100, 0}, 0.2f).SetCurve(bounce);
     game.Frames(3);
     EXPECT_NEAR(rect->anchoredPosition.x, 150.0f, 0.5f);
     game.Frames(3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Event.h"
@@ -9,12 +10,12 @@ namespace {
 TEST(Event, AHandlerThatUnsubscribesItselfWhileRaisedStillLetsTheOthersRun) {
     engine::Event<int> event;
     std::vector<int> calls;
-    engine::SubscriptionToken self = 0;
-    self = event.Subscribe([&](int v) {
+    engine::Subscription self;
+    self = event.SubscribeOwned([&](int v) {
         calls.push_back(v);
-        event.Unsubscribe(self);
+        self.Reset();
     });
-    (void)event.Subscribe([&](int v) { calls.push_back(v * 10); });
+    event.Subscribe([&](int v) { calls.push_back(v * 10); });
 
     event.Invoke(1);
     event.Invoke(2);
@@ -24,7 +25,7 @@ TEST(Event, AHandlerThatUnsubscribesItselfWhileRaisedStillLetsTheOthersRun) {
 TEST(Event, ASubscriptionMadeWhileRaisedTakesEffectFromTheNextRaise) {
     engine::Event<> event;
     int late = 0;
-    (void)event.Subscribe([&] { (void)event.Subscribe([&] { ++late; }); });
+    event.Subscribe([&] { event.Subscribe([&] { ++late; }); });
     event.Invoke();
     EXPECT_EQ(late, 0);
     event.Invoke();
@@ -35,9 +36,25 @@ TEST(Event, RaisingWithNoSubscriberDoesNothing) {
     engine::Event<bool> event;
     EXPECT_FALSE(event.HasSubscribers());
     event.Invoke(true);
-    const auto token = event.Subscribe([](bool) {});
-    event.Unsubscribe(token);
+    engine::Subscription owned = event.SubscribeOwned([](bool) {});
+    owned.Reset();
     EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(Event, AnOwnedSubscriptionEndsWithItsOwnerAndMayOutliveTheEvent) {
+    int calls = 0;
+    auto event = std::make_unique<engine::Event<>>();
+    {
+        engine::Subscription owned = event->SubscribeOwned([&] { ++calls; });
+        event->Invoke();
+    }
+    event->Invoke();
+    EXPECT_EQ(calls, 1);
+
+    engine::Subscription outliving = event->SubscribeOwned([&] { ++calls; });
+    event.reset();
+    EXPECT_FALSE(outliving.active());
+    outliving.Reset();  // the event is gone: nothing to remove, no crash
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ TEST(FakeAdNetwork, HeldLoadsCompleteWhenTheTestSaysSoExceptForDestroyedAds) {
 // Records a video's events as words.
 struct VideoEvents {
     explicit VideoEvents(engine::RewardedVideoAd& video)
-        : rewarded(video.onRewarded.Subscribe(
+        : rewarded(video.onRewarded.SubscribeOwned(
               [this](const engine::AdReward&) { seen.push_back("rewarded"); })),
-          closed(video.onClosed.Subscribe([this] { seen.push_back("closed"); })),
-          failed(video.onFailedToLoad.Subscribe(
+          closed(video.onClosed.SubscribeOwned([this] { seen.push_back("closed"); })),
+          failed(video.onFailedToLoad.SubscribeOwned(
               [this](const std::string& e) { seen.push_back("failed " + e); })) {}
     Calls seen;
-    engine::SubscriptionToken rewarded, closed, failed;
+    engine::Subscription rewarded, closed, failed;
 };
 
 TEST(FakeAdNetwork, TheTestDecidesHowAShownVideoEnds) {

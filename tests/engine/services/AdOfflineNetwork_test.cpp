@@ -49,10 +49,10 @@ protected:
     }
     // Records the video's events as words.
     void Listen(engine::RewardedVideoAd& video) {
-        tokens.push_back(video.onRewarded.Subscribe(
+        tokens.push_back(video.onRewarded.SubscribeOwned(
             [this](const engine::AdReward&) { events.push_back("rewarded"); }));
-        tokens.push_back(video.onClosed.Subscribe([this] { events.push_back("closed"); }));
-        tokens.push_back(video.onFailedToLoad.Subscribe(
+        tokens.push_back(video.onClosed.SubscribeOwned([this] { events.push_back("closed"); }));
+        tokens.push_back(video.onFailedToLoad.SubscribeOwned(
             [this](const std::string& e) { events.push_back("failed " + e); }));
     }
 
@@ -62,7 +62,7 @@ protected:
         engine::AdsConfig{.enabled = true, .language = "en", .loadSeconds = 1.0f}};
     int clicks = 0;
     std::vector<std::string> events;
-    std::vector<engine::SubscriptionToken> tokens;
+    std::vector<engine::Subscription> tokens;
 };
 
 TEST_F(OfflineAdsTest, AnInterstitialLoadsAfterTheDelayCoversTheGameAndClosesWithItsButton) {
@@ -124,7 +124,7 @@ TEST_F(OfflineAdsTest, ARewardedVideoCountsDownFiveSecondsThenReportsTheRewardAn
     auto video = ads.RewardedVideo();
     Listen(*video);
     // What the game does: load the next video as soon as one closes.
-    tokens.push_back(video->onClosed.Subscribe([v = video.get()] { v->Load({}, "unit"); }));
+    tokens.push_back(video->onClosed.SubscribeOwned([v = video.get()] { v->Load({}, "unit"); }));
     video->Load({}, "unit");
     game.Advance(1.0f);
     ASSERT_TRUE(video->Show());
