@@ -1,8 +1,7 @@
 #include "core/CatalogueReader.h"
 
+#include "core/AuthoredFile.h"
 #include "core/JsonFields.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Log.h"
 
 namespace core {
 namespace {
@@ -56,16 +55,7 @@ std::optional<Catalogue> ParseCatalogue(std::string_view text, std::vector<std::
 }
 
 Catalogue LoadCatalogue(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) {
-        engine::Log::Error("The quiz catalogue ", path,
-                           " cannot be read; the game has no quiz content");
-        return {};
-    }
-    std::vector<std::string> issues;
-    std::optional<Catalogue> catalogue = ParseCatalogue(*text, issues);
-    for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
-    return catalogue ? std::move(*catalogue) : Catalogue{};
+    return LoadAuthoredFile<Catalogue>(path, "quiz content", ParseCatalogue);
 }
 
 }  // namespace core

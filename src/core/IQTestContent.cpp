@@ -1,8 +1,7 @@
 #include "core/IQTestContent.h"
 
+#include "core/AuthoredFile.h"
 #include "core/JsonFields.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Log.h"
 
 namespace core {
 namespace {
@@ -42,15 +41,7 @@ std::optional<std::vector<IQTestLevelData>> ParseIQTests(std::string_view text,
 }
 
 std::vector<IQTestLevelData> LoadIQTests(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) {
-        engine::Log::Error("The IQ tests ", path, " cannot be read; the game has no IQ test");
-        return {};
-    }
-    std::vector<std::string> issues;
-    std::optional<std::vector<IQTestLevelData>> tests = ParseIQTests(*text, issues);
-    for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
-    return tests ? std::move(*tests) : std::vector<IQTestLevelData>{};
+    return LoadAuthoredFile<std::vector<IQTestLevelData>>(path, "IQ tests", ParseIQTests);
 }
 
 }  // namespace core

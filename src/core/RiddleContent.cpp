@@ -1,8 +1,7 @@
 #include "core/RiddleContent.h"
 
+#include "core/AuthoredFile.h"
 #include "core/JsonFields.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Log.h"
 
 namespace core {
 
@@ -23,15 +22,7 @@ std::optional<RiddlesCollection> ParseRiddles(std::string_view text,
 }
 
 RiddlesCollection LoadRiddles(const std::string& path) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) {
-        engine::Log::Error("The riddles ", path, " cannot be read; the game has no riddle");
-        return {};
-    }
-    std::vector<std::string> issues;
-    std::optional<RiddlesCollection> riddles = ParseRiddles(*text, issues);
-    for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
-    return riddles ? std::move(*riddles) : RiddlesCollection{};
+    return LoadAuthoredFile<RiddlesCollection>(path, "riddles", ParseRiddles);
 }
 
 }  // namespace core

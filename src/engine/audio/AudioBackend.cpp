@@ -1,23 +1,22 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/ServiceSlot.h"
 
 namespace engine {
 namespace {
-std::shared_ptr<AudioBackend>& Slot() {
-    static std::shared_ptr<AudioBackend> backend;
-    return backend;
+std::shared_ptr<AudioBackend> MakeDefault() {
+    return std::make_shared<SdlMixerBackend>();
 }
+using Slot = ServiceSlot<std::shared_ptr<AudioBackend>, MakeDefault>;
 }  // namespace
 
 std::shared_ptr<AudioBackend> AudioBackend::Current() {
-    auto& backend = Slot();
-    if (!backend) backend = std::make_shared<SdlMixerBackend>();
-    return backend;
+    return Slot::Current();
 }
 
 void AudioBackend::Install(std::shared_ptr<AudioBackend> backend) {
-    Slot() = std::move(backend);
+    Slot::Install(std::move(backend));
 }
 
 }  // namespace engine

@@ -1,23 +1,22 @@
 #include "engine/services/AdNetwork.h"
 
+#include "engine/platform/ServiceSlot.h"
 #include "engine/services/OfflineAdNetwork.h"
 
 namespace engine {
 namespace {
-std::unique_ptr<AdNetwork>& Slot() {
-    static std::unique_ptr<AdNetwork> network;
-    return network;
+std::unique_ptr<AdNetwork> MakeDefault() {
+    return std::make_unique<OfflineAdNetwork>(AdsConfig{});
 }
+using Slot = ServiceSlot<std::unique_ptr<AdNetwork>, MakeDefault>;
 }  // namespace
 
 AdNetwork& AdNetwork::Current() {
-    auto& network = Slot();
-    if (!network) network = std::make_unique<OfflineAdNetwork>(AdsConfig{});
-    return *network;
+    return *Slot::Current();
 }
 
 void AdNetwork::Install(std::unique_ptr<AdNetwork> network) {
-    Slot() = std::move(network);
+    Slot::Install(std::move(network));
 }
 
 }  // namespace engine

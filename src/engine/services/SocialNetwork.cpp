@@ -1,23 +1,22 @@
 #include "engine/services/SocialNetwork.h"
 
+#include "engine/platform/ServiceSlot.h"
 #include "engine/services/OfflineSocialNetwork.h"
 
 namespace engine {
 namespace {
-std::unique_ptr<SocialNetwork>& Slot() {
-    static std::unique_ptr<SocialNetwork> network;
-    return network;
+std::unique_ptr<SocialNetwork> MakeDefault() {
+    return std::make_unique<OfflineSocialNetwork>("en");
 }
+using Slot = ServiceSlot<std::unique_ptr<SocialNetwork>, MakeDefault>;
 }  // namespace
 
 SocialNetwork& SocialNetwork::Current() {
-    auto& network = Slot();
-    if (!network) network = std::make_unique<OfflineSocialNetwork>("en");
-    return *network;
+    return *Slot::Current();
 }
 
 void SocialNetwork::Install(std::unique_ptr<SocialNetwork> network) {
-    Slot() = std::move(network);
+    Slot::Install(std::move(network));
 }
 
 }  // namespace engine
