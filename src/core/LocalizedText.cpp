@@ -20,8 +20,7 @@ void LocalizedText::SetKey(std::string newKey) {
 void LocalizedText::Refresh() {
     const LocalizationManager* localization = LocalizationManager::Instance();
     if (text == nullptr || localization == nullptr) return;
-    std::string value = localization->LabelText(key);
-    if (value != text->text) text->text = std::move(value);
+    text->Set(localization->LabelText(key));
 }
 
 void DynamicLocalizedText::Start() {

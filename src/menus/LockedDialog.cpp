@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuText.h"
 #include "ui/SlidingPan.h"
 
@@ -20,7 +21,7 @@ void LockedDialog::Start() {
 
 void LockedDialog::OpenLockedDialog(int stars) {
     if (slidingPan) slidingPan->OpenPan();
-    ShowText(starsCountText, std::to_string(stars));
+    engine::ShowText(starsCountText, std::to_string(stars));
 }
 
 void LockedDialog::OnOkBtnClick() {

@@ -7,10 +7,6 @@
 
 namespace menus {
 
-void ShowText(engine::Text* label, const std::string& text) {
-    if (label != nullptr && label->text != text) label->text = text;
-}
-
 std::string WholePercent(float fraction) {
     return std::to_string(static_cast<int>(fraction * 100.0f)) + " %";
 }

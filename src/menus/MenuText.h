@@ -1,7 +1,5 @@
 #pragma once
-// Small text helpers shared by the menu displays: labels are written only when their text
-// changes (the renderer caches a label until then), and percentages are formatted the one way
-// the game shows them.
+// How the menu displays write percentages: the one way the game shows them.
 
 #include <string>
 
@@ -11,8 +9,6 @@ class Text;
 
 namespace menus {
 
-// Sets the label's text unless it shows that already; a null label is ignored.
-void ShowText(engine::Text* label, const std::string& text);
 // "37 %": the fraction as a whole percentage, truncated toward zero.
 std::string WholePercent(float fraction);
 // "42.857 %" (or "42,857 %" in French): the percentage of the fraction rounded to `decimals`,

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuText.h"
 #include "ui/SlidingPan.h"
 #include "ui/Toast.h"
@@ -43,7 +44,7 @@ void Options::RefreshToggleBtns() {
 }
 
 void Options::RefreshLanguage() {
-    ShowText(langText, languages[langEn ? 0 : 1]);
+    engine::ShowText(langText, languages[langEn ? 0 : 1]);
     if (nextLangBtn) nextLangBtn->interactable = langEn;
     if (previousLangBtn) previousLangBtn->interactable = !langEn;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuText.h"
 
 namespace menus {
@@ -25,7 +26,7 @@ engine::Routine ProgressUpdater::UpdateProgressValues(float progressValue) {
 }
 
 void ProgressUpdater::Show(float progress) {
-    ShowText(progressText, WholePercent(progress));
+    engine::ShowText(progressText, WholePercent(progress));
     if (progressFill != nullptr) progressFill->fillAmount = progress;
 }
 

@@ -27,8 +27,8 @@ const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
 void SelectionCategoryHolder::Awake() {
     progressUpdater = gameObject().GetComponent<ProgressUpdater>();
     if (const core::CategoryDataSaved* category = SavedCategory(categoryIndex))
-        ShowText(categoryStarsCount, std::to_string(category->categoryObtainedStars) + "/" +
-                                         std::to_string(category->categoryTotalStars));
+        engine::ShowText(categoryStarsCount, std::to_string(category->categoryObtainedStars) + "/" +
+                                                 std::to_string(category->categoryTotalStars));
 }
 
 void SelectionCategoryHolder::UpdateCategoryValues() {
@@ -46,7 +46,7 @@ void TestItemHolder::Setup(core::TestItemData& data) {
     testItemData = &data;
     gameObject().SetName("Test" + std::to_string(data.index));  // a stable path for scripts
     if (const core::LocalizationManager* localization = core::LocalizationManager::Instance())
-        ShowText(itemName, localization->LabelText(testItemData->name));
+        engine::ShowText(itemName, localization->LabelText(testItemData->name));
     if (itemImage) itemImage->sprite = testItemData->itemImage;
     gameObject().SetActive(true);
 }
@@ -69,7 +69,8 @@ void LevelButtonHolder::Setup(core::LevelButtonData& data) {
     levelData = &data;
     gameObject().SetName("Level" + std::to_string(data.index));  // a stable path for scripts
     isUnlocked = IsLevelUnlocked(TestStars(), levelData->index);
-    ShowText(levelNbrDisplay, isUnlocked ? std::to_string(levelData->index + 1) : std::string());
+    engine::ShowText(levelNbrDisplay,
+                     isUnlocked ? std::to_string(levelData->index + 1) : std::string());
     if (padlock) padlock->SetActive(!isUnlocked);
     for (std::size_t k = 0; k < stars.size(); ++k)
         if (stars[k])

@@ -45,7 +45,7 @@ void TestsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
     assert(category && "TestsMenuPan: the header record must be a category");
     if (category == nullptr) return;
     if (headerImage) headerImage->sprite = category->headerImage;
-    ShowText(headerText, Localized(category->name));
+    engine::ShowText(headerText, Localized(category->name));
 }
 
 void TestsMenuPan::OnPanSelelected(bool /*isSelected*/) {
@@ -75,7 +75,7 @@ void LevelsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
     const auto* test = dynamic_cast<const core::TestItemData*>(&data);
     assert(test && "LevelsMenuPan: the header record must be a test");
     if (test == nullptr) return;
-    ShowText(title, Localized(test->name));
+    engine::ShowText(title, Localized(test->name));
     if (headerImg) headerImg->color = test->itemColor;
     if (levelIcon) levelIcon->sprite = test->itemImage;
 }

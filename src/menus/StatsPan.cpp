@@ -40,7 +40,7 @@ void StatsPan::OnLerpEnd(bool center) {
 void StatsPan::ReinitStatsFills() {
     for (engine::Image* fill : statsBarsFills)
         if (fill) fill->fillAmount = 0.0f;
-    for (engine::Text* label : statsValuesText) ShowText(label, "0");
+    for (engine::Text* label : statsValuesText) engine::ShowText(label, "0");
 }
 
 void StatsPan::UpdateStatsValues() {
@@ -70,20 +70,20 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
         const float x = static_cast<float>(value) * elapsed;
         if (fill) {
             fill->fillAmount = fraction(x);
-            ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 2, langEn)
-                                        : std::to_string(static_cast<int>(x)));
+            engine::ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 2, langEn)
+                                                : std::to_string(static_cast<int>(x)));
         } else {
-            ShowText(textValue, std::to_string(static_cast<int>(x)));
+            engine::ShowText(textValue, std::to_string(static_cast<int>(x)));
         }
         elapsed += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }
     if (fill) {
         fill->fillAmount = fraction(static_cast<float>(value));
-        ShowText(textValue,
-                 isRatio ? DecimalPercent(fill->fillAmount, 3, langEn) : std::to_string(value));
+        engine::ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 3, langEn)
+                                            : std::to_string(value));
     } else {
-        ShowText(textValue, std::to_string(value));
+        engine::ShowText(textValue, std::to_string(value));
     }
 }
 

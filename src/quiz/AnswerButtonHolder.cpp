@@ -24,7 +24,7 @@ void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
     voting = 0;
     if (data.isTextType) {
         answerButtonImage->sprite.clear();
-        if (answerButtonText->text != data.answerText) answerButtonText->text = data.answerText;
+        answerButtonText->Set(data.answerText);
         const LevelController* level = LevelController::Instance();
         if (const LevelElementsController* container =
                 level ? level->answersContainerController : nullptr) {

@@ -21,10 +21,6 @@ namespace quiz {
 namespace {
 using core::Localized;
 
-void SetText(engine::Text* label, const std::string& text) {
-    if (label && label->text != text) label->text = text;
-}
-
 }  // namespace
 
 void EndLevelMenuPan::Awake() {
@@ -61,11 +57,12 @@ void EndLevelMenuPan::Init() {
     const char* headline = resultData.StarsCount == 0   ? "bad"
                            : resultData.StarsCount == 3 ? "awesome"
                                                         : "good";
-    SetText(mention, Localized(headline));
+    engine::ShowText(mention, Localized(headline));
     if (description) description->gameObject().SetActive(!resultData.willEarnCoins);
     if (coinsCounterObject) coinsCounterObject->SetActive(resultData.willEarnCoins);
     if (!resultData.willEarnCoins && description) {
-        SetText(description, Localized(resultData.isFlexibilityHigher ? "h_score" : "better"));
+        engine::ShowText(description,
+                         Localized(resultData.isFlexibilityHigher ? "h_score" : "better"));
         description->color = resultData.isFlexibilityHigher ? HIGH_SCORE_COLOR : BETTER_COLOR;
     }
     if (nextBtn) nextBtn->interactable = !resultData.isTestEnd;
@@ -114,7 +111,8 @@ engine::Routine EndLevelMenuPan::ShowStars() {
 engine::Routine EndLevelMenuPan::ShowTestEnd() {
     if (!testEnd) co_return;
     testEnd->gameObject().SetActive(true);
-    if (const core::TestItemData* test = SelectedTest()) SetText(testType, Localized(test->name));
+    if (const core::TestItemData* test = SelectedTest())
+        engine::ShowText(testType, Localized(test->name));
     co_await engine::Wait{TEST_END_DELAY};
     testEnd->OpenPan();
 }

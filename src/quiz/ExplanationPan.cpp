@@ -13,8 +13,7 @@ void ExplanationPan::Start() {
 
 void ExplanationPan::OpenPan(const core::ExplanationItem& explanation) {
     if (slidingPan) slidingPan->OpenPan();
-    if (explanationText && explanationText->text != explanation.explanationText)
-        explanationText->text = explanation.explanationText;
+    engine::ShowText(explanationText, explanation.explanationText);
 }
 
 void ExplanationPan::OnCloseBtnClick() {

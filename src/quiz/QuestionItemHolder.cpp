@@ -24,7 +24,7 @@ void QuestionItemHolder::Setup(const core::QuestionItemData& data) {
         level ? level->questionsContainerController : nullptr;
     if (data.isTextType) {
         questionItemImage->sprite.clear();
-        if (questionItemText->text != data.questionText) questionItemText->text = data.questionText;
+        questionItemText->Set(data.questionText);
         if (container) {
             const auto colors = IsMark(data.questionText) ? container->GetQuestionMarkColor()
                                                           : container->GetItemsColors();

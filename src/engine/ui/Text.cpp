@@ -20,8 +20,15 @@ float Text::PreferredWidth() const {
 void Text::SetNumber(int value) {
     char digits[16];
     const int length = std::snprintf(digits, sizeof digits, "%d", value);
-    const std::string_view shown(digits, static_cast<std::size_t>(length));
-    if (text != shown) text.assign(shown);
+    Set(std::string_view(digits, static_cast<std::size_t>(length)));
+}
+
+void Text::Set(std::string_view value) {
+    if (text != value) text.assign(value);
+}
+
+void ShowText(Text* label, std::string_view value) {
+    if (label) label->Set(value);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // colour parts of it. Data only: the renderer draws it.
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -38,6 +39,12 @@ public:
     // Shows a whole number; leaves the text alone when it already shows it, so a label that
     // counts every frame neither allocates nor invalidates its cached texture needlessly.
     void SetNumber(int value);
+    // Shows `value`, writing only when the label shows something else (the renderer keeps a
+    // label's texture until its text changes).
+    void Set(std::string_view value);
 };
+
+// Set() on a label that may be missing.
+void ShowText(Text* label, std::string_view value);
 
 }  // namespace engine
