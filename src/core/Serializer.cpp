@@ -1,6 +1,5 @@
 #include "core/Serializer.h"
 
-#include <cstdio>
 #include <exception>
 #include <optional>
 
@@ -8,7 +7,6 @@
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -48,15 +46,8 @@ std::optional<GameData> ReadSaveFile(const std::string& path) {
 
 // Renames a file that cannot be loaded out of the way, under a name no other file has.
 void SetAside(const std::string& path) {
-    const engine::LocalDateTime now = engine::Clock::Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    std::string aside = path + Serializer::DAMAGED_SUFFIX + stamp;
-    for (int n = 2; engine::Files::Exists(aside); ++n)
-        aside = path + Serializer::DAMAGED_SUFFIX + stamp + "-" + std::to_string(n);
-    if (engine::Files::Move(path, aside)) {
-        engine::Log::Warning("Kept the unreadable save as ", aside);
+    if (const std::optional<std::string> aside = engine::Files::SetAside(path)) {
+        engine::Log::Warning("Kept the unreadable save as ", *aside);
     } else {
         engine::Log::Error("Cannot rename the unreadable save ", path, " aside");
     }

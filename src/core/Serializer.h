@@ -18,7 +18,6 @@ class Serializer {
 public:
     static constexpr const char* SAVE_FILE = "Data.dat";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
-    static constexpr const char* DAMAGED_SUFFIX = ".damaged-";
 
     // The key phrase: the "saveKeyPhrase" setting, the same on every device.
     static const std::string& JSON_ENCRYPTED_KEY();

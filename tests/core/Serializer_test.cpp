@@ -10,6 +10,7 @@
 #include "core/CatalogueReader.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "support/FixtureData.h"
@@ -38,7 +39,7 @@ protected:
     std::vector<std::string> SetAsideContents() const {
         std::vector<std::string> contents;
         for (const auto& entry : fs::directory_iterator(saves.path()))
-            if (entry.path().filename().string().find(Serializer::DAMAGED_SUFFIX) !=
+            if (entry.path().filename().string().find(engine::Files::DAMAGED_SUFFIX) !=
                 std::string::npos)
                 contents.push_back(fixtures::ReadFile(entry.path()));
         return contents;

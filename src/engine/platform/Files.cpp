@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -125,6 +126,18 @@ bool Files::Move(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) == 0) return true;
     Log::Error("Cannot move ", from, " to ", to, ": ", ErrnoText());
     return false;
+}
+
+std::optional<std::string> Files::SetAside(const std::string& path) {
+    const LocalDateTime now = Clock::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    const std::string base = path + DAMAGED_SUFFIX + stamp;
+    std::string aside = base;
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (!Move(path, aside)) return std::nullopt;
+    return aside;
 }
 
 }  // namespace engine

@@ -23,6 +23,12 @@ public:
     static bool Delete(const std::string& path);
     // Renames within one folder, replacing the target; false on failure.
     static bool Move(const std::string& from, const std::string& to);
+    // Renames a file that cannot be used out of the way, never deleting it:
+    // "Data.dat.damaged-20261223-140509", with a counter when that name is taken. The new name, or
+    // nothing when it could not be renamed.
+    static std::optional<std::string> SetAside(const std::string& path);
+
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged-";
 };
 
 }  // namespace engine

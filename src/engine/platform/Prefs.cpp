@@ -1,10 +1,8 @@
 #include "engine/platform/Prefs.h"
 
-#include <cstdio>
 #include <map>
 #include <variant>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -30,22 +28,9 @@ std::string FilePath(const std::string& folder) {
     return folder + "/" + Prefs::FILE_NAME;
 }
 
-// "prefs.json.damaged-20261223-140509", with a counter when that name is taken.
-std::string DamagedName(const std::string& path) {
-    const LocalDateTime t = Clock::Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2; Files::Exists(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
-}
-
 void SetAside(const std::string& path, const std::string& reason) {
-    const std::string aside = DamagedName(path);
-    if (Files::Move(path, aside)) {
-        Log::Error("Preferences file ", path, " is damaged (", reason, "); kept as ", aside,
+    if (const std::optional<std::string> aside = Files::SetAside(path)) {
+        Log::Error("Preferences file ", path, " is damaged (", reason, "); kept as ", *aside,
                    ", starting empty");
     } else {
         Log::Error("Preferences file ", path, " is damaged (", reason,
