@@ -19,7 +19,8 @@ void CoinsCounter::Init() {
 }
 
 void CoinsCounter::UpdateCoinsDisplay(int previousCoinsAmount, int currentCoinsAmount) {
-    StartRoutine(UpdateCoinsAmount(previousCoinsAmount, currentCoinsAmount));
+    StopRoutine(counting);
+    counting = StartRoutine(UpdateCoinsAmount(previousCoinsAmount, currentCoinsAmount));
 }
 
 engine::Routine CoinsCounter::UpdateCoinsAmount(int previousCoinsAmount, int currentCoinsAmount) {
@@ -27,21 +28,21 @@ engine::Routine CoinsCounter::UpdateCoinsAmount(int previousCoinsAmount, int cur
         engine::Log::Error("Counter ", gameObject().Path(), " has no label");
         co_return;
     }
-    // The parameters live in this frame of the coroutine, so the references stay valid.
     co_await Count(*coinsText, previousCoinsAmount, currentCoinsAmount, nullptr);
 }
 
-engine::Routine CoinsCounter::Count(engine::Text& label, const int& from, const int& to,
-                                    int* onEnd) {
+engine::Routine CoinsCounter::Count(engine::Text& label, int from, int to, int* shown) {
     float elapsed = 0.0f;
     while (true) {
-        const double t = std::min(1.0, 2.0 * static_cast<double>(elapsed));
-        label.SetNumber(static_cast<int>(std::floor(from + (to - from) * t)));
+        const double t = std::min(1.0, static_cast<double>(elapsed / COUNT_DURATION));
+        const int value = static_cast<int>(std::floor(from + (to - from) * t));
+        label.SetNumber(value);
+        if (shown) *shown = value;
         elapsed += engine::Time::deltaTime;
         co_await engine::EndOfFrame();
         if (elapsed >= COUNT_DURATION) break;
     }
-    if (onEnd) *onEnd = to;
+    if (shown) *shown = to;
     label.SetNumber(to);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A number label that counts between two whole numbers in half a second, one step per frame,
 // rounding down on the way and ending exactly on the target. Lives on the label's object; the
-// count ends with the object. CoinsDisplay counts the balance the same way.
+// count ends with the object, and a new count replaces the one running. CoinsDisplay counts the
+// balance the same way.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -23,12 +24,15 @@ public:
     void UpdateCoinsDisplay(int previousCoinsAmount, int currentCoinsAmount);
     engine::Routine UpdateCoinsAmount(int previousCoinsAmount, int currentCoinsAmount);
 
-    // The counting sequence shared with CoinsDisplay: `from` and `to` are read at every step,
-    // `onEnd` runs after the exact target is shown.
-    static engine::Routine Count(engine::Text& label, const int& from, const int& to, int* onEnd);
+    // The counting sequence shared with CoinsDisplay; `shown` (when given) follows the number on
+    // the label at every step, so a count that is cut short can go on from where it stood.
+    static engine::Routine Count(engine::Text& label, int from, int to, int* shown);
 
 protected:
     void Awake() override;
+
+private:
+    engine::RoutineId counting = 0;
 };
 
 }  // namespace economy

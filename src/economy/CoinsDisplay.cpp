@@ -26,7 +26,9 @@ void CoinsDisplay::Start() {
 
 void CoinsDisplay::UpdateCoinsDisplay() {
     currentCoinsAmount = Balance();
-    if (currentCoinsAmountText) StartRoutine(UpdateCoinsAmount());
+    if (!currentCoinsAmountText) return;
+    StopRoutine(counting);  // a second refresh goes on from the number shown
+    counting = StartRoutine(UpdateCoinsAmount());
 }
 
 engine::Routine CoinsDisplay::UpdateCoinsAmount() {

@@ -15,7 +15,7 @@ namespace economy {
 class CoinsDisplay : public engine::Component {
 public:
     engine::Text* currentCoinsAmountText = nullptr;  // from the layout
-    int previousCoinsAmount = 0;  // shown while no count runs; the start of the next count
+    int previousCoinsAmount = 0;  // the number shown; the start of the next count
     int currentCoinsAmount = 0;   // the target of the running or last count
 
     // Counts to the balance of the save state.
@@ -26,6 +26,7 @@ protected:
 
 private:
     engine::Routine UpdateCoinsAmount();
+    engine::RoutineId counting = 0;
 };
 
 }  // namespace economy

@@ -51,6 +51,14 @@ TEST_F(CoinsCounterTest, CountingDownRoundsEveryStepDown) {
     EXPECT_EQ(shown.back(), 7);
 }
 
+TEST_F(CoinsCounterTest, ASecondCountReplacesTheRunningOneInsteadOfFightingOverTheLabel) {
+    counter->UpdateCoinsDisplay(0, 100);
+    game.Frames(3);
+    const std::vector<int> shown = Count(0, 10);
+    for (int value : shown) EXPECT_LE(value, 10);
+    EXPECT_EQ(shown.back(), 10);
+}
+
 TEST_F(CoinsCounterTest, InitShowsZero) {
     counter->coinsText->text = "42";
     counter->Init();
