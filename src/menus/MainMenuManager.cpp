@@ -13,7 +13,7 @@ namespace {}  // namespace
 
 void MainMenuManager::Start() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
-        backStack->hierarchy.push([this] { QuitTheGame(); });
+        backStack->Push([this] { QuitTheGame(); });
     if (core::DataController* data = core::DataController::Instance()) data->UpdateDataValues();
 }
 

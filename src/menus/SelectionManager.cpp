@@ -47,7 +47,7 @@ void SelectionManager::Start() {
     testItemObjects.clear();
     levelButtonObjects.clear();
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
-        backStack->hierarchy.push([this] { OnExitSelectionBtnClick(); });
+        backStack->Push([this] { OnExitSelectionBtnClick(); });
     if (economy::AdNetworkManager* ads = Ads()) ads->RequestInterstaitial();
     if (FromLevel()) {
         RecoverState();

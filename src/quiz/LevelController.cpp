@@ -91,8 +91,8 @@ void LevelController::ShowStarScreen() {
 
 void LevelController::RestartLevel() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) {
-        backStack->hierarchy = {};
-        backStack->hierarchy.push([this] { QuitGame(); });
+        backStack->Clear();
+        backStack->Push([this] { QuitGame(); });
     }
     currentQuestionIndex = 0;
     correctAnswersCount = 0;

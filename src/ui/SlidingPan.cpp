@@ -41,7 +41,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(true);
     Hierarchy* backStack = Hierarchy::Instance();
     toPop = action && backStack;
-    if (toPop) backStack->hierarchy.push(std::move(action));
+    if (toPop) backStack->Push(std::move(action));
     gameObject().SetActive(true);
     if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     if (pop) {
@@ -80,7 +80,7 @@ void SlidingPan::ClosePanWithoutSound() {
             .OnComplete([this] { OnCloseFinish(); });
     }
     Hierarchy* backStack = Hierarchy::Instance();
-    if (toPop && backStack && !backStack->hierarchy.empty()) backStack->hierarchy.pop();
+    if (toPop && backStack) backStack->Pop();
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
 }
 

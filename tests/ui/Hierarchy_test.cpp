@@ -13,16 +13,16 @@ protected:
         Load([](engine::GameObject& canvas) {
             canvas.CreateChild("Hierarchy").AddComponent<ui::Hierarchy>();
         });
-        stack = &ui::Hierarchy::Instance()->hierarchy;
+        stack = ui::Hierarchy::Instance();
     }
-    std::stack<std::function<void()>>* stack = nullptr;
+    ui::Hierarchy* stack = nullptr;
     std::vector<std::string> calls;
 };
 
 TEST_F(HierarchyTest, BackRunsOnlyTheNewestActionAndLeavesItOnTheStack) {
     game.PressBack();  // empty: nothing to run
-    stack->push([this] { calls.push_back("older"); });
-    stack->push([this] { calls.push_back("newer"); });
+    stack->Push([this] { calls.push_back("older"); });
+    stack->Push([this] { calls.push_back("newer"); });
     game.PressBack();
     game.PressBack();
     EXPECT_EQ(calls, (std::vector<std::string>{"newer", "newer"}));
@@ -30,15 +30,29 @@ TEST_F(HierarchyTest, BackRunsOnlyTheNewestActionAndLeavesItOnTheStack) {
 }
 
 TEST_F(HierarchyTest, AnActionThatPopsItselfHandsTheNextBackToTheEntryBelow) {
-    stack->push([this] { calls.push_back("older panel"); });
-    stack->push([this] {
+    stack->Push([this] { calls.push_back("older panel"); });
+    stack->Push([this] {
         calls.push_back("newer panel");
-        stack->pop();
+        stack->Pop();
     });
     game.PressBack();
     game.PressBack();
     EXPECT_EQ(calls, (std::vector<std::string>{"newer panel", "older panel"}));
     EXPECT_EQ(stack->size(), 1u);
+}
+
+TEST_F(HierarchyTest, RemovingAnEntryBelowTheTopLeavesTheTopInCharge) {
+    const ui::Hierarchy::EntryId base = stack->Push([this] { calls.push_back("base"); });
+    const ui::Hierarchy::EntryId panel = stack->Push([this] { calls.push_back("panel"); });
+    stack->Push([this] { calls.push_back("top"); });
+    EXPECT_TRUE(stack->Remove(panel));
+    EXPECT_FALSE(stack->Remove(panel));
+    game.PressBack();
+    stack->Pop();
+    game.PressBack();
+    EXPECT_EQ(calls, (std::vector<std::string>{"top", "base"}));
+    EXPECT_TRUE(stack->Remove(base));
+    EXPECT_TRUE(stack->empty());
 }
 
 TEST_F(HierarchyTest, ASecondStackOnTheScreenRemovesItself) {

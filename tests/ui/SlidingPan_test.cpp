@@ -39,7 +39,7 @@ protected:
         pan->panRect->anchoredPosition = pan->startPos;
         pan->gameObject().SetActive(false);
         pan->OnLerpEnd.Subscribe([this](bool center) { ends.push_back(center); });
-        stack = &ui::Hierarchy::Instance()->hierarchy;
+        stack = ui::Hierarchy::Instance();
         return *pan;
     }
     int Plays(const char* clip) {
@@ -49,7 +49,7 @@ protected:
     bool Active() const { return pan->gameObject().activeSelf(); }
 
     ui::SlidingPan* pan = nullptr;
-    std::stack<std::function<void()>>* stack = nullptr;
+    ui::Hierarchy* stack = nullptr;
     std::vector<bool> ends;
 };
 
@@ -134,7 +134,7 @@ TEST_F(SlidingPanTest, OpeningTapsAndClosingSoundsTheCloseUnlessAskedForSilence)
 TEST_F(SlidingPanTest, WithoutAnActionTheBackKeyKeepsDoingWhatTheEntryBelowDoes) {
     Panel([](ui::SlidingPan& p) { p.left = true; });
     int baseActions = 0;
-    stack->push([&] { ++baseActions; });
+    stack->Push([&] { ++baseActions; });
     pan->OpenPan(nullptr, false);
     game.Advance(0.7f);
     game.PressBack();
@@ -147,7 +147,7 @@ TEST_F(SlidingPanTest, WithoutAnActionTheBackKeyKeepsDoingWhatTheEntryBelowDoes)
 TEST_F(SlidingPanTest, TheNewerOfTwoPanelsClosesFirst) {
     Panel([](ui::SlidingPan& p) { p.right = true; });
     std::vector<std::string> closed;
-    stack->push([&] { closed.push_back("older"); });
+    stack->Push([&] { closed.push_back("older"); });
     pan->OpenPan();
     game.PressBack();
     game.PressBack();
