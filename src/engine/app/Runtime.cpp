@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/services/Http.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ void Runtime::Frame(float deltaTime) {
     scene.RunUpdatePhase();
     routines.RunFramePhase();
     tweens.Step(Time::deltaTime);
+    ApplyLayouts(scene);
     if (renderer) renderer->Draw(scene);
     routines.RunEndOfFramePhase();
     scene.FlushDestroyed();

@@ -1,7 +1,7 @@
 #pragma once
 // The state of one running game and its frame: scene, routines, tweens, input and pointer
 // dispatch. One per run (a test makes its own). Frame order:
-//   input state -> pointer dispatch -> Start -> Update -> routines -> tweens -> render
+//   input state -> pointer dispatch -> Start -> Update -> routines -> tweens -> layout -> render
 //   -> end-of-frame routines -> destroy queue -> pending screen switch.
 
 #include "engine/anim/TweenRunner.h"

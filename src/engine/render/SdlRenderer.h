@@ -1,8 +1,9 @@
 #pragma once
-// Draws the scene into an SDL window (or offscreen) and captures frames as PNG files. The canvas
-// is letterboxed in the window. Each frame is first written as a list of geometry over cached
-// textures; a frame whose list matches the one on screen is neither drawn nor presented, so a
-// still screen costs almost nothing. Owned by the platform, which owns the window.
+// The SDL device side of drawing: letterboxes the canvas in the window (or offscreen), has the
+// scene written as a list of geometry over cached textures (SceneDrawer), submits and presents it,
+// and captures frames as PNG files. A frame whose list matches the one on screen is neither drawn
+// nor presented, so a still screen costs almost nothing. Owned by the platform, which owns the
+// window.
 
 #include <atomic>
 #include <cstdint>
@@ -11,16 +12,12 @@
 #include "engine/render/CachedTexture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/ShapeCache.h"
-#include "engine/render/ShapeWriter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 
 namespace engine {
-
-class GameObject;
-class Image;
-class Text;
 
 class SdlRenderer : public Renderer {
 public:
@@ -42,21 +39,6 @@ public:
     std::string DriverName() const;
 
 private:
-    // How an object's own space maps to output pixels, and the pixel density to rasterise at.
-    struct Placement {
-        Affine2D toPixels;
-        Rect rect;
-        float rasterScale;  // raster pixels per unit of the object's space
-    };
-
-    void Walk(GameObject& object, const Affine2D& parentToPixels, const Rect& parentRect);
-    void AddImage(const Image& image, const Placement& at, Paint paint);
-    void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
-                        const FillRegion& fill);
-    // A gradient along an axis over a plain rectangle, drawn as bands of one colour each (far
-    // cheaper than shaded triangles for a software renderer); false for other gradients.
-    bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
-    void AddText(const Text& text, const Placement& at, Color color);
     void Submit();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);
@@ -69,7 +51,7 @@ private:
     ShapeCache shapes;
     DrawList current;
     DrawList onScreen;
-    ShapeWriter writer;
+    SceneDrawer drawer;
     float pixelsPerUnit = 1.0f;
     SDL_Rect viewport{};
     int outputWidth = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Places the active children of its object in a grid of equal cells, filled row by row from the
 // top-left, the whole grid centred in the object's rectangle (a short last row starts at the
-// grid's left edge). Lays out every frame and before each drawing; lives on its object.
+// grid's left edge). Laid out by the frame's layout step, after the tweens; lives on its object.
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -18,14 +18,13 @@ public:
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
 
-    // Places the children now, for code that reads their positions in the same frame.
+    // Places the children now, for code that reads their positions before the layout step.
     void ApplyLayout();
     // The same when the caller already knows the size of the object's rectangle.
     void ApplyLayoutIn(Vec2 size);
 
 protected:
     void Start() override { ApplyLayout(); }
-    void Update() override { ApplyLayout(); }
 };
 
 }  // namespace engine

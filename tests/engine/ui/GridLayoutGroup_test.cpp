@@ -104,4 +104,24 @@ TEST(GridLayoutGroup, InactiveChildrenTakeNoCellAndAPivotOffCentreIsRespected) {
     EXPECT_FLOAT_EQ(second.rectTransform().CanvasCenter().x, 360.0f - 200.0f + 250.0f);
 }
 
+TEST(GridLayoutGroup, TheFrameLaysOutAfterTheTweensWithoutAnyRenderer) {
+    testing_support::GameHarness game{{.registerGameScreens = false}};  // headless: no renderer
+    engine::GameObject& canvas = game.scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& holder = canvas.CreateChild("Grid");
+    holder.rectTransform().sizeDelta = {400, 300};
+    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    grid.constraint = GridConstraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    engine::GameObject& first = holder.CreateChild("First");
+    game.Frames(1);
+    EXPECT_EQ(first.rectTransform().anchoredPosition, (Vec2{200, -150}));  // alone, centred
+
+    // A child shown in the middle of the frame takes its cell by the end of that frame.
+    engine::GameObject& second = holder.CreateChild("Second");
+    game.Frames(1);
+    EXPECT_EQ(first.rectTransform().anchoredPosition, (Vec2{150, -150}));
+    EXPECT_EQ(second.rectTransform().anchoredPosition, (Vec2{250, -150}));
+}
+
 }  // namespace

@@ -1,0 +1,222 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+constexpr int MAX_CORNER_PIXELS = 512;
+constexpr int MAX_GRADIENT_PIXELS = 4096;
+
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+
+Color Tint(Color c, Color tint) {
+    return {Multiply(c.r, tint.r), Multiply(c.g, tint.g), Multiply(c.b, tint.b),
+            Multiply(c.a, tint.a)};
+}
+
+TextureRegion Whole(const CachedTexture& t) {
+    return {t.texture, 0.0f, 0.0f, 1.0f, 1.0f, t.width, t.height};
+}
+
+int ToPixels(float units, float scale) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+
+// The largest rectangle of the given aspect (width / height) centred in `box`.
+Rect FitInside(const Rect& box, float aspect) {
+    if (aspect <= 0.0f || box.height <= 0.0f) return box;
+    if (box.width / box.height > aspect) {
+        const float w = box.height * aspect;
+        return {box.x + (box.width - w) * 0.5f, box.y, w, box.height};
+    }
+    const float h = box.width / aspect;
+    return {box.x, box.y + (box.height - h) * 0.5f, box.width, h};
+}
+
+// Where a line (or block) of `length` starts in [start, start + span]: 0 first, 1 centred, 2 last.
+float Align(int where, float start, float span, float length) {
+    return where == 0 ? start : where == 1 ? start + (span - length) * 0.5f : start + span - length;
+}
+}  // namespace
+
+SceneDrawer::SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, DrawList& out,
+                         bool softwareRenderer)
+    : sprites(sprites), texts(texts), shapes(shapes), writer(out, softwareRenderer) {}
+
+void SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, float pixels,
+                        std::uint64_t frameNumber) {
+    pixelsPerUnit = pixels;
+    frame = frameNumber;
+    const Vec2 canvas = scene.canvasSize;
+    const Rect screen{0, 0, canvas.x, canvas.y};
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), canvasToPixels, screen);
+}
+
+void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
+                       const Rect& parentRect) {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    const RectTransform& rt = object.rectTransform();
+    const Affine2D toPixels = parentToPixels * rt.LocalToParentIn(parentRect);
+    const float area = std::fabs(toPixels.Determinant());
+    if (area < 1e-8f) return;  // scaled to nothing, and everything in it with it
+    const Vec2 size = rt.SizeIn(parentRect.Size());
+    const Rect local{-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+
+    const Button* button = nullptr;
+    const Gradient* gradient = nullptr;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const Component& c = object.component(i);
+        if (auto* b = dynamic_cast<const Button*>(&c))
+            button = b;
+        else if (auto* g = dynamic_cast<const Gradient*>(&c))
+            gradient = g;
+    }
+    const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
+
+    // Scaled up for good (not just animating about 1), pictures and texts get finer rasters.
+    const float detail = std::max(1.0f, std::round(std::sqrt(area) / pixelsPerUnit));
+    const Placement at{toPixels, local, pixelsPerUnit * detail};
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&object.component(i));
+        if (!graphic) continue;
+        const Color color =
+            graphic == disabled ? Tint(graphic->color, button->disabledColor) : graphic->color;
+        if (color.a == 0) continue;
+        if (auto* image = dynamic_cast<const Image*>(graphic)) {
+            AddImage(*image, at, {color, gradient, local});
+        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text, at, color);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
+}
+
+void SceneDrawer::AddImage(const Image& image, const Placement& at, Paint paint) {
+    const FillRegion fill = ComputeFillRegion(image.fillMethod, image.fillOrigin,
+                                              image.fillClockwise, image.fillAmount);
+    if (fill.count == 0 || at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
+    if (image.sprite.empty()) {
+        if (image.cornerRadius > 0.0f) {
+            AddRoundedRect(image, at, paint, fill);
+        } else if (paint.gradient && AddGradientBands(at, paint, fill)) {
+            return;
+        } else {
+            writer.AddRect(at.toPixels, at.rect.Min(), at.rect.Max(), {}, paint, fill, at.rect);
+        }
+        return;
+    }
+    const CachedTexture* texture = sprites.Get(
+        image.sprite, ToPixels(at.rect.width, at.rasterScale),
+        ToPixels(at.rect.height, at.rasterScale),
+        image.preserveAspect ? SpriteCache::Fit::Inside : SpriteCache::Fit::Cover, frame);
+    if (!texture) return;
+    const Rect drawn = image.preserveAspect
+                           ? FitInside(at.rect, static_cast<float>(texture->width) /
+                                                    static_cast<float>(texture->height))
+                           : at.rect;
+    paint.area = drawn;
+    writer.AddRect(at.toPixels, drawn.Min(), drawn.Max(), Whole(*texture), paint, fill, drawn);
+}
+
+bool SceneDrawer::AddGradientBands(const Placement& at, const Paint& paint,
+                                   const FillRegion& fill) {
+    const Gradient& g = *paint.gradient;
+    const int quarter = static_cast<int>(std::lround(g.angle / 90.0f));
+    if (std::fabs(g.angle - 90.0f * static_cast<float>(quarter)) > 0.01f) return false;
+    // Bands run downwards or to the right: which colour comes first depends on the angle.
+    const int turn = ((quarter % 4) + 4) % 4;  // 0: right, 1: up, 2: left, 3: down
+    const bool vertical = turn % 2 == 1;
+    const bool reversed = turn == 1 || turn == 2;
+    const Color first = reversed ? g.color2 : g.color1;
+    const Color last = reversed ? g.color1 : g.color2;
+    const Rect& r = at.rect;
+    const int pixels =
+        std::clamp(ToPixels(vertical ? r.height : r.width, at.rasterScale), 1, MAX_GRADIENT_PIXELS);
+    const float step = (vertical ? r.height : r.width) / static_cast<float>(pixels);
+    const auto colorAt = [&](int i) {
+        return Tint(
+            Color::Lerp(first, last, (static_cast<float>(i) + 0.5f) / static_cast<float>(pixels)),
+            paint.color);
+    };
+    // Neighbouring pixel rows of the same colour make one band.
+    int start = 0;
+    Color band = colorAt(0);
+    for (int i = 1; i <= pixels; ++i) {
+        const Color next = i < pixels ? colorAt(i) : band;
+        if (i < pixels && next == band) continue;
+        const float from = static_cast<float>(start) * step;
+        const float to =
+            i == pixels ? (vertical ? r.height : r.width) : static_cast<float>(i) * step;
+        const Vec2 min = vertical ? Vec2{r.x, r.y + r.height - to} : Vec2{r.x + from, r.y};
+        const Vec2 max =
+            vertical ? Vec2{r.x + r.width, r.y + r.height - from} : Vec2{r.x + to, r.y + r.height};
+        writer.AddRect(at.toPixels, min, max, {}, {band}, fill, r);
+        start = i;
+        band = next;
+    }
+    return true;
+}
+
+void SceneDrawer::AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
+                                 const FillRegion& fill) {
+    const Rect& r = at.rect;
+    const float radius = std::min({image.cornerRadius, r.width * 0.5f, r.height * 0.5f});
+    const int radiusPixels =
+        std::clamp(static_cast<int>(std::ceil(radius * at.rasterScale)), 1, MAX_CORNER_PIXELS);
+    const CachedTexture* disc = shapes.Disc(radiusPixels, frame);
+    // Edges of the nine parts: the corners are quarters of the disc, the rest plain colour.
+    const float xs[4] = {r.x, r.x + radius, r.x + r.width - radius, r.x + r.width};
+    const float ys[4] = {r.y, r.y + radius, r.y + r.height - radius, r.y + r.height};
+    writer.AddRect(at.toPixels, {xs[0], ys[1]}, {xs[3], ys[2]}, {}, paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[1], ys[0]}, {xs[2], ys[1]}, {}, paint, fill, r);
+    writer.AddRect(at.toPixels, {xs[1], ys[2]}, {xs[2], ys[3]}, {}, paint, fill, r);
+    if (!disc) return;
+    const auto quarter = [&](float u, float v) {
+        return TextureRegion{disc->texture, u, v, u + 0.5f, v + 0.5f, disc->width, disc->height};
+    };
+    writer.AddRect(at.toPixels, {xs[0], ys[2]}, {xs[1], ys[3]}, quarter(0.0f, 0.0f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[2], ys[2]}, {xs[3], ys[3]}, quarter(0.5f, 0.0f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[0], ys[0]}, {xs[1], ys[1]}, quarter(0.0f, 0.5f), paint, fill,
+                   r);
+    writer.AddRect(at.toPixels, {xs[2], ys[0]}, {xs[3], ys[1]}, quarter(0.5f, 0.5f), paint, fill,
+                   r);
+}
+
+void SceneDrawer::AddText(const Text& text, const Placement& at, Color color) {
+    if (text.text.empty()) return;
+    const FontFace face{text.bold, ToPixels(text.fontSize, at.rasterScale)};
+    const float wrapWidth = text.wrap ? at.rect.width * at.rasterScale : 0.0f;
+    const TextCache::Label& label = texts.Get(text, face, wrapWidth, frame);
+    const TextLayout& layout = label.layout;
+    const float unit = 1.0f / at.rasterScale;  // object units per raster pixel
+    const int column = static_cast<int>(text.alignment) % 3;
+    const int row = static_cast<int>(text.alignment) / 3;  // 0: top
+    const float blockHeight = layout.Height() * unit;
+    const float top = Align(2 - row, at.rect.y, at.rect.height, blockHeight) + blockHeight;
+    for (std::size_t i = 0; i < layout.spans.size(); ++i) {
+        const CachedTexture* texture = label.textures[i];
+        if (!texture) continue;
+        const TextSpan& span = layout.spans[i];
+        const float lineWidth = layout.lineWidths[static_cast<std::size_t>(span.line)] * unit;
+        const float x = Align(column, at.rect.x, at.rect.width, lineWidth) + span.x * unit;
+        const float y = top - static_cast<float>(span.line) * layout.lineHeight * unit;
+        Color c = color;
+        if (span.color) c = span.color->WithAlpha(Multiply(span.color->a, color.a));
+        const Vec2 min{x, y - static_cast<float>(texture->height) * unit};
+        const Vec2 max{x + static_cast<float>(texture->width) * unit, y};
+        writer.AddRect(at.toPixels, min, max, Whole(*texture), {c}, WholeFill(), {});
+    }
+}
+
+}  // namespace engine

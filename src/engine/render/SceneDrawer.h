@@ -1,0 +1,56 @@
+#pragma once
+// Turns the scene into a draw list: walks the active objects in tree order (a const walk: drawing
+// changes nothing) and writes their images and labels as rectangles over cached textures, mapped
+// to output pixels. Owned by the renderer, with the caches it draws from.
+
+#include <cstdint>
+
+#include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/render/ShapeWriter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
+
+namespace engine {
+
+class GameObject;
+class Image;
+class Scene;
+class Text;
+
+class SceneDrawer {
+public:
+    SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, DrawList& out,
+                bool softwareRenderer);
+
+    // Appends the scene to the draw list; `frame` marks the cache entries used.
+    void Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
+               std::uint64_t frame);
+
+private:
+    // How an object's own space maps to output pixels, and the pixel density to rasterise at.
+    struct Placement {
+        Affine2D toPixels;
+        Rect rect;
+        float rasterScale;  // raster pixels per unit of the object's space
+    };
+
+    void Walk(const GameObject& object, const Affine2D& parentToPixels, const Rect& parentRect);
+    void AddImage(const Image& image, const Placement& at, Paint paint);
+    void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
+                        const FillRegion& fill);
+    // A gradient along an axis over a plain rectangle, drawn as bands of one colour each (far
+    // cheaper than shaded triangles for a software renderer); false for other gradients.
+    bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
+    void AddText(const Text& text, const Placement& at, Color color);
+
+    SpriteCache& sprites;
+    TextCache& texts;
+    ShapeCache& shapes;
+    ShapeWriter writer;
+    float pixelsPerUnit = 1.0f;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace engine
