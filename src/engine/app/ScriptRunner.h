@@ -1,13 +1,14 @@
 #pragma once
 // Plays a script of steps against the running game, one step at a time between frames.
-// The steps are documented in docs/scripting.md. Coordinates are canvas units measured from
-// the top-left corner, as in a screenshot.
+// The steps are documented in docs/scripting.md; each verb reads its words and plays as a
+// coroutine of its own (ScriptVerbs.cpp). Coordinates are canvas units measured from the top-left
+// corner, as in a screenshot.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/math/Vec2.h"
+#include "engine/app/ScriptStep.h"
 
 namespace engine {
 
@@ -26,44 +27,14 @@ public:
     const std::string& error() const { return failure; }
 
 private:
-    enum class Kind {
-        Wait,
-        Frames,
-        Click,
-        Tap,
-        Drag,
-        Back,
-        Pause,
-        Resume,
-        Shot,
-        ExpectText,
-        ExpectActive,
-        Quit
-    };
-
-    struct Step {
-        Kind kind;
-        int line;
-        std::string source;
-        std::string path;   // click, expect-*, shot file
-        std::string text;   // expect-text
-        Vec2 from{}, to{};  // tap, drag (top-left canvas units)
-        float seconds = 0.0f;
-        long count = 0;
-        bool flag = false;
-    };
-
-    Status Fail(const Step& step, const std::string& reason);
-    void Next();
+    Status Fail(const ScriptStep& step, const std::string& reason);
 
     std::string scriptName;
-    std::vector<Step> steps;
+    std::vector<ScriptStep> steps;
     std::size_t current = 0;
-    bool begun = false;
-    int stage = 0;
-    double startTime = 0.0;
-    long remaining = 0;
-    Vec2 pointer{};
+    ScriptContext context;
+    StepTask playing;  // the current step, once started
+    bool started = false;
     std::string failure;
 };
 
