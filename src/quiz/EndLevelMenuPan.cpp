@@ -82,7 +82,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
                                       flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
     const core::TestItemData* test = SelectedTest();
-    if (test && static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex + 1) >=
+    if (test && static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >=
                     test->levelDataList.size())
         StartRoutine(ShowTestEnd());
 }

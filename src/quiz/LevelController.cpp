@@ -213,7 +213,7 @@ void LevelController::EndLevel() {
     const core::TestItemData* test = SelectedTest();
     const std::size_t levelCount = test ? test->levelDataList.size() : 0;
     result.isTestEnd =
-        static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex + 1) >= levelCount;
+        static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >= levelCount;
     result.StarsCount = StarsFor(correctAnswersCount);
     if (saved.obtainedStars < result.StarsCount) {
         if (core::TestItemDataSaved* savedTest = SelectedSavedTest())

@@ -17,7 +17,7 @@ engine::GameObject& MakeShopPanel(engine::GameObject& canvas);
 // Fills the card with the balance, the video item and the close button, and puts the reward
 // dialog over it. screenBalance (may be null): the screen's own balance label, refreshed when
 // the shop has closed.
-void FillShop(engine::GameObject& panel, economy::ShopPanManager& shop,
+void FillShop(engine::GameObject& object, economy::ShopPanManager& shop,
               economy::CoinsDisplay* screenBalance);
 
 // Builds the shop (hidden until opened) and its reward dialog on the canvas. Manager: the plain

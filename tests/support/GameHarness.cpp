@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "core/ScreenIndex.h"
 #include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "screens/Screens.h"
 
 namespace testing_support {
@@ -60,16 +63,58 @@ void GameHarness::Frames(int count) {
         if (!application.Step()) return;
 }
 
-void GameHarness::Click(const std::string& path) {
-    const engine::ClickTarget target = engine::FindClickTarget(runtime(), path);
+void GameHarness::Click(const std::string& path, const std::function<void()>& betweenFrames) {
+    PressAndRelease(engine::FindClickTarget(runtime(), path), path, betweenFrames);
+}
+
+void GameHarness::Click(const engine::GameObject& object,
+                        const std::function<void()>& betweenFrames) {
+    PressAndRelease(engine::FindClickTarget(runtime(), object), object.Path(), betweenFrames);
+}
+
+void GameHarness::PressAndRelease(const engine::ClickTarget& target, const std::string& what,
+                                  const std::function<void()>& betweenFrames) {
     if (!target.error.empty()) {
-        ADD_FAILURE() << "cannot click " << path << ": " << target.error;
+        ADD_FAILURE() << "cannot click " << what << ": " << target.error;
         return;
     }
     runtime().input.PointerDown(target.canvasPoint);
     Frames(1);
+    if (betweenFrames) betweenFrames();
     runtime().input.PointerUp(target.canvasPoint);
     Frames(1);
+}
+
+bool GameHarness::AdvanceUntil(const std::function<bool()>& condition, float maxSeconds) {
+    for (float waited = 0.0f; !condition(); waited += options.fixedDeltaTime) {
+        if (waited >= maxSeconds) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+void GameHarness::BootToMainMenu() {
+    LoadScreen(core::STARTUP);
+    if (!AdvanceUntil([this] { return scene().currentScreen() == core::MAIN_MENU; }, 5.0f)) {
+        ADD_FAILURE() << "the main menu never opened";
+        return;
+    }
+    Frames(1);
+}
+
+std::string GameHarness::TextOf(const std::string& path) {
+    const engine::Text* text = Find<engine::Text>(path);
+    EXPECT_NE(text, nullptr) << "no label at " << path;
+    return text ? text->text : std::string();
+}
+
+bool GameHarness::IsActive(const std::string& path) {
+    const engine::GameObject* object = FindObject(path);
+    return object && object->activeInHierarchy();
+}
+
+int GameHarness::Plays(const std::string& clip) {
+    return audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
 }
 
 void GameHarness::PressBack() {

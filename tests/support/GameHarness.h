@@ -4,12 +4,13 @@
 // load screens, click objects by path, press back, advance time and read state. Engine tests
 // register screens of their own instead of the game's.
 
-#include <string>
-
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "TempDir.h"
 #include "engine/app/Application.h"
+#include "engine/app/ClickTarget.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/services/FakeAdNetwork.h"
@@ -43,10 +44,24 @@ public:
     void Advance(float seconds);
     void Frames(int count);
     // Presses and releases at the centre of the object (two frames); a test failure when the
-    // object is missing, inactive or covered.
-    void Click(const std::string& path);
+    // object is missing, inactive or covered. `betweenFrames` runs after the press, before the
+    // release frame (a test that sets the clock exactly where the tap lands).
+    void Click(const std::string& path, const std::function<void()>& betweenFrames = {});
+    void Click(const engine::GameObject& object, const std::function<void()>& betweenFrames = {});
     // Presses the back key for one frame.
     void PressBack();
+    // Runs frames until the condition holds; false (and nothing more) after `maxSeconds`.
+    bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
+    // Screen 0 with the long-lived object, then frames until the main menu has had its first
+    // frame; a test failure when it never opens.
+    void BootToMainMenu();
+
+    // The text of the label at the path (a test failure, and "", when there is none).
+    std::string TextOf(const std::string& path);
+    // The object exists and is active with all its parents.
+    bool IsActive(const std::string& path);
+    // How many times the clip (a path under the data folder) was played.
+    int Plays(const std::string& clip);
 
     template <class T>
     T* Find(const std::string& path) {
@@ -56,6 +71,9 @@ public:
     engine::GameObject* FindObject(const std::string& path) { return scene().Find(path); }
 
 private:
+    void PressAndRelease(const engine::ClickTarget& target, const std::string& what,
+                         const std::function<void()>& betweenFrames);
+
     HarnessOptions options;
     TempDir saves;
     std::shared_ptr<engine::RecordingAudioBackend> recordedAudio;

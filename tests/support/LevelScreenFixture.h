@@ -44,9 +44,10 @@ protected:
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot() {
         game.LoadScreen(screens::STARTUP);
-        while (!core::LocalizationManager::Instance() ||
-               !core::LocalizationManager::Instance()->isReady)
-            game.Frames(1);
+        ASSERT_TRUE(game.AdvanceUntil([] {
+            return core::LocalizationManager::Instance() &&
+                   core::LocalizationManager::Instance()->isReady;
+        })) << "the texts never loaded";
     }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
@@ -78,18 +79,11 @@ protected:
         Tap(Button(correct)->gameObject());
         game.Advance(waitAfter);
     }
-    void Tap(engine::GameObject& object) {
-        const engine::Vec2 at = object.rectTransform().CanvasCenter();
-        game.runtime().input.PointerDown(at);
-        game.Frames(1);
-        game.runtime().input.PointerUp(at);
-        game.Frames(1);
-    }
-    // Answers the question on screen through its button's handler with exactly `timeLeft`
-    // seconds on the clock, then lets the icon finish and the next question grow in.
+    void Tap(engine::GameObject& object) { game.Click(object); }
+    // Taps an answer of the question on screen with exactly `timeLeft` seconds on the clock when
+    // the tap lands, then lets the icon finish and the next question grow in.
     void AnswerWith(bool correct, float timeLeft) {
-        Level().timeRemaining = timeLeft;
-        Button(correct)->OnClick();
+        game.Click(Button(correct)->gameObject(), [&] { Level().timeRemaining = timeLeft; });
         game.Advance(ICON + GROWN);
     }
     // Plays the level on screen with R (right) and W (wrong) answers, each with `timeLeft` s left.
@@ -98,15 +92,8 @@ protected:
     }
     // Waits for the next question to have grown in.
     void NextQuestion() { game.Advance(GROWN); }
-    std::string TextOf(const std::string& path) {
-        const engine::Text* text = game.Find<engine::Text>(path);
-        EXPECT_NE(text, nullptr) << path;
-        return text ? text->text : "";
-    }
-    bool Active(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return object && object->activeInHierarchy();
-    }
+    std::string TextOf(const std::string& path) { return game.TextOf(path); }
+    bool Active(const std::string& path) { return game.IsActive(path); }
 
     // A panel on screen: active and not shrunk away (pop panels stay active when closed).
     bool Shown(const std::string& path) {

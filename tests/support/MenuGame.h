@@ -22,27 +22,14 @@ protected:
     // Start-up, then the main menu's first frame.
     void Boot(const std::string& systemLanguage = "en") {
         engine::Locale::Override(systemLanguage);
-        game.LoadScreen(0);
-        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame)
-            game.Frames(1);
-        ASSERT_EQ(game.scene().currentScreen(), 1) << "the main menu never opened";
-        game.Frames(1);
+        game.BootToMainMenu();
     }
     // From the main menu, as the play button does it but without the fade.
     void OpenSelection() { game.LoadScreen(2); }
 
-    std::string Text(const std::string& path) {
-        const engine::Text* text = game.Find<engine::Text>(path);
-        EXPECT_NE(text, nullptr) << path;
-        return text ? text->text : std::string();
-    }
-    bool Active(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return object && object->activeInHierarchy();
-    }
-    int Plays(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
+    std::string Text(const std::string& path) { return game.TextOf(path); }
+    bool Active(const std::string& path) { return game.IsActive(path); }
+    int Plays(const char* clip) { return game.Plays(clip); }
     static core::GameData& Save() { return core::DataController::Instance()->gameData; }
 
     testing_support::GameHarness game;

@@ -13,20 +13,25 @@ bool IsSelfOrDescendant(const GameObject* candidate, const GameObject& ancestor)
 
 ClickTarget FindClickTarget(Runtime& runtime, std::string_view path) {
     ClickTarget target;
-    GameObject* object = runtime.scene.Find(path);
+    const GameObject* object = runtime.scene.Find(path);
     if (!object) {
         target.error = "no object at that path";
         return target;
     }
-    if (!object->activeInHierarchy()) {
+    return FindClickTarget(runtime, *object);
+}
+
+ClickTarget FindClickTarget(Runtime& runtime, const GameObject& object) {
+    ClickTarget target;
+    if (!object.activeInHierarchy()) {
         target.error = "the object is inactive";
         return target;
     }
-    target.canvasPoint = object->rectTransform().CanvasCenter();
-    GameObject* hit = runtime.events.Raycast(target.canvasPoint);
+    target.canvasPoint = object.rectTransform().CanvasCenter();
+    const GameObject* hit = runtime.events.Raycast(target.canvasPoint);
     if (!hit) {
         target.error = "nothing catches the pointer at its centre";
-    } else if (!IsSelfOrDescendant(hit, *object)) {
+    } else if (!IsSelfOrDescendant(hit, object)) {
         target.error = "covered at its centre by " + hit->Path();
     }
     return target;

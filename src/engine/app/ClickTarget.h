@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class GameObject;
 class Runtime;
 
 struct ClickTarget {
@@ -18,5 +19,7 @@ struct ClickTarget {
 // The object at `path` must exist, be active and be the topmost pointer catcher at its centre
 // (itself or one of its children).
 ClickTarget FindClickTarget(Runtime& runtime, std::string_view path);
+// The same for an object in hand (pooled copies share one path).
+ClickTarget FindClickTarget(Runtime& runtime, const GameObject& object);
 
 }  // namespace engine

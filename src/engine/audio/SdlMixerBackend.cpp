@@ -22,7 +22,7 @@ bool SdlMixerBackend::OpenDevice() {
     return false;
 }
 
-SdlMixerBackend::SdlMixerBackend(std::string fallbackDriver) {
+SdlMixerBackend::SdlMixerBackend(const std::string& fallbackDriver) {
     deviceOpen = OpenDevice();
     if (deviceOpen) return;
     const std::string firstError = SDL_GetError();

@@ -16,7 +16,7 @@ namespace engine {
 
 class SdlMixerBackend : public AudioBackend {
 public:
-    explicit SdlMixerBackend(std::string fallbackDriver = "dummy");
+    explicit SdlMixerBackend(const std::string& fallbackDriver = "dummy");
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

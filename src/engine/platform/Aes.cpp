@@ -42,7 +42,7 @@ std::vector<std::uint8_t> Run(bool encrypt, const std::uint8_t* input, std::size
         throw AesError(encrypt ? "AES: encryption failed"
                                : "AES: wrong key or damaged data (bad padding)");
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return output;
 }
 

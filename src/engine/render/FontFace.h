@@ -7,6 +7,7 @@ struct FontFace {
     bool bold = false;
     int pixelSize = 32;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the defaulted comparison
     auto operator<=>(const FontFace&) const = default;
 };
 

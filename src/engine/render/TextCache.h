@@ -46,6 +46,7 @@ private:
     struct Key {
         FontFace face;
         std::string text;
+        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the defaulted comparison
         auto operator<=>(const Key&) const = default;
     };
 

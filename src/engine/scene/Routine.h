@@ -86,6 +86,8 @@ void SetWait(Routine::Handle h, RoutineWait wait);
 }
 
 struct Wait {
+    // A constructor rather than an aggregate: Clang 14 cannot build an aggregate from parentheses.
+    constexpr explicit Wait(float duration) noexcept : seconds(duration) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

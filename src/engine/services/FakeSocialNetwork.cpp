@@ -34,13 +34,13 @@ void FakeSocialNetwork::CompleteInit(bool nowInitialized) {
     if (done) done();
 }
 
-void FakeSocialNetwork::CompleteLogIn(bool loggedIn, LoginResult result) {
+void FakeSocialNetwork::CompleteLogIn(bool loggedIn, const LoginResult& result) {
     auto done = std::exchange(pendingLogIn, nullptr);
     logged = loggedIn;
     if (done) done(result);
 }
 
-void FakeSocialNetwork::CompleteShare(ShareResult result) {
+void FakeSocialNetwork::CompleteShare(const ShareResult& result) {
     auto done = std::exchange(pendingShare, nullptr);
     if (done) done(result);
 }

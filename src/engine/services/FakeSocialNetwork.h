@@ -24,8 +24,8 @@ public:
 
     // Each gives the outcome to the waiting completion (nothing happens when none waits).
     void CompleteInit(bool initialized = true);
-    void CompleteLogIn(bool loggedIn, LoginResult result = {});
-    void CompleteShare(ShareResult result);
+    void CompleteLogIn(bool loggedIn, const LoginResult& result = {});
+    void CompleteShare(const ShareResult& result);
     void SetLoggedIn(bool loggedIn) { logged = loggedIn; }
 
     bool IsInitialized() const override { return initialized; }

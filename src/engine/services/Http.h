@@ -23,7 +23,7 @@ public:
     // Requests without an explicit time-out give up after this long.
     static constexpr float DEFAULT_TIMEOUT_SECONDS = 10.0f;
     // Larger answers are cut off and reported as an error; the game only asks for small ones.
-    static constexpr std::size_t MAX_BODY_BYTES = 8 * 1024 * 1024;
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{8} * 1024 * 1024;
 
     // An http or https address with a host, free of white space and control characters.
     static bool IsWebAddress(const std::string& url);
