@@ -1,5 +1,6 @@
 // The level screen of the real game while a question grows in with the timer running, drawn
-// offscreen at 450 x 800: the update of a frame (no drawing) and the drawing of a frame.
+// offscreen at 450 x 800: the update of a frame (no drawing) and the drawing of a frame, for a
+// quiz level and an arithmetic test; and the making of one arithmetic question.
 // TAVRIN_LEVEL_SHOTS=DIR writes screenshots of the screen's states into DIR instead (start screen,
 // text question, picture question, pause panel, results panel), in TAVRIN_LANG (en or fr).
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "economy/AdsManager.h"
@@ -193,13 +195,16 @@ void WriteShots(const std::filesystem::path& dir) {
     game.Shot(dir / "answers_only.png");
 }
 
-Game& Shared() {
+// The one game of the run, showing the level of `category` and `test` (opened when it changes).
+Game& Shared(int category = 1, int test = 0) {
     static Game game;
-    static const bool opened = [] {
-        game.Open(1, 0, 0);
-        return true;
-    }();
-    (void)opened;
+    static int openCategory = -1;
+    static int openTest = -1;
+    if (category != openCategory || test != openTest) {
+        game.Open(category, test, 0);
+        openCategory = category;
+        openTest = test;
+    }
     return game;
 }
 
@@ -207,8 +212,8 @@ Game& Shared() {
 // not; only `measured` is timed (the frame's update, or the drawing of the frame).
 enum class Measured { Update, Render };
 
-void RunGrowingFrames(benchmark::State& state, Measured measured) {
-    Game& game = Shared();
+void RunGrowingFrames(benchmark::State& state, Measured measured, int category = 1, int test = 0) {
+    Game& game = Shared(category, test);
     engine::Runtime& runtime = game.app->runtime();
     engine::Renderer* renderer = runtime.activeRenderer();
     runtime.SetRenderer(nullptr);
@@ -248,6 +253,31 @@ void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) {
     RunGrowingFrames(state, Measured::Render);
 }
 BENCHMARK(BM_LevelRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecond);
+
+// The same frames during a mixed arithmetic test: a generated question every half second.
+constexpr int MIXED_TEST = 4;
+
+void BM_ArithmeticUpdateWhileAQuestionGrowsIn(benchmark::State& state) {
+    RunGrowingFrames(state, Measured::Update, core::ARITHMETIC_CATEGORY, MIXED_TEST);
+}
+BENCHMARK(BM_ArithmeticUpdateWhileAQuestionGrowsIn)->Unit(benchmark::kMicrosecond);
+
+void BM_ArithmeticRenderWhileAQuestionGrowsIn(benchmark::State& state) {
+    RunGrowingFrames(state, Measured::Render, core::ARITHMETIC_CATEGORY, MIXED_TEST);
+}
+BENCHMARK(BM_ArithmeticRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecond);
+
+// One generated question, across the whole range of question indices of the mixed test.
+void BM_ArithmeticQuestionGeneration(benchmark::State& state) {
+    arithmetic::ArithmeticTestsLevelManager& generator =
+        *Shared(core::ARITHMETIC_CATEGORY, MIXED_TEST).level().arithmeticTestsLevelManager;
+    int q = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&generator.GenerateQuestion(q));
+        q = (q + 1) % 80;
+    }
+}
+BENCHMARK(BM_ArithmeticQuestionGeneration)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,18 @@ void TestItemHolder::Setup(core::TestItemData& data) {
     if (const core::LocalizationManager* localization = core::LocalizationManager::Instance())
         engine::ShowText(itemName, localization->LabelText(testItemData->name));
     if (itemImage) itemImage->sprite = testItemData->itemImage;
+    const core::DataController* controller = core::DataController::Instance();
+    const core::ArithmeticData* best =
+        controller && SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY &&
+                static_cast<std::size_t>(data.index) < controller->gameData.arithmeticData.size()
+            ? &controller->gameData.arithmeticData[static_cast<std::size_t>(data.index)]
+            : nullptr;
+    if (progressRow) progressRow->SetActive(best == nullptr);
+    if (bestScore) {
+        bestScore->gameObject().SetActive(best != nullptr);
+        if (best)
+            ShowText(bestScore, core::Localized("ar_best") + " " + std::to_string(best->score));
+    }
     gameObject().SetActive(true);
 }
 

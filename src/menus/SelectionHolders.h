@@ -65,6 +65,9 @@ class TestItemHolder : public SelectionItemHolder<core::TestItemData> {
 public:
     engine::Text* itemName = nullptr;    // from the layout
     engine::Image* itemImage = nullptr;  // from the layout
+    // From the layout: a quiz test shows its progress, an arithmetic test its best score.
+    engine::GameObject* progressRow = nullptr;
+    engine::Text* bestScore = nullptr;
     core::TestItemData* testItemData = nullptr;
 
     void OnItemClick() override;

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/AudioManager.h"
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
@@ -55,10 +56,15 @@ void LevelController::Awake() {
 void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
     if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
-        // Generated tests are played elsewhere for now: back to the lists they came from.
-        engine::Log::Info(
-            "The level screen does not play arithmetic tests yet; back to the selection");
-        GoToSelectionMenu();
+        arithmeticTestsLevelManager =
+            gameObject().GetComponent<arithmetic::ArithmeticTestsLevelManager>();
+        if (!arithmeticTestsLevelManager) {
+            engine::Log::Error("The level screen has no question generator; back to the selection");
+            GoToSelectionMenu();
+            return;
+        }
+        arithmetic = true;
+        InitLevelForArithmeticTests();
         return;
     }
     InitLevel();
@@ -85,6 +91,14 @@ void LevelController::InitLevel() {
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
 }
 
+void LevelController::InitLevelForArithmeticTests() {
+    timeLimit = ARITHMETIC_TIME;
+    timeRemaining = ARITHMETIC_TIME;
+    arithmeticTestsLevelManager->OnTestClick(core::currentSelection.clickedTestIndex);
+    ShowStarScreen();
+    if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
+}
+
 void LevelController::ShowStarScreen() {
     if (levelStartScreen) levelStartScreen->SetActive(true);
 }
@@ -98,21 +112,30 @@ void LevelController::RestartLevel() {
     correctAnswersCount = 0;
     if (LevelHearts* hearts = LevelHearts::Instance()) hearts->Init();
     speed = 0.0f;
+    // The time left of a test is kept: a restart from the pause panel goes on with it.
+    if (arithmetic) arithmeticTestsLevelManager->InitScore();
     ShowQuestion();
 }
 
 void LevelController::ShowQuestion() {
-    if (!questionsPool || static_cast<std::size_t>(currentQuestionIndex) >= questionsPool->size()) {
+    if (!arithmetic && (!questionsPool ||
+                        static_cast<std::size_t>(currentQuestionIndex) >= questionsPool->size())) {
         engine::Log::Error("Question ", currentQuestionIndex, " is missing from the level");
         EndLevel();
         return;
     }
     if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
-    timeRemaining = timeLimit;
-    completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+    if (arithmetic) {
+        SetupArithmeticQuestion();
+    } else {
+        timeRemaining = timeLimit;
+        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+        const core::CompleteQuestionData& question = *completeQuestionData;
+        questionsContainerController->Setup(question.questionItemColor, question.questionTextColor,
+                                            question.questionMarkColor,
+                                            question.questionMarkTextColor);
+    }
     const core::CompleteQuestionData& question = *completeQuestionData;
-    questionsContainerController->Setup(question.questionItemColor, question.questionTextColor,
-                                        question.questionMarkColor, question.questionMarkTextColor);
     answersContainerController->Setup(question.answerItemColor, question.answerTextColor);
 
     StopRoutine(growQuestions);
@@ -130,6 +153,7 @@ void LevelController::ShowQuestion() {
         answerButtonObjects, *answerButtonParent);
     questionsContainerController->RefreshLayout();
     answersContainerController->RefreshLayout();
+    if (arithmetic) FitArithmeticTexts();
     growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
     growAnswers = StartRoutine(ScaleUpRandomly(answerButtonObjects));
     UpdateTimeDisplay();
@@ -173,7 +197,11 @@ void LevelController::OnAnswerButtonClick(bool isCorrect) {
     if (isCorrect) {
         core::AudioManager::PlaySound(core::AudioManager::RIGHT_SOUND);
         correctAnswersCount += 1;
-        if (!arithmetic) speed += timeRemaining;
+        if (arithmetic) {
+            arithmeticTestsLevelManager->UpdateScoreDipslay(correctAnswersCount);
+        } else {
+            speed += timeRemaining;
+        }
     } else {
         core::AudioManager::PlaySound(core::AudioManager::WRONG_SOUND);
         if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
@@ -205,6 +233,10 @@ void LevelController::EndLevel() {
     isLevelActive = false;
     core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
+    if (arithmetic) {
+        OnArithmeticEndLevel();
+        return;
+    }
     if (!currentLevelButtonData) return;
 
     core::LevelButtonData& saved = *currentLevelButtonData;
@@ -266,6 +298,8 @@ bool LevelController::IsBuyHeartAllowed() const {
 void LevelController::OnSkipBtnClick() {
     correctAnswersCount += 1;
     speed += timeRemaining;
+    // A skip counts as a right answer, so a test's score shows it at once.
+    if (arithmetic) arithmeticTestsLevelManager->UpdateScoreDipslay(correctAnswersCount);
     LoadNextQuestion();
 }
 

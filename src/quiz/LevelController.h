@@ -27,6 +27,10 @@ namespace economy {
 class Rater;
 }
 
+namespace arithmetic {
+class ArithmeticTestsLevelManager;
+}
+
 namespace quiz {
 
 class LevelElementsController;
@@ -60,6 +64,8 @@ public:
     ui::SimpleObjectPool* questionItemsObjectPool = nullptr;
     ui::SimpleObjectPool* answerButtonsObjectPool = nullptr;
     economy::Rater* rater = nullptr;
+    // The question generator of an arithmetic test, found on this object.
+    arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
 
     bool isLevelActive = false;
     int currentQuestionIndex = 0;
@@ -72,6 +78,7 @@ public:
     std::vector<engine::GameObject*> answerButtonObjects;
 
     void InitLevel();
+    void InitLevelForArithmeticTests();
     void ShowStarScreen();
     // Play from the first question; raised by the start screen when its count-down ends.
     void RestartLevel();
@@ -81,6 +88,10 @@ public:
     void OnAnswerButtonClick(bool isCorrect);
     void OnCorrectionIconAnimEnd();
     void EndLevel();
+    // The test's score, kept as its best when it beats it, handed to the test's end panel.
+    void OnArithmeticEndLevel();
+    // A fresh 120 s and every heart back, for a test that goes on or starts again.
+    void ContinuePlayingArithmeticTest();
     void LoadNextLevel();
     void GoToSelectionMenu();
     void QuitGame();
@@ -104,6 +115,10 @@ protected:
     void Update() override;
 
 private:
+    // The generated question of an arithmetic test and its containers' colours.
+    void SetupArithmeticQuestion();
+    // Long numbers shrink to their cells.
+    void FitArithmeticTexts();
     void UpdateTimeDisplay();
     float TimeFill() const;  // time left over the limit, within 0..1
     // The indices 0..count-1 in a random order: each gets a random key, sorted by key.

@@ -5,6 +5,7 @@
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "menus/SelectionManager.h"
 #include "quiz/Help.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
@@ -12,6 +13,7 @@
 #include "quiz/LevelStartScreen.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/SelectedTest.h"
+#include "screens/ArithmeticWidgets.h"
 #include "screens/HelpWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
@@ -113,6 +115,9 @@ void BuildLevelScreen(engine::Scene& scene) {
         &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f),
                   level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
+    const bool arithmeticTest =
+        menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
+    if (arithmeticTest) level::MakeArithmeticHud(canvas, controller);
     // The help buttons' row, above the answers.
     engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
     theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, 440.0f);
@@ -133,6 +138,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     level::MakeResultsPan(canvas, backdrop, *coins);
     controller.rater = &level::MakeRater(canvas);
 
+    if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);
     MakeHelpPanels(canvas, help, coins);
 
     level::MakeToast(canvas);

@@ -23,6 +23,14 @@ void BuildTestItem(engine::GameObject& root) {
     theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEST_ITEM_SIZE.x - 176.0f, 44.0f},
                  {150.0f, 24.0f});
     MakeProgressBar(root, row, theme::SUCCESS, true);
+    holder.progressRow = &row;
+    holder.bestScore = &theme::MakeLabel(root, "BestScore", "", theme::BODY_SIZE, theme::TEXT_MUTED,
+                                         engine::TextAlignment::Left);
+    holder.bestScore->bold = true;
+    holder.bestScore->wrap = false;
+    theme::Place(holder.bestScore->rectTransform(), {0.0f, 0.0f},
+                 {TEST_ITEM_SIZE.x - 176.0f, 44.0f}, {150.0f, 24.0f});
+    holder.bestScore->gameObject().SetActive(false);
     root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnItemClick(); });
 }
 

@@ -37,4 +37,9 @@ TEST(MenusWalk, AWonLevelShowsItsStarsOnTheListsItReturnsTo) {
     EXPECT_EQ(RunScript("level_walk.txt", errors), 0) << errors;
 }
 
+TEST(MenusWalk, AnAdditionTestPlayedToItsEndPanelLeavesItsBestScoreOnTheTestsList) {
+    std::string errors;
+    EXPECT_EQ(RunScript("arithmetic_walk.txt", errors), 0) << errors;
+}
+
 }  // namespace

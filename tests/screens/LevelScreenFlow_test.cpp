@@ -146,12 +146,6 @@ TEST_F(LevelScreenTest, AnAnswerTappedBeforeTheHelpPagesOpenCanStillBeGivenOnceT
     EXPECT_EQ(Level().correctAnswersCount, 1);
 }
 
-TEST_F(LevelScreenTest, TheArithmeticCategoryGoesBackToTheSelection) {
-    Open(3, 0, 0);
-    game.Advance(0.4f);
-    EXPECT_EQ(game.scene().currentScreen(), screens::SELECTION);
-}
-
 TEST_F(LevelScreenTest, InTheFirstTestOfTheFirstCategoryOnlyTheAnswersShow) {
     Start(0, 0, 0);
     EXPECT_FALSE(Active("Canvas/QuestionItems"));

@@ -1,0 +1,92 @@
+#include "arithmetic/ArithmeticEndLevel.h"
+
+#include <string>
+
+#include "core/CurrentSelection.h"
+#include "core/DataController.h"
+#include "core/Localized.h"
+#include "economy/AdsManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "quiz/LevelController.h"
+#include "quiz/SelectedTest.h"
+#include "ui/SlidingPan.h"
+#include "ui/Toast.h"
+#include "ui/ValueUpdater.h"
+
+namespace arithmetic {
+
+void ArithmeticEndLevel::Awake() {
+    if (!ClaimInstance(*this)) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    MenuNavigation::Awake();
+}
+
+void ArithmeticEndLevel::OnTestEnd(quiz::ResultData data) {
+    resultData = data;
+    if (scoreUpdater) scoreUpdater->Init();
+    ShowBestScore();
+    // While the panel is open the back key leaves the test, as the exit button does.
+    if (slidingPan) slidingPan->OpenPan([this] { OnExitBtnClick(); }, true);
+}
+
+void ArithmeticEndLevel::ShowBestScore() {
+    const core::DataController* data = core::DataController::Instance();
+    const core::ArithmeticData* saved =
+        data ? quiz::ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
+             : nullptr;
+    const std::string text =
+        core::Localized("ar_best") + " " + std::to_string(saved ? saved->score : 0);
+    if (bestScoreText && bestScoreText->text != text) bestScoreText->text = text;
+}
+
+void ArithmeticEndLevel::OnLerpEnd(bool center) {
+    MenuNavigation::OnLerpEnd(center);
+    if (center) {
+        UpdateScores();
+    } else {
+        // Whichever button closed the panel, the test goes on or starts again with a full clock.
+        ContinuePlaying();
+    }
+}
+
+void ArithmeticEndLevel::UpdateScores() {
+    if (scoreUpdater) scoreUpdater->UpdateValue(0.0f, static_cast<float>(resultData.Attention));
+}
+
+void ArithmeticEndLevel::ContinuePlaying() {
+    if (quiz::LevelController* level = quiz::LevelController::Instance())
+        level->ContinuePlayingArithmeticTest();
+}
+
+void ArithmeticEndLevel::OnRewardedContinueBtnClick() {
+    economy::AdsManager* ads = economy::AdsManager::Instance();
+    if (!ads) {
+        OnVideoResult(economy::ShowResult::Failed);
+        return;
+    }
+    ads->ShowRewardedVideoAd([this](economy::ShowResult result) { OnVideoResult(result); });
+}
+
+void ArithmeticEndLevel::OnVideoResult(economy::ShowResult showResult) {
+    switch (showResult) {
+        case economy::ShowResult::Finished:
+            OnResumeBtnClick();
+            break;
+        case economy::ShowResult::Failed:
+            engine::Log::Info("failded");
+            // The panel stays open; the player is told why nothing happened.
+            if (ui::Toast* toast = ui::Toast::Instance())
+                toast->SetupAndShow(videoIcon, core::Localized("r_fail"));
+            break;
+        case economy::ShowResult::Skipped:
+            engine::Log::Info("skipped");
+            break;
+    }
+}
+
+}  // namespace arithmetic

@@ -1,0 +1,71 @@
+// The level controller's part in an arithmetic test: a generated question for every step, one
+// clock for the whole test, the best score and the test's own end panel.
+
+#include <cmath>
+
+#include "arithmetic/ArithmeticEndLevel.h"
+#include "arithmetic/ArithmeticTestsLevelManager.h"
+#include "core/CurrentSelection.h"
+#include "core/DataController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "quiz/AnswerButtonHolder.h"
+#include "quiz/LevelController.h"
+#include "quiz/LevelElementsController.h"
+#include "quiz/LevelHearts.h"
+#include "quiz/QuestionItemHolder.h"
+#include "quiz/SelectedTest.h"
+
+namespace quiz {
+namespace {
+
+constexpr float CELL_TEXT_MARGIN = 0.85f;  // of the cell's width, for the text
+
+// Back to the label's full size, then smaller if its text would overflow the cell.
+void FitToCell(engine::Text* label, float fullSize) {
+    if (!label) return;
+    label->fontSize = fullSize;
+    const float width = label->gameObject().rectTransform().Size().x * CELL_TEXT_MARGIN;
+    const float needed = label->PreferredWidth();
+    if (needed > width && needed > 0.0f) label->fontSize = std::floor(fullSize * width / needed);
+}
+
+}  // namespace
+
+void LevelController::SetupArithmeticQuestion() {
+    // The clock is not reset: its 120 s run across the whole test.
+    completeQuestionData = &arithmeticTestsLevelManager->GenerateQuestion(currentQuestionIndex);
+    questionsContainerController->SetupArithmeticQuestion(completeQuestionData->questionItemColor,
+                                                          completeQuestionData->questionMarkColor);
+}
+
+void LevelController::FitArithmeticTexts() {
+    const float fullSize = arithmeticTestsLevelManager->cellTextSize;
+    for (engine::GameObject* item : questionItemObjects)
+        if (auto* holder = item->GetComponent<QuestionItemHolder>())
+            FitToCell(holder->questionItemText, fullSize);
+    for (engine::GameObject* button : answerButtonObjects)
+        if (auto* holder = button->GetComponent<AnswerButtonHolder>())
+            FitToCell(holder->answerButtonText, fullSize);
+}
+
+void LevelController::OnArithmeticEndLevel() {
+    ResultData result;
+    result.Attention = ARITHMETIC_POINTS * correctAnswersCount;
+    core::DataController* data = core::DataController::Instance();
+    core::ArithmeticData* saved =
+        data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
+             : nullptr;
+    if (saved && saved->score < result.Attention) saved->score = result.Attention;
+    if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
+        panel->OnTestEnd(result);
+}
+
+void LevelController::ContinuePlayingArithmeticTest() {
+    timeLimit = ARITHMETIC_TIME;
+    timeRemaining = ARITHMETIC_TIME;
+    if (LevelHearts* hearts = LevelHearts::Instance()) hearts->Init();
+    UpdateTimeDisplay();
+}
+
+}  // namespace quiz

@@ -1,0 +1,46 @@
+#include <string>
+
+#include "menus/SelectionManager.h"
+#include "support/MenuGame.h"
+
+namespace {
+
+struct Language {
+    const char* code;
+    const char* best;
+    const char* none;
+};
+
+class ArithmeticTestsList : public menus_testing::MenuGameTest,
+                            public ::testing::WithParamInterface<Language> {
+protected:
+    void OpenCategory(int category) {
+        Save().arithmeticData[1].score = 84;
+        OpenSelection();
+        menus::SelectionManager::Instance()->OnCategoryClick(category);
+        game.Advance(0.4f);
+    }
+};
+
+TEST_P(ArithmeticTestsList, EachArithmeticTestShowsItsBestScoreWhereAQuizTestShowsItsProgress) {
+    Boot(GetParam().code);
+    OpenCategory(core::ARITHMETIC_CATEGORY);
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test1/BestScore"), GetParam().best);
+    EXPECT_EQ(Text("Canvas/Tests/Items/Test0/BestScore"), GetParam().none);
+    EXPECT_FALSE(Active("Canvas/Tests/Items/Test1/Progress"));
+
+    // The same pooled items filled for a quiz category show progress again.
+    menus::SelectionManager::Instance()->OnBackBtnClick();
+    game.Advance(0.4f);
+    menus::SelectionManager::Instance()->OnCategoryClick(0);
+    game.Advance(0.4f);
+    EXPECT_TRUE(Active("Canvas/Tests/Items/Test1/Progress"));
+    EXPECT_FALSE(Active("Canvas/Tests/Items/Test1/BestScore"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArithmeticTestsList,
+                         ::testing::Values(Language{"en", "Best score: 84", "Best score: 0"},
+                                           Language{"fr", "Meilleur score\u00a0: 84",
+                                                    "Meilleur score\u00a0: 0"}));
+
+}  // namespace
