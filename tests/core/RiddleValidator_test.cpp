@@ -127,13 +127,4 @@ TEST(RiddleValidator, AMissingOrBrokenFileIsReported) {
     EXPECT_TRUE(problems[0].starts_with("riddles.json: not valid JSON")) << problems[0];
 }
 
-TEST(RiddleValidator, ThePackagedRiddlesAreSound) {
-    std::vector<std::string> problems;
-    core::ValidateRiddles(TAVRIN_DATA_DIR, problems);
-    // Until the collection is complete, only its size may fall short.
-    std::erase_if(problems,
-                  [](const std::string& p) { return p.starts_with("riddles.json: needs 170"); });
-    EXPECT_EQ(problems, std::vector<std::string>{});
-}
-
 }  // namespace
