@@ -77,7 +77,8 @@ TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
     testing_support::TempDir out;
     ASSERT_EQ(RunGenerator(out.path(), "--seed 12345"), 0);
     EXPECT_NE(ReadText(fs::path(out.path()) / "catalogue.json"), ReadText(DATA / "catalogue.json"));
-    fs::copy_file(DATA / "settings.json", fs::path(out.path()) / "settings.json");
+    for (const char* packaged : {"settings.json", "riddles.json"})
+        fs::copy_file(DATA / packaged, fs::path(out.path()) / packaged);
     const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
                                 "\" --font \"" + TAVRIN_FONT + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -109,7 +109,7 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 inline constexpr const char* OFFLINE_PROBE = "http://127.0.0.1:1/";
 
 // A data folder holding catalogue.json, the game's settings.json (probing `probeAddress`) and
-// the fixture picture.
+// riddles.json, and the fixture picture.
 class DataDir {
 public:
     explicit DataDir(const Json& catalogue, const std::string& probeAddress = OFFLINE_PROBE) {
@@ -117,6 +117,8 @@ public:
         Json settings = Json::parse(ReadFile(std::string(TAVRIN_DATA_DIR) + "/settings.json"));
         settings["connectivityProbeAddress"] = probeAddress;
         WriteFile(dir.File("settings.json"), settings.dump(2));
+        WriteFile(dir.File("riddles.json"),
+                  ReadFile(std::string(TAVRIN_DATA_DIR) + "/riddles.json"));
         WriteFile(dir.File(PICTURE),
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\"><circle cx=\"4\" "
                   "cy=\"4\" r=\"4\"/></svg>\n");
