@@ -5,6 +5,7 @@
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "quiz/EndLevelMenuPan.h"
 #include "quiz/Help.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
@@ -12,6 +13,7 @@
 #include "quiz/LevelStartScreen.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/SelectedTest.h"
+#include "screens/DrawingWidgets.h"
 #include "screens/HelpWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
@@ -123,6 +125,8 @@ void BuildLevelScreen(engine::Scene& scene) {
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);
+    drawing::DrawDisplayer& pad = MakeDrawingPad(
+        canvas, {&pauseButton.gameObject().rectTransform(), &helpBar.rectTransform()});
     quiz::LevelStartScreen& start = level::MakeStartScreen(canvas, CurrentTestKey());
     (void)start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
     controller.levelStartScreen = &start.gameObject();
@@ -130,7 +134,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");
     quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
     pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
-    level::MakeResultsPan(canvas, backdrop, *coins);
+    level::MakeResultsPan(canvas, backdrop, *coins).drawDisplayer = &pad;
     controller.rater = &level::MakeRater(canvas);
 
     MakeHelpPanels(canvas, help, coins);

@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailCanvas.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& data
       sprites(r, dataDir.empty() ? Paths::DataPath() : dataDir, counts),
       texts(r, counts),
       shapes(r, counts),
+      trails(r, shapes, counts),
       writer(current, IsSoftware(r)) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
@@ -89,6 +91,7 @@ int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
                 r->redrawNeeded = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
+            r->targetsLost = true;
             r->redrawNeeded = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
@@ -107,9 +110,11 @@ void SdlRenderer::Draw(const Scene& scene) {
         sprites.Clear();
         texts.Clear();
         shapes.Clear();
+        trails.Clear();
         onScreen.Clear();
         redrawNeeded = true;
     }
+    if (targetsLost.exchange(false)) trails.Invalidate();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w != outputWidth || h != outputHeight) {
@@ -147,6 +152,7 @@ void SdlRenderer::Draw(const Scene& scene) {
         texts.Evict(frame - KEEP_FRAMES);
         sprites.Evict(frame - KEEP_FRAMES);
         shapes.Evict(frame - KEEP_FRAMES);
+        trails.Evict(frame - KEEP_FRAMES);
     }
 }
 
@@ -172,6 +178,7 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
 
     const Button* button = nullptr;
     const Gradient* gradient = nullptr;
+    const TrailCanvas* trailCanvas = nullptr;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Component& c = object.component(i);
         if (auto* grid = dynamic_cast<GridLayoutGroup*>(&c))
@@ -180,6 +187,8 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
             button = b;
         else if (auto* g = dynamic_cast<const Gradient*>(&c))
             gradient = g;
+        else if (auto* t = dynamic_cast<const TrailCanvas*>(&c))
+            trailCanvas = t;
     }
     const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
 
@@ -198,6 +207,7 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
             AddText(*text, at, color);
         }
     }
+    if (trailCanvas) AddTrails(*trailCanvas, object, at);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
 }
 
@@ -318,6 +328,24 @@ void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
         const Vec2 max{x + static_cast<float>(texture->width) * unit, y};
         writer.AddRect(at.toPixels, min, max, Whole(*texture), {c}, WholeFill(), {});
     }
+}
+
+void SdlRenderer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
+                            const Placement& at) {
+    bool changed = false;
+    const CachedTexture* picture = trails.Update(canvas, object, at.toPixels, at.rect, outputWidth,
+                                                 outputHeight, frame, changed);
+    // The rectangle covering the picture looks the same whatever it shows.
+    if (changed) redrawNeeded = true;
+    if (!picture) return;
+    const float w = static_cast<float>(outputWidth);
+    const float h = static_cast<float>(outputHeight);
+    const SDL_Color white{0xFF, 0xFF, 0xFF, 0xFF};
+    const SDL_Vertex corners[4] = {{{0.0f, 0.0f}, white, {0.0f, 0.0f}},
+                                   {{w, 0.0f}, white, {1.0f, 0.0f}},
+                                   {{w, h}, white, {1.0f, 1.0f}},
+                                   {{0.0f, h}, white, {0.0f, 1.0f}}};
+    current.AddPolygon(picture->texture, false, corners, 4);
 }
 
 std::string SdlRenderer::DriverName() const {

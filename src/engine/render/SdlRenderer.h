@@ -15,12 +15,14 @@
 #include "engine/render/ShapeWriter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TrailLayers.h"
 
 namespace engine {
 
 class GameObject;
 class Image;
 class Text;
+class TrailCanvas;
 
 class SdlRenderer : public Renderer {
 public:
@@ -57,6 +59,7 @@ private:
     // cheaper than shaded triangles for a software renderer); false for other gradients.
     bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
     void AddText(const Text& text, const Placement& at, Color color);
+    void AddTrails(const TrailCanvas& canvas, const GameObject& object, const Placement& at);
     void Submit();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);
@@ -67,6 +70,7 @@ private:
     SpriteCache sprites;
     TextCache texts;
     ShapeCache shapes;
+    TrailLayers trails;
     DrawList current;
     DrawList onScreen;
     ShapeWriter writer;
@@ -77,6 +81,7 @@ private:
     std::uint64_t frame = 0;
     std::atomic<bool> redrawNeeded{true};
     std::atomic<bool> deviceLost{false};
+    std::atomic<bool> targetsLost{false};
     std::string pendingCapture;
     std::string captureError;
 };

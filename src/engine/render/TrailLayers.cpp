@@ -1,0 +1,153 @@
+#include "engine/render/TrailLayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TrailCanvas.h"
+#include "engine/ui/TrailRenderer.h"
+
+namespace engine {
+namespace {
+bool SameMap(const Affine2D& x, const Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+SDL_Vertex Vertex(Vec2 p, SDL_Color color, float u, float v) {
+    return {{p.x, p.y}, color, {u, v}};
+}
+}  // namespace
+
+const CachedTexture* TrailLayers::Update(const TrailCanvas& canvas, const GameObject& object,
+                                         const Affine2D& toPixels, const Rect& rect,
+                                         int outputWidth, int outputHeight, std::uint64_t frame,
+                                         bool& changed) {
+    changed = false;
+    live.clear();
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const GameObject& child = object.child(i);
+        if (!child.activeInHierarchy() || child.isDestroyed()) continue;
+        const auto* trail = child.GetComponent<TrailRenderer>();
+        if (!trail || trail->points().empty()) continue;
+        // A point-anchored child: its positions count from its anchor in the canvas's rectangle.
+        const RectTransform& rt = child.rectTransform();
+        live.push_back({trail, rect.Min() + rt.anchorMin * rect.Size()});
+    }
+
+    Layer& layer = layers[canvas.serial()];
+    layer.picture.lastUsed = frame;
+    const bool full = !Prepare(layer, outputWidth, outputHeight) || layer.stale ||
+                      !SameMap(layer.toPixels, toPixels) || !StillAppends(layer);
+    if (!layer.picture.texture) return nullptr;
+
+    strokes.Clear();
+    if (full) layer.drawn.clear();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const TrailRenderer& trail = *live[i].trail;
+        const std::size_t from = i < layer.drawn.size() ? layer.drawn[i].points : 0;
+        if (trail.points().size() > from) AddStroke(live[i], toPixels, from, frame);
+        const Drawn now{trail.serial(), trail.color, trail.width, trail.points().size()};
+        if (i < layer.drawn.size())
+            layer.drawn[i] = now;
+        else
+            layer.drawn.push_back(now);
+    }
+    changed = full || strokes.vertexCount() > 0;
+    layer.toPixels = toPixels;
+    layer.stale = false;
+    if (changed) Flush(layer, full);
+    return &layer.picture;
+}
+
+bool TrailLayers::Prepare(Layer& layer, int width, int height) {
+    CachedTexture& picture = layer.picture;
+    if (picture.texture && picture.width == width && picture.height == height) return true;
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+    picture.width = width;
+    picture.height = height;
+    if (!picture.texture) {
+        Log::Error("Cannot make the picture of a trail canvas: ", SDL_GetError());
+        return false;
+    }
+    ++stats.texturesCreated;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return false;
+}
+
+bool TrailLayers::StillAppends(const Layer& layer) const {
+    if (live.size() < layer.drawn.size()) return false;
+    for (std::size_t i = 0; i < layer.drawn.size(); ++i) {
+        const Drawn& d = layer.drawn[i];
+        const TrailRenderer& t = *live[i].trail;
+        if (t.serial() != d.serial || !(t.color == d.color) || t.width != d.width ||
+            t.points().size() < d.points)
+            return false;
+    }
+    return true;
+}
+
+void TrailLayers::AddStroke(const Live& trailOn, const Affine2D& toPixels, std::size_t from,
+                            std::uint64_t frame) {
+    const TrailRenderer& trail = *trailOn.trail;
+    const float scale = std::sqrt(std::fabs(toPixels.Determinant()));
+    const float radius = std::max(0.5f, trail.width * scale * 0.5f);
+    const CachedTexture* disc =
+        shapes.Disc(std::max(1, static_cast<int>(std::ceil(radius))), frame);
+    if (!disc) return;
+    const SDL_Color color{trail.color.r, trail.color.g, trail.color.b, trail.color.a};
+    const std::vector<Vec2>& points = trail.points();
+    const auto at = [&](std::size_t k) { return toPixels.Apply(trailOn.origin + points[k]); };
+
+    // A segment is a band across the disc's middle row (soft at both edges, solid inside); each
+    // point gets the whole disc, which rounds the joins and the two ends.
+    Vec2 previous = from > 0 ? at(from - 1) : at(from);
+    for (std::size_t k = from; k < points.size(); ++k) {
+        const Vec2 p = at(k);
+        const Vec2 d = p - previous;
+        const float length = d.Length();
+        if (length > 1e-3f) {
+            const Vec2 n = Vec2{-d.y, d.x} * (radius / length);
+            const SDL_Vertex band[4] = {
+                Vertex(previous + n, color, 0.0f, 0.5f), Vertex(p + n, color, 0.0f, 0.5f),
+                Vertex(p - n, color, 1.0f, 0.5f), Vertex(previous - n, color, 1.0f, 0.5f)};
+            strokes.AddPolygon(disc->texture, false, band, 4);
+        }
+        const SDL_Vertex dot[4] = {Vertex({p.x - radius, p.y - radius}, color, 0.0f, 0.0f),
+                                   Vertex({p.x + radius, p.y - radius}, color, 1.0f, 0.0f),
+                                   Vertex({p.x + radius, p.y + radius}, color, 1.0f, 1.0f),
+                                   Vertex({p.x - radius, p.y + radius}, color, 0.0f, 1.0f)};
+        strokes.AddPolygon(disc->texture, false, dot, 4);
+        previous = p;
+    }
+}
+
+void TrailLayers::Flush(Layer& layer, bool clearFirst) {
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, layer.picture.texture) != 0) {
+        Log::Error("Cannot draw into a trail canvas: ", SDL_GetError());
+        layer.stale = true;
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (clearFirst) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer);
+    }
+    strokes.Submit(renderer);
+    SDL_SetRenderTarget(renderer, screen);
+}
+
+void TrailLayers::Invalidate() {
+    for (auto& [serial, layer] : layers) layer.stale = true;
+}
+
+void TrailLayers::Evict(std::uint64_t unusedSince) {
+    std::erase_if(layers,
+                  [&](const auto& entry) { return entry.second.picture.lastUsed < unusedSince; });
+}
+
+}  // namespace engine
