@@ -17,7 +17,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float STROKE_WIDTH = 10.0f;
+constexpr float STROKE_WIDTH = 12.0f;
 constexpr float BACKDROP_ALPHA = 0.45f;  // the question stays readable under the strokes
 // The tools take the help row's band: two rows of seven cells (six colours and an eraser each),
 // with the pencil and the way out at the right end of the upper row.

@@ -64,7 +64,7 @@ bool TrailLayers::Prepare(Layer& layer, int width, int height) {
     CachedTexture& picture = layer.picture;
     if (picture.texture && picture.width == width && picture.height == height) return true;
     if (picture.texture) SDL_DestroyTexture(picture.texture);
-    picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
+    picture.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, width, height);
     picture.width = width;
     picture.height = height;
