@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "core/Localized.h"
+#include "drawing/Drawer.h"
 #include "engine/scene/GameObject.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
+#include "ui/Toast.h"
 
 namespace drawing {
 
@@ -19,6 +22,10 @@ void DrawDisplayer::OnEnterDrawMode() {
     if (bindingPending) StopRoutine(pendingBinding);
     bindingPending = true;
     pendingBinding = StartRoutine(HandleDrawHierarchy(true));
+    if (ui::Toast* toast = ui::Toast::Instance(); toast && !hintShown) {
+        toast->SetupAndShow(hintIcon, core::Localized("draw_hint"));
+        hintShown = true;
+    }
 }
 
 void DrawDisplayer::OnExitDrawMode() {
@@ -31,7 +38,10 @@ void DrawDisplayer::OnExitDrawMode() {
         hierarchy->hierarchy.pop();
     boundDepth = 0;
     core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
-    if (drawer) drawer->SetActive(false);
+    if (drawer) {
+        if (auto* strokes = drawer->GetComponent<Drawer>()) strokes->DropPressDot();
+        drawer->SetActive(false);
+    }
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
     DoItems(drawItems, 0.0f, false);
     DoItems(levelItems, ITEM_DELAY, true);

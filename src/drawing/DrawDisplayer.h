@@ -5,6 +5,7 @@
 // is first opened, then left active) and dies with its screen.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     std::vector<engine::RectTransform*> levelItems;
     std::vector<engine::RectTransform*> drawItems;
     engine::GameObject* drawer = nullptr;
+    std::string hintIcon;  // shown with the hint on the first visit of a screen
 
     void OnEnterDrawMode();
     void OnExitDrawMode();
@@ -49,6 +51,7 @@ private:
     std::vector<std::pair<engine::RectTransform*, engine::Tween>> scaling;
     engine::RoutineId pendingBinding = 0;
     bool bindingPending = false;
+    bool hintShown = false;
     // The height of the back-key stack with the pad's entry on top; 0 while it holds none.
     std::size_t boundDepth = 0;
 };

@@ -73,11 +73,18 @@ void Drawer::EraseAll() {
     while (!trails.empty()) PopTrail();
 }
 
+void Drawer::DropPressDot() {
+    const bool releasing = engine::Input::touchCount() > 0 &&
+                           engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
+    if (releasing && thisTrail && !trails.empty() && trails.back() == thisTrail) PopTrail();
+}
+
 void Drawer::SelectColor(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= COLOR_COUNT) {
         engine::Log::Error("Drawer: no colour ", index);
         return;
     }
+    DropPressDot();
     const auto i = static_cast<std::size_t>(index);
     if (previousColorBtn) (void)engine::Tween::Scale(*previousColorBtn, 1.0f, SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);

@@ -57,6 +57,9 @@ public:
     void EraseBack();
     void EraseAll();
     void SelectColor(int index);
+    // A tool tapped with the pointer acts on the release: the dot its press left under the tool
+    // is no part of the drawing, so that erase-back always takes the last stroke the player sees.
+    void DropPressDot();
 
 protected:
     void Start() override;

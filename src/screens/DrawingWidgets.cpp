@@ -97,6 +97,7 @@ drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
     engine::GameObject& pad = canvas.CreateChild("DrawingPad");
     pad.rectTransform().Stretch();
     auto& displayer = pad.AddComponent<drawing::DrawDisplayer>();
+    displayer.hintIcon = "sprites/icons/pencil.svg";
     displayer.levelItems = std::move(levelItems);
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(pad, "Backdrop");
     backdrop.alphaToFade = BACKDROP_ALPHA;

@@ -86,7 +86,7 @@ TEST_F(DrawingPadTest, ATapLeavesAShortDotWhereThePointerWas) {
 TEST_F(DrawingPadTest, ADragOfManyFramesIsOneStrokeInTheColourChosenBeforeItBegan) {
     OpenPad();
     TapPath(std::string(TOOLS) + "Color2");
-    const std::size_t before = Drawer().trails.size();  // the colour press's own dot
+    const std::size_t before = Drawer().trails.size();
     engine::Input& input = game.runtime().input;
     input.PointerDown(At(100, 800));
     game.Frames(1);
@@ -117,6 +117,23 @@ TEST_F(DrawingPadTest, EraseBackTakesThePressesOwnDotAndTheLastStroke) {
     EXPECT_TRUE(Drawer().trails.empty());
     game.Frames(1);
     EXPECT_EQ(game.FindObject("Canvas/DrawingPad/Drawer")->childCount(), 0u);
+}
+
+TEST_F(DrawingPadTest, AfterAColourChoiceOrAVisitEraseBackStillTakesTheLastStrokeDrawn) {
+    OpenPad();
+    Drag(At(100, 1000), At(300, 1000));
+    engine::TrailRenderer* first = Drawer().trails[0];
+    Drag(At(100, 900), At(300, 900));
+    TapPath(std::string(TOOLS) + "Color3");
+    TapPath(std::string(TOOLS) + "EraseBackButton");
+    EXPECT_EQ(Drawer().trails, std::vector<engine::TrailRenderer*>{first});
+
+    TapPath(std::string(TOOLS) + "ExitButton");
+    game.Advance(BACKDROP_GONE);
+    TapPath(PENCIL);
+    game.Advance(TOOLS_GROWN);
+    TapPath(std::string(TOOLS) + "EraseBackButton");
+    EXPECT_TRUE(Drawer().trails.empty());
 }
 
 TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviousComesBack) {
