@@ -63,7 +63,12 @@ engine::Button& MakeSwatch(engine::GameObject& tools, drawing::Drawer& drawer, s
     swatch.raycastTarget = false;
     auto& button = cell.AddComponent<engine::Button>();
     button.AddListener([&drawer, index] { drawer.SelectColor(static_cast<int>(index)); });
-    drawer.colorBtns[index] = &cell.rectTransform();
+    // The ring, not the cell, looks pressed: the cell's own scale shows and hides the tools, so
+    // the chosen colour still looks chosen when the pad comes back. The first colour starts so.
+    drawer.colorBtns[index] = &ring.gameObject().rectTransform();
+    if (index == 0)
+        ring.gameObject().rectTransform().localScale = {drawing::Drawer::SELECTED_SCALE,
+                                                        drawing::Drawer::SELECTED_SCALE};
     return button;
 }
 

@@ -138,9 +138,11 @@ TEST_F(DrawingPadTest, AfterAColourChoiceOrAVisitEraseBackStillTakesTheLastStrok
 
 TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviousComesBack) {
     OpenPad();
+    // The ring of a colour's button looks pressed; the button itself shows and hides the tools.
     auto scale = [&](const char* name) {
-        return game.FindObject(std::string(TOOLS) + name)->rectTransform().localScale.x;
+        return game.FindObject(std::string(TOOLS) + name + "/Ring")->rectTransform().localScale.x;
     };
+    EXPECT_FLOAT_EQ(scale("Color0"), 0.8f) << "the first colour, chosen from the start";
     TapPath(std::string(TOOLS) + "Color4");
     game.Advance(0.3f);
     EXPECT_FLOAT_EQ(scale("Color4"), 0.8f);
@@ -153,6 +155,8 @@ TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviou
     TapPath(std::string(TOOLS) + "Color4");
     Drag(At(100, 900), At(400, 950));
     EXPECT_EQ(Drawer().trails.back()->color, PURPLE);
+    EXPECT_EQ(Drawer().colorBtns[4],
+              &game.FindObject(std::string(TOOLS) + "Color4/Ring")->rectTransform());
 }
 
 TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
@@ -173,6 +177,7 @@ TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
     EXPECT_TRUE(stroke->gameObject().activeInHierarchy());
     EXPECT_EQ(stroke->color, Drawer().colors[3]);
     EXPECT_EQ(Drawer().currentColor, Drawer().colors[3]);
+    EXPECT_FLOAT_EQ(Drawer().colorBtns[3]->localScale.x, drawing::Drawer::SELECTED_SCALE);
 }
 
 TEST_F(DrawingPadTest, TheBackKeyLeavesThePadOnceItIsBound) {
