@@ -37,4 +37,9 @@ TEST(MenusWalk, AWonLevelShowsItsStarsOnTheListsItReturnsTo) {
     EXPECT_EQ(RunScript("level_walk.txt", errors), 0) << errors;
 }
 
+TEST(MenusWalk, TheDrawingPadOpensOverALevelAndTheBackKeyLeavesIt) {
+    std::string errors;
+    EXPECT_EQ(RunScript("pad_walk.txt", errors), 0) << errors;
+}
+
 }  // namespace
