@@ -332,20 +332,10 @@ void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
 
 void SdlRenderer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
                             const Placement& at) {
-    bool changed = false;
-    const CachedTexture* picture = trails.Update(canvas, object, at.toPixels, at.rect, outputWidth,
-                                                 outputHeight, frame, changed);
-    // The rectangle covering the picture looks the same whatever it shows.
-    if (changed) redrawNeeded = true;
-    if (!picture) return;
-    const float w = static_cast<float>(outputWidth);
-    const float h = static_cast<float>(outputHeight);
-    const SDL_Color white{0xFF, 0xFF, 0xFF, 0xFF};
-    const SDL_Vertex corners[4] = {{{0.0f, 0.0f}, white, {0.0f, 0.0f}},
-                                   {{w, 0.0f}, white, {1.0f, 0.0f}},
-                                   {{w, h}, white, {1.0f, 1.0f}},
-                                   {{0.0f, h}, white, {0.0f, 1.0f}}};
-    current.AddPolygon(picture->texture, false, corners, 4);
+    // The rectangle showing the picture looks the same whatever the picture holds.
+    if (trails.Draw(canvas, object, at.toPixels, at.rect, outputWidth, outputHeight, frame,
+                    current))
+        redrawNeeded = true;
 }
 
 std::string SdlRenderer::DriverName() const {

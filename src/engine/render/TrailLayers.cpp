@@ -19,11 +19,54 @@ SDL_Vertex Vertex(Vec2 p, SDL_Color color, float u, float v) {
 }
 }  // namespace
 
-const CachedTexture* TrailLayers::Update(const TrailCanvas& canvas, const GameObject& object,
-                                         const Affine2D& toPixels, const Rect& rect,
-                                         int outputWidth, int outputHeight, std::uint64_t frame,
-                                         bool& changed) {
-    changed = false;
+bool TrailLayers::Draw(const TrailCanvas& canvas, const GameObject& object,
+                       const Affine2D& toPixels, const Rect& rect, int outputWidth,
+                       int outputHeight, std::uint64_t frameNumber, DrawList& frame) {
+    Layer& layer = layers[canvas.serial()];
+    layer.picture.lastUsed = frameNumber;
+    Collect(object, rect, layer);
+    const bool full = !Prepare(layer, outputWidth, outputHeight) || layer.stale ||
+                      !SameMap(layer.toPixels, toPixels) || !StillAppends(layer);
+    layer.toPixels = toPixels;
+    layer.stale = false;
+
+    // Trails go into the picture in order, each once it stands still or has grown long; the
+    // first one still growing and those after it are drawn into the frame instead.
+    strokes.Clear();
+    if (full) layer.drawn.clear();
+    std::size_t settled = 0;
+    for (; layer.picture.texture && settled < live.size(); ++settled) {
+        const Live& trail = live[settled];
+        const std::size_t count = trail.trail->points().size();
+        const std::size_t from = settled < layer.drawn.size() ? layer.drawn[settled].points : 0;
+        if (trail.growing && count - from <= MAX_LIVE_POINTS) break;
+        if (count > from) AddStroke(trail, toPixels, from, frameNumber, strokes);
+        const Drawn now{trail.trail->serial(), trail.trail->color, trail.trail->width, count};
+        if (settled < layer.drawn.size())
+            layer.drawn[settled] = now;
+        else
+            layer.drawn.push_back(now);
+    }
+    const bool changed = full || strokes.vertexCount() > 0;
+    if (layer.picture.texture && changed) Flush(layer, full);
+
+    if (layer.picture.texture) {
+        const float w = static_cast<float>(outputWidth);
+        const float h = static_cast<float>(outputHeight);
+        const SDL_Color white{0xFF, 0xFF, 0xFF, 0xFF};
+        const SDL_Vertex corners[4] = {
+            Vertex({0.0f, 0.0f}, white, 0.0f, 0.0f), Vertex({w, 0.0f}, white, 1.0f, 0.0f),
+            Vertex({w, h}, white, 1.0f, 1.0f), Vertex({0.0f, h}, white, 0.0f, 1.0f)};
+        frame.AddPolygon(layer.picture.texture, false, corners, 4);
+    }
+    for (std::size_t i = settled; i < live.size(); ++i) {
+        const std::size_t from = i < layer.drawn.size() ? layer.drawn[i].points : 0;
+        AddStroke(live[i], toPixels, from, frameNumber, frame);
+    }
+    return changed;
+}
+
+void TrailLayers::Collect(const GameObject& object, const Rect& rect, Layer& layer) {
     live.clear();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const GameObject& child = object.child(i);
@@ -32,32 +75,21 @@ const CachedTexture* TrailLayers::Update(const TrailCanvas& canvas, const GameOb
         if (!trail || trail->points().empty()) continue;
         // A point-anchored child: its positions count from its anchor in the canvas's rectangle.
         const RectTransform& rt = child.rectTransform();
-        live.push_back({trail, rect.Min() + rt.anchorMin * rect.Size()});
+        live.push_back({trail, rect.Min() + rt.anchorMin * rect.Size(), true});
     }
-
-    Layer& layer = layers[canvas.serial()];
-    layer.picture.lastUsed = frame;
-    const bool full = !Prepare(layer, outputWidth, outputHeight) || layer.stale ||
-                      !SameMap(layer.toPixels, toPixels) || !StillAppends(layer);
-    if (!layer.picture.texture) return nullptr;
-
-    strokes.Clear();
-    if (full) layer.drawn.clear();
+    // A trail is growing unless it had the same length in the last frame. Usually each stands
+    // where it stood; after an erase the others are looked for.
     for (std::size_t i = 0; i < live.size(); ++i) {
-        const TrailRenderer& trail = *live[i].trail;
-        const std::size_t from = i < layer.drawn.size() ? layer.drawn[i].points : 0;
-        if (trail.points().size() > from) AddStroke(live[i], toPixels, from, frame);
-        const Drawn now{trail.serial(), trail.color, trail.width, trail.points().size()};
-        if (i < layer.drawn.size())
-            layer.drawn[i] = now;
-        else
-            layer.drawn.push_back(now);
+        const std::uint64_t serial = live[i].trail->serial();
+        const Seen* last =
+            i < layer.seen.size() && layer.seen[i].serial == serial ? &layer.seen[i] : nullptr;
+        for (std::size_t k = 0; !last && k < layer.seen.size(); ++k)
+            if (layer.seen[k].serial == serial) last = &layer.seen[k];
+        live[i].growing = !last || last->points != live[i].trail->points().size();
     }
-    changed = full || strokes.vertexCount() > 0;
-    layer.toPixels = toPixels;
-    layer.stale = false;
-    if (changed) Flush(layer, full);
-    return &layer.picture;
+    layer.seen.clear();
+    for (const Live& trail : live)
+        layer.seen.push_back({trail.trail->serial(), trail.trail->points().size()});
 }
 
 bool TrailLayers::Prepare(Layer& layer, int width, int height) {
@@ -90,12 +122,12 @@ bool TrailLayers::StillAppends(const Layer& layer) const {
 }
 
 void TrailLayers::AddStroke(const Live& trailOn, const Affine2D& toPixels, std::size_t from,
-                            std::uint64_t frame) {
+                            std::uint64_t frameNumber, DrawList& out) {
     const TrailRenderer& trail = *trailOn.trail;
     const float scale = std::sqrt(std::fabs(toPixels.Determinant()));
     const float radius = std::max(0.5f, trail.width * scale * 0.5f);
     const CachedTexture* disc =
-        shapes.Disc(std::max(1, static_cast<int>(std::ceil(radius))), frame);
+        shapes.Disc(std::max(1, static_cast<int>(std::ceil(radius))), frameNumber);
     if (!disc) return;
     const SDL_Color color{trail.color.r, trail.color.g, trail.color.b, trail.color.a};
     const std::vector<Vec2>& points = trail.points();
@@ -113,13 +145,13 @@ void TrailLayers::AddStroke(const Live& trailOn, const Affine2D& toPixels, std::
             const SDL_Vertex band[4] = {
                 Vertex(previous + n, color, 0.0f, 0.5f), Vertex(p + n, color, 0.0f, 0.5f),
                 Vertex(p - n, color, 1.0f, 0.5f), Vertex(previous - n, color, 1.0f, 0.5f)};
-            strokes.AddPolygon(disc->texture, false, band, 4);
+            out.AddPolygon(disc->texture, false, band, 4);
         }
         const SDL_Vertex dot[4] = {Vertex({p.x - radius, p.y - radius}, color, 0.0f, 0.0f),
                                    Vertex({p.x + radius, p.y - radius}, color, 1.0f, 0.0f),
                                    Vertex({p.x + radius, p.y + radius}, color, 1.0f, 1.0f),
                                    Vertex({p.x - radius, p.y + radius}, color, 0.0f, 1.0f)};
-        strokes.AddPolygon(disc->texture, false, dot, 4);
+        out.AddPolygon(disc->texture, false, dot, 4);
         previous = p;
     }
 }

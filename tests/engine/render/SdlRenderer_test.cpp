@@ -296,6 +296,13 @@ TEST_F(OffscreenCanvas, TrailsAreDrawnWithoutGapsGrowAndGoWithTheirObjects) {
     EXPECT_THAT(At(shot.get(), {360, 680}), IsNear(BLUE, 2)) << "beside the line";
     EXPECT_THAT(At(shot.get(), {40, 640}), IsNear(BLUE, 2)) << "past its round end";
 
+    // Standing still, the line goes into the canvas's picture; then nothing is drawn again.
+    shot = Shot();
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(WHITE, 8)) << "settled into the picture";
+    const std::uint64_t skipped = renderer().stats().framesSkipped;
+    app->Step();
+    EXPECT_EQ(renderer().stats().framesSkipped, skipped + 1) << "a still pad";
+
     trail.MoveTo({300, 300});
     shot = Shot();
     EXPECT_THAT(At(shot.get(), {660, 790}), IsNear(WHITE, 8)) << "the part drawn since";
