@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailCanvas.h"
+#include "engine/ui/TrailRenderer.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 using engine::Color;
@@ -150,12 +154,35 @@ void BuildBusyCanvas(engine::Scene& scene) {
     }
 }
 
+constexpr int PAD_STROKES = 200;
+constexpr int PAD_POINTS = 500;
+
+// A pad over the canvas, inactive until a benchmark shows it: wavy strokes across the screen.
+GameObject& BuildPad(engine::Scene& scene) {
+    GameObject& pad = scene.Find("Canvas")->CreateChild("Pad");
+    pad.rectTransform().Stretch();
+    pad.AddComponent<engine::TrailCanvas>();
+    for (int s = 0; s < PAD_STROKES; ++s) {
+        auto& trail = pad.CreateChild("Stroke").AddComponent<engine::TrailRenderer>();
+        trail.width = 10.0f;
+        trail.color = {static_cast<std::uint8_t>(40 * (s % 6)), 120, 200, 255};
+        const float y = -600.0f + 6.0f * static_cast<float>(s);
+        for (int p = 0; p < PAD_POINTS; ++p) {
+            const float t = static_cast<float>(p) / PAD_POINTS;
+            trail.MoveTo({-340.0f + 680.0f * t, y + 40.0f * std::sin(t * 25.0f)});
+        }
+    }
+    pad.SetActive(false);
+    return pad;
+}
+
 // One game with its window for the whole run.
 struct Bench {
     BenchData data;
     engine::AppOptions options;
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::Application> app;
+    GameObject* pad = nullptr;
 
     Bench() {
         // TAVRIN_BENCH_WINDOW=1 opens a real window (a desktop or Xvfb) instead of drawing
@@ -175,6 +202,7 @@ struct Bench {
         }
         app = std::make_unique<engine::Application>(*platform, options);
         BuildBusyCanvas(app->runtime().scene);
+        pad = &BuildPad(app->runtime().scene);
         for (int i = 0; i < 3; ++i) app->Step();  // warm every cache
         if (const char* shot = SDL_getenv("TAVRIN_BENCH_SHOT")) {
             renderer().CaptureNextFrame(shot);
@@ -242,6 +270,65 @@ void BM_StillStep(benchmark::State& state) {
     state.counters["core_percent_at_30fps"] = 30.0 * cpuPerStep * 100.0;
 }
 BENCHMARK(BM_StillStep)->Unit(benchmark::kMicrosecond);
+
+// Shows the pad for one benchmark, its picture already drawn.
+class PadShown {
+public:
+    explicit PadShown(Bench& b) : bench(b) {
+        bench.pad->SetActive(true);
+        bench.renderer().Draw(bench.scene());
+    }
+    ~PadShown() { bench.pad->SetActive(false); }
+
+private:
+    Bench& bench;
+};
+
+// A frame of the canvas under the full pad drawn in full (something else on screen changed).
+void BM_PadFrameDrawn(benchmark::State& state) {
+    Bench& b = Shared();
+    PadShown shown(b);
+    const long allocations = bench::AllocationCount();
+    for (auto _ : state) {
+        b.renderer().Invalidate();
+        b.renderer().Draw(b.scene());
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocations),
+                           benchmark::Counter::kAvgIterations);
+    state.SetLabel(b.renderer().DriverName());
+}
+BENCHMARK(BM_PadFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A frame while drawing: the newest stroke gains a point, so the pad's picture gains a segment
+// and the frame is drawn.
+void BM_PadFrameWhileDrawing(benchmark::State& state) {
+    Bench& b = Shared();
+    PadShown shown(b);
+    auto& trail = *b.pad->child(b.pad->childCount() - 1).GetComponent<engine::TrailRenderer>();
+    float x = 0.0f;
+    for (auto _ : state) {
+        x += 0.5f;
+        trail.MoveTo({-340.0f + std::fmod(x, 680.0f), 600.0f - std::fmod(x, 97.0f)});
+        b.renderer().Draw(b.scene());
+    }
+    state.SetLabel(b.renderer().DriverName());
+}
+BENCHMARK(BM_PadFrameWhileDrawing)->Unit(benchmark::kMillisecond);
+
+// The pad's picture drawn again from all 100 000 points, as after an erase (here a stroke changes
+// colour, which redraws the same way).
+void BM_PadRedrawnFromPoints(benchmark::State& state) {
+    Bench& b = Shared();
+    PadShown shown(b);
+    auto& trail = *b.pad->child(0).GetComponent<engine::TrailRenderer>();
+    for (auto _ : state) {
+        trail.color.r = static_cast<std::uint8_t>(trail.color.r + 1);
+        b.renderer().Draw(b.scene());
+    }
+    state.SetLabel(b.renderer().DriverName());
+}
+BENCHMARK(BM_PadRedrawnFromPoints)->Unit(benchmark::kMillisecond);
 
 // The still canvas paced like the game at 30 frames a second (a step, then sleep until the next
 // frame is due): the share of one core the process uses, all its threads counted.

@@ -5,6 +5,7 @@
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
+#include "drawing/DrawDisplayer.h"
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/anim/Tween.h"
@@ -32,6 +33,8 @@ void EndLevelMenuPan::Awake() {
 }
 
 void EndLevelMenuPan::OnLevelEnd(ResultData data) {
+    // Only an open pad is closed: one opened and closed earlier stays active but owns nothing.
+    if (drawDisplayer && drawDisplayer->IsInDrawMode()) drawDisplayer->OnExitDrawMode();
     resultData = data;
     Init();
     if (slidingPan) slidingPan->OpenPan([this] { OnExitBtnClick(); }, true);

@@ -20,6 +20,10 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace drawing {
+class DrawDisplayer;
+}
+
 namespace economy {
 class CoinsCounter;
 class CoinsDisplay;
@@ -47,6 +51,7 @@ public:
     engine::Image* attentionFill = nullptr;
     engine::Text* flexibilityText = nullptr;
     engine::Image* flexibilityFill = nullptr;
+    drawing::DrawDisplayer* drawDisplayer = nullptr;
     engine::GameObject* coinsCounterObject = nullptr;
     economy::CoinsDisplay* coinsDisplay = nullptr;
     engine::Text* mention = nullptr;

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "core/CurrentSelection.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "menus/SelectionManager.h"
+#include "quiz/EndLevelMenuPan.h"
 #include "quiz/Help.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
@@ -14,6 +15,7 @@
 #include "quiz/MenuNavigation.h"
 #include "quiz/SelectedTest.h"
 #include "screens/ArithmeticWidgets.h"
+#include "screens/DrawingWidgets.h"
 #include "screens/HelpWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
@@ -116,7 +118,7 @@ void BuildLevelScreen(engine::Scene& scene) {
                   level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
     const bool arithmeticTest =
-        menus::SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
+        core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
     if (arithmeticTest) level::MakeArithmeticHud(canvas, controller);
     // The help buttons' row, above the answers.
     engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
@@ -128,6 +130,8 @@ void BuildLevelScreen(engine::Scene& scene) {
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);
+    drawing::DrawDisplayer& pad = MakeDrawingPad(
+        canvas, {&pauseButton.gameObject().rectTransform(), &helpBar.rectTransform()});
     quiz::LevelStartScreen& start = level::MakeStartScreen(canvas, CurrentTestKey());
     start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
     controller.levelStartScreen = &start.gameObject();
@@ -135,7 +139,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");
     quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
     pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
-    level::MakeResultsPan(canvas, backdrop, *coins);
+    level::MakeResultsPan(canvas, backdrop, *coins).drawDisplayer = &pad;
     controller.rater = &level::MakeRater(canvas);
 
     if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);

@@ -42,4 +42,9 @@ TEST(MenusWalk, AnAdditionTestPlayedToItsEndPanelLeavesItsBestScoreOnTheTestsLis
     EXPECT_EQ(RunScript("arithmetic_walk.txt", errors), 0) << errors;
 }
 
+TEST(MenusWalk, TheDrawingPadOpensOverALevelAndTheBackKeyLeavesIt) {
+    std::string errors;
+    EXPECT_EQ(RunScript("pad_walk.txt", errors), 0) << errors;
+}
+
 }  // namespace

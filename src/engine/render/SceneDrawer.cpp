@@ -8,6 +8,7 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailCanvas.h"
 
 namespace engine {
 namespace {
@@ -48,17 +49,26 @@ float Align(int where, float start, float span, float length) {
 }
 }  // namespace
 
-SceneDrawer::SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, DrawList& out,
-                         bool softwareRenderer)
-    : sprites(sprites), texts(texts), shapes(shapes), writer(out, softwareRenderer) {}
+SceneDrawer::SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes,
+                         TrailLayers& trails, DrawList& out, bool softwareRenderer)
+    : sprites(sprites),
+      texts(texts),
+      shapes(shapes),
+      trails(trails),
+      list(out),
+      writer(out, softwareRenderer) {}
 
-void SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, float pixels,
-                        std::uint64_t frameNumber) {
+bool SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, float pixels,
+                        Vec2 outputPixels, std::uint64_t frameNumber) {
     pixelsPerUnit = pixels;
     frame = frameNumber;
+    outputWidth = static_cast<int>(outputPixels.x);
+    outputHeight = static_cast<int>(outputPixels.y);
+    trailsChanged = false;
     const Vec2 canvas = scene.canvasSize;
     const Rect screen{0, 0, canvas.x, canvas.y};
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), canvasToPixels, screen);
+    return trailsChanged;
 }
 
 void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
@@ -73,12 +83,15 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
 
     const Button* button = nullptr;
     const Gradient* gradient = nullptr;
+    const TrailCanvas* trailCanvas = nullptr;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const Component& c = object.component(i);
         if (auto* b = dynamic_cast<const Button*>(&c))
             button = b;
         else if (auto* g = dynamic_cast<const Gradient*>(&c))
             gradient = g;
+        else if (auto* t = dynamic_cast<const TrailCanvas*>(&c))
+            trailCanvas = t;
     }
     const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
 
@@ -97,7 +110,14 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
             AddText(*text, at, color);
         }
     }
+    if (trailCanvas) AddTrails(*trailCanvas, object, at);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
+}
+
+void SceneDrawer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
+                            const Placement& at) {
+    if (trails.Draw(canvas, object, at.toPixels, at.rect, outputWidth, outputHeight, frame, list))
+        trailsChanged = true;
 }
 
 void SceneDrawer::AddImage(const Image& image, const Placement& at, Paint paint) {

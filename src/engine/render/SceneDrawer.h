@@ -11,6 +11,7 @@
 #include "engine/render/ShapeWriter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TrailLayers.h"
 
 namespace engine {
 
@@ -18,15 +19,17 @@ class GameObject;
 class Image;
 class Scene;
 class Text;
+class TrailCanvas;
 
 class SceneDrawer {
 public:
-    SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, DrawList& out,
-                bool softwareRenderer);
+    SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, TrailLayers& trails,
+                DrawList& out, bool softwareRenderer);
 
-    // Appends the scene to the draw list; `frame` marks the cache entries used.
-    void Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
-               std::uint64_t frame);
+    // Appends the scene to the draw list; `frame` marks the cache entries used. True when a
+    // trail picture changed, which the list alone does not show.
+    bool Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
+               Vec2 outputPixels, std::uint64_t frame);
 
 private:
     // How an object's own space maps to output pixels, and the pixel density to rasterise at.
@@ -44,13 +47,19 @@ private:
     // cheaper than shaded triangles for a software renderer); false for other gradients.
     bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
     void AddText(const Text& text, const Placement& at, Color color);
+    void AddTrails(const TrailCanvas& canvas, const GameObject& object, const Placement& at);
 
     SpriteCache& sprites;
     TextCache& texts;
     ShapeCache& shapes;
+    TrailLayers& trails;
+    DrawList& list;
     ShapeWriter writer;
     float pixelsPerUnit = 1.0f;
     std::uint64_t frame = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    bool trailsChanged = false;
 };
 
 }  // namespace engine

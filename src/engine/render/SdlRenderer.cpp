@@ -29,7 +29,8 @@ SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& data
       sprites(r, dataDir.empty() ? Paths::DataPath() : dataDir, counts),
       texts(r, counts),
       shapes(r, counts),
-      drawer(sprites, texts, shapes, current, IsSoftware(r)) {
+      trails(r, shapes, counts),
+      drawer(sprites, texts, shapes, trails, current, IsSoftware(r)) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
 
@@ -50,6 +51,7 @@ int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
                 r->redrawNeeded = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
+            r->targetsLost = true;
             r->redrawNeeded = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
@@ -68,9 +70,11 @@ void SdlRenderer::Draw(const Scene& scene) {
         sprites.Clear();
         texts.Clear();
         shapes.Clear();
+        trails.Clear();
         onScreen.Clear();
         redrawNeeded = true;
     }
+    if (targetsLost.exchange(false)) trails.Invalidate();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w != outputWidth || h != outputHeight) {
@@ -93,7 +97,10 @@ void SdlRenderer::Draw(const Scene& scene) {
                                   -pixelsPerUnit, offsetX, offsetY + canvas.y * pixelsPerUnit};
 
     current.Clear();
-    drawer.Build(scene, canvasToPixels, pixelsPerUnit, frame);
+    // A trail picture that changed looks the same in the list (one rectangle over it).
+    if (drawer.Build(scene, canvasToPixels, pixelsPerUnit,
+                     {static_cast<float>(w), static_cast<float>(h)}, frame))
+        redrawNeeded = true;
 
     if (!redrawNeeded && pendingCapture.empty() && current.SameAs(onScreen)) {
         ++counts.framesSkipped;
@@ -107,6 +114,7 @@ void SdlRenderer::Draw(const Scene& scene) {
         texts.Evict(frame - KEEP_FRAMES);
         sprites.Evict(frame - KEEP_FRAMES);
         shapes.Evict(frame - KEEP_FRAMES);
+        trails.Evict(frame - KEEP_FRAMES);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TrailLayers.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ private:
     SpriteCache sprites;
     TextCache texts;
     ShapeCache shapes;
+    TrailLayers trails;
     DrawList current;
     DrawList onScreen;
     SceneDrawer drawer;
@@ -59,6 +61,7 @@ private:
     std::uint64_t frame = 0;
     std::atomic<bool> redrawNeeded{true};
     std::atomic<bool> deviceLost{false};
+    std::atomic<bool> targetsLost{false};
     std::string pendingCapture;
     std::string captureError;
 };

@@ -22,6 +22,8 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailCanvas.h"
+#include "engine/ui/TrailRenderer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -273,4 +275,41 @@ TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay)
     app->Step();
     EXPECT_EQ(renderer().stats().texturesCreated, start + 301)
         << "a number unused for 300 frames was dropped";
+}
+
+TEST_F(OffscreenCanvas, TrailsAreDrawnWithoutGapsGrowAndGoWithTheirObjects) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    GameObject& pad = canvas->CreateChild("Pad");
+    pad.rectTransform().Stretch();
+    pad.AddComponent<engine::TrailCanvas>();
+    GameObject& stroke = pad.CreateChild("Stroke");
+    auto& trail = stroke.AddComponent<engine::TrailRenderer>();
+    trail.width = 20.0f;
+    trail.color = WHITE;
+    trail.MoveTo({-300, 0});
+    trail.MoveTo({300, 0});  // one long jump between two frames
+
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    for (const float x : {60.0f, 200.0f, 360.0f, 520.0f, 660.0f})
+        EXPECT_THAT(At(shot.get(), {x, 640}), IsNear(WHITE, 8)) << x;
+    EXPECT_THAT(At(shot.get(), {360, 680}), IsNear(BLUE, 2)) << "beside the line";
+    EXPECT_THAT(At(shot.get(), {40, 640}), IsNear(BLUE, 2)) << "past its round end";
+
+    // Standing still, the line goes into the canvas's picture; then nothing is drawn again.
+    shot = Shot();
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(WHITE, 8)) << "settled into the picture";
+    const std::uint64_t skipped = renderer().stats().framesSkipped;
+    app->Step();
+    EXPECT_EQ(renderer().stats().framesSkipped, skipped + 1) << "a still pad";
+
+    trail.MoveTo({300, 300});
+    shot = Shot();
+    EXPECT_THAT(At(shot.get(), {660, 790}), IsNear(WHITE, 8)) << "the part drawn since";
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(WHITE, 8)) << "the part drawn before";
+
+    scene().Destroy(stroke);
+    app->Step();
+    shot = Shot();
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(BLUE, 2)) << "gone with its object";
 }
