@@ -77,7 +77,8 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     watch.AddListener([&shop] { shop.OnWatchVideoBtnClick(); });
 }
 
-// Over the shop, with a backdrop of its own that dims the shop while the dialog shows.
+}  // namespace
+
 economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "DialogBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "PurchaseDialog", theme::SURFACE);
@@ -121,7 +122,6 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     ok.AddListener([&dialog] { dialog.OnOKBtnclick(); });
     return dialog;
 }
-}  // namespace
 
 engine::GameObject& MakeShopPanel(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ShopBackdrop");
