@@ -274,3 +274,22 @@ TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay)
     EXPECT_EQ(renderer().stats().texturesCreated, start + 301)
         << "a number unused for 300 frames was dropped";
 }
+
+TEST_F(OffscreenCanvas, ATurningPictureWithItsLabelsIsDrawnFromTheSameTexturesEveryFrame) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    engine::Image& wheel = AddImage("Wheel", {0, 0}, {500, 500}, WHITE);
+    wheel.sprite = "sprites/dot.svg";
+    GameObject& labelObject = wheel.gameObject().CreateChild("Label");
+    labelObject.rectTransform().anchoredPosition = {0, 180};
+    labelObject.rectTransform().rotation = 30.0f;
+    labelObject.AddComponent<engine::Text>().text = "500";
+    app->Step();
+    const engine::RenderStats warm = renderer().stats();
+
+    for (int i = 1; i <= 60; ++i) {
+        wheel.rectTransform().rotation = -37.0f * static_cast<float>(i);
+        app->Step();
+    }
+    EXPECT_EQ(renderer().stats().framesDrawn, warm.framesDrawn + 60);
+    EXPECT_EQ(renderer().stats().texturesCreated, warm.texturesCreated);
+}
