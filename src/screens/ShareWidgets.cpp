@@ -14,7 +14,7 @@ namespace screens {
 namespace {
 using economy::FacebookShare;
 
-constexpr engine::Vec2 CARD_SIZE{620.0f, 720.0f};
+constexpr engine::Vec2 CARD_SIZE{620.0f, 760.0f};
 constexpr engine::Vec2 MENU_BUTTON_SIZE{560.0f, theme::TOUCH_TARGET};
 constexpr const char* SHARE_ICON = "sprites/icons/share.svg";
 const std::string REWARD_TEXT = "+" + std::to_string(FacebookShare::SHARE_REWARD);
@@ -43,14 +43,14 @@ FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFade
     MakeCloseButton(card).AddListener([&share] { share.OnCloseBtnClick(); });
 
     engine::Image& icon = theme::MakeIcon(card, "Icon", SHARE_ICON);
-    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {120.0f, 120.0f}, {0.0f, -124.0f});
+    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, -120.0f});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "share_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.rectTransform(), 1.0f, 110.0f, -256.0f, 40.0f);
-    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -376.0f});
+    theme::PlaceRow(text.rectTransform(), 1.0f, 130.0f, -244.0f, 40.0f);
+    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -392.0f});
     engine::Button& post = MakeKeyButton(card, "ShareButton", "share_btn");
     theme::Place(post.rectTransform(), {0.5f, 1.0f}, {360.0f, theme::TOUCH_TARGET},
-                 {0.0f, -464.0f});
+                 {0.0f, -488.0f});
     post.AddListener([&share] { share.OnFacebookShareClick(); });
 
     // The balance, which catches up once the reward dialog has gone.
