@@ -6,6 +6,7 @@
 #include "core/Localized.h"
 #include "core/Settings.h"
 #include "economy/AdsManager.h"
+#include "economy/CoinsDisplay.h"
 #include "economy/PurchaseDialog.h"
 #include "economy/RewardCheckpoint.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +48,9 @@ void FacebookShare::OnShareBtnClick() {
     const AdsManager* ads = AdsManager::Instance();
     if (ads && ads->isInternetConnexionOn) {
         if (slidingPan) slidingPan->OpenPan();
+        // The balance shown in the panel may be older than a prize won since it was last open.
+        CoinsDisplay* balance = purchaseDialog ? purchaseDialog->shopCoinsDisplay : nullptr;
+        if (balance && balance->started()) balance->UpdateCoinsDisplay();
         return;
     }
     ShowToast(internetSprite, "check_ic");

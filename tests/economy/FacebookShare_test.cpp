@@ -91,6 +91,21 @@ TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredEachTime) {
     EXPECT_EQ(SavedCoins(), coins + 400);
 }
 
+TEST_F(FacebookShareTest, ReopenedAfterCoinsWereWonThePanelShowsTheBalanceOfNow) {
+    Connected(true);
+    game.Click("Canvas/ShareButton");
+    game.Advance(0.5f);
+    EXPECT_EQ(Text("Canvas/SharePanel/Coins/Amount"), std::to_string(coins));
+    game.PressBack();
+    game.Advance(1.5f);
+    ASSERT_EQ(Scale(PANEL), 0.0f);
+    Save().coins += 500;
+    Connected(true);
+    game.Click("Canvas/ShareButton");
+    game.Advance(0.6f);
+    EXPECT_EQ(Text("Canvas/SharePanel/Coins/Amount"), std::to_string(coins + 500));
+}
+
 TEST_F(FacebookShareTest, AShareThatDidNotCompleteOrARefusedLogInSaysSoAndPaysNothing) {
     const struct Case {
         const char* name;
