@@ -24,6 +24,9 @@ protected:
     void SetUp() override {
         testing_support::WheelAlreadyOfferedToday();
         Boot();
+        // The probe would reset the connectivity flag every 3 s (this machine's closed port); the
+        // tests set the flag themselves.
+        economy::AdsManager::Instance()->StopAllRoutines();
         coins = Save().coins;
     }
     // Hidden until the first reward, at scale 0 once it has popped away.
