@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/FacebookShare.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "menus/CreditsPan.h"
@@ -13,6 +14,8 @@
 #include "screens/MainMenuPanels.h"
 #include "screens/MenuWidgets.h"
 #include "screens/OptionsWidgets.h"
+#include "screens/ShareWidgets.h"
+#include "screens/WheelWidgets.h"
 
 namespace screens {
 namespace {
@@ -120,6 +123,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     engine::Button& credits =
         MakeTopButton(canvas, "CreditsButton", "sprites/icons/credits.svg", {1.0f, 1.0f}, -24.0f);
 
+    engine::Button& share = MakeShareButton(canvas);
+
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
     menus::Options& optionsPanel = MakeOptionsPanel(canvas, backdrop, false);
     menus::StatsPan& statsPanel = MakeStatsPanel(canvas, backdrop);
@@ -128,6 +133,9 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     options.AddListener([&optionsPanel] { optionsPanel.OpenPan(); });
     stats.AddListener([&statsPanel] { statsPanel.OpenPan(); });
     credits.AddListener([&creditsPanel] { creditsPanel.OpenPan(); });
+    economy::FacebookShare& sharePanel = MakeSharePanel(canvas, backdrop);
+    share.AddListener([&sharePanel] { sharePanel.OnShareBtnClick(); });
+    MakeWheelPanel(canvas, backdrop);
 
     MakeToast(canvas);
     manager.fade = &MakeFade(canvas);

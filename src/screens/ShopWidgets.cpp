@@ -28,9 +28,10 @@ engine::GameObject& MakeRow(engine::GameObject& parent, const std::string& name,
     return row;
 }
 
-// The coloured band across the top of a card, with its icon and title; returns the band.
+// The coloured band across the top of a card, with its icon and a title of the given width;
+// returns the band.
 engine::GameObject& MakeHeader(engine::GameObject& card, const std::string& titleKey,
-                               const std::string& icon) {
+                               const std::string& icon, float titleWidth) {
     engine::Image& band = theme::MakePanel(card, "Header", theme::PRIMARY);
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, HEADER_HEIGHT, 0.0f, 0.0f);
     engine::Image& picture = theme::MakeIcon(band.gameObject(), "Icon", icon);
@@ -40,7 +41,8 @@ engine::GameObject& MakeHeader(engine::GameObject& card, const std::string& titl
         MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.alignment = engine::TextAlignment::Left;
-    theme::Place(title.gameObject().rectTransform(), {0.0f, 0.5f}, {280.0f, 64.0f}, {112.0f, 0.0f});
+    theme::Place(title.gameObject().rectTransform(), {0.0f, 0.5f}, {titleWidth, 64.0f},
+                 {112.0f, 0.0f});
     return band.gameObject();
 }
 
@@ -77,7 +79,8 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
     watch.AddListener([&shop] { shop.OnWatchVideoBtnClick(); });
 }
 
-// Over the shop, with a backdrop of its own that dims the shop while the dialog shows.
+}  // namespace
+
 economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "DialogBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "PurchaseDialog", theme::SURFACE);
@@ -87,7 +90,8 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     pan.pop = true;
     pan.darkBackgroundFader = &backdrop;
     auto& dialog = object.AddComponent<economy::PurchaseDialog>();
-    MakeHeader(object, "reward_title", "sprites/icons/star.svg");
+    MakeHeader(object, "reward_title", "sprites/icons/star.svg",
+               DIALOG_WIDTH - 112.0f - theme::MARGIN);
 
     engine::GameObject& content = object.CreateChild("Content");
     content.rectTransform().Stretch();
@@ -121,7 +125,6 @@ economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas) {
     ok.AddListener([&dialog] { dialog.OnOKBtnclick(); });
     return dialog;
 }
-}  // namespace
 
 engine::GameObject& MakeShopPanel(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ShopBackdrop");
@@ -139,7 +142,7 @@ void FillShop(engine::GameObject& object, economy::ShopPanManager& shop,
     engine::GameObject& canvas = *object.parent();
     shop.coinsDisplay = screenBalance;
     shop.rewardedVideoSprite = "sprites/icons/video.svg";
-    engine::GameObject& header = MakeHeader(object, "shop_title", "sprites/icons/shop.svg");
+    engine::GameObject& header = MakeHeader(object, "shop_title", "sprites/icons/shop.svg", 280.0f);
     economy::CoinsDisplay& balance = level::MakeCoinsDisplay(header);
     theme::Place(balance.gameObject().rectTransform(), {1.0f, 0.5f}, {200.0f, 72.0f},
                  {-theme::MARGIN, 0.0f});

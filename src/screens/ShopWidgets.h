@@ -7,6 +7,7 @@
 
 namespace economy {
 class CoinsDisplay;
+class PurchaseDialog;
 class ShopPanManager;
 }  // namespace economy
 
@@ -19,6 +20,10 @@ engine::GameObject& MakeShopPanel(engine::GameObject& canvas);
 // the shop has closed.
 void FillShop(engine::GameObject& object, economy::ShopPanManager& shop,
               economy::CoinsDisplay* screenBalance);
+
+// The reward dialog ("PurchaseDialog"), hidden until a reward, with a backdrop of its own that
+// dims whatever was built before it.
+economy::PurchaseDialog& MakePurchaseDialog(engine::GameObject& canvas);
 
 // Builds the shop (hidden until opened) and its reward dialog on the canvas. Manager: the plain
 // ShopPanManager, or the level screen's LevelShopPan that pauses the level while open.

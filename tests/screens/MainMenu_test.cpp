@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/StartupScreen.h"
+#include "support/DailyWheel.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -41,6 +42,7 @@ TEST(MainMenuAlone, ModesWithoutTheirScreenOpenTheComingSoonCard) {
     testing_support::GameHarness game{{.registerGameScreens = false}};
     game.scene().RegisterScreen(0, screens::BuildStartupScreen);
     game.scene().RegisterScreen(1, screens::BuildMainMenuScreen);
+    testing_support::WheelAlreadyOfferedToday();
     game.LoadScreen(0);
     game.Advance(1.5f);
     ASSERT_EQ(game.scene().currentScreen(), 1);

@@ -1,16 +1,19 @@
 #pragma once
 // The real game booted headless up to the main menu, in a chosen system language, with helpers
-// to reach the selection screen and read what the screens show.
+// to reach the selection screen and read what the screens and the save file show.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/DataController.h"
+#include "core/SaveJson.h"
+#include "core/Serializer.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Text.h"
+#include "support/FixtureData.h"
 #include "support/GameHarness.h"
 
 namespace menus_testing {
@@ -31,6 +34,16 @@ protected:
     bool Active(const std::string& path) { return game.IsActive(path); }
     int Plays(const char* clip) { return game.Plays(clip); }
     static core::GameData& Save() { return core::DataController::Instance()->gameData; }
+    // The balance in the save file on disk.
+    int SavedCoins() {
+        core::GameData saved;
+        std::string error;
+        EXPECT_TRUE(core::ReadSaveJson(
+            fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
+            error))
+            << error;
+        return saved.coins;
+    }
 
     testing_support::GameHarness game;
 };

@@ -64,7 +64,7 @@ LocalDateTime Clock::Now() {
 
 std::string Clock::Format(const LocalDateTime& t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
                   t.hour, t.minute, t.second);
     return text;
 }
@@ -73,7 +73,7 @@ bool Clock::Parse(const std::string& text, LocalDateTime& out) {
     if (text.size() != 19) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char expected = i == 4 || i == 7     ? '-'
-                              : i == 10            ? ' '
+                              : i == 10            ? 'T'
                               : i == 13 || i == 16 ? ':'
                                                    : '0';
         const bool ok = expected == '0' ? text[i] >= '0' && text[i] <= '9' : text[i] == expected;

@@ -15,7 +15,8 @@ struct LocalDateTime {
 class Clock {
 public:
     static LocalDateTime Now();
-    // "2026-12-23 14:05:09": stable across locales, so it can be stored and parsed back.
+    // "2026-12-23T14:05:09" (ISO 8601, local time, to the second): the same in every culture, so
+    // a stored date stays readable whatever language the system switches to.
     static std::string Format(const LocalDateTime& t);
     // False (and `out` untouched) unless the text is exactly that form and a real date.
     static bool Parse(const std::string& text, LocalDateTime& out);

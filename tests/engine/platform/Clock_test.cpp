@@ -9,26 +9,27 @@ using engine::LocalDateTime;
 
 TEST(Clock, TextFormReadsBackToTheSameMoment) {
     const LocalDateTime t{2026, 2, 3, 4, 5, 6};
-    EXPECT_EQ(Clock::Format(t), "2026-02-03 04:05:06");
+    EXPECT_EQ(Clock::Format(t), "2026-02-03T04:05:06");
     LocalDateTime back;
     ASSERT_TRUE(Clock::Parse(Clock::Format(t), back));
     EXPECT_EQ(back, t);
-    ASSERT_TRUE(Clock::Parse("2024-02-29 23:59:59", back));  // leap day
+    ASSERT_TRUE(Clock::Parse("2024-02-29T23:59:59", back));  // leap day
 }
 
 TEST(Clock, TextThatIsNotARealDateIsRejected) {
     const char* bad[] = {"",
                          "2026-02-03",
-                         "2026-02-03 04:05:06 ",
-                         "2026/02/03 04:05:06",
-                         "2026-13-01 00:00:00",
-                         "2026-00-10 00:00:00",
-                         "2025-02-29 00:00:00",
-                         "2026-04-31 00:00:00",
-                         "2026-01-01 24:00:00",
-                         "2026-01-01 00:60:00",
+                         "2026-02-03T04:05:06 ",
+                         "2026-02-03 04:05:06",
+                         "2026/02/03T04:05:06",
+                         "2026-13-01T00:00:00",
+                         "2026-00-10T00:00:00",
+                         "2025-02-29T00:00:00",
+                         "2026-04-31T00:00:00",
+                         "2026-01-01T24:00:00",
+                         "2026-01-01T00:60:00",
                          "12/23/2026 2:05:09 PM",
-                         "2026-0a-01 00:00:00"};
+                         "2026-0a-01T00:00:00"};
     for (const char* text : bad) {
         LocalDateTime out{1, 2, 3, 4, 5, 6};
         EXPECT_FALSE(Clock::Parse(text, out)) << text;

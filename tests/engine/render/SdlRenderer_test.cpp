@@ -313,3 +313,22 @@ TEST_F(OffscreenCanvas, TrailsAreDrawnWithoutGapsGrowAndGoWithTheirObjects) {
     shot = Shot();
     EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(BLUE, 2)) << "gone with its object";
 }
+
+TEST_F(OffscreenCanvas, ATurningPictureWithItsLabelsIsDrawnFromTheSameTexturesEveryFrame) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    engine::Image& wheel = AddImage("Wheel", {0, 0}, {500, 500}, WHITE);
+    wheel.sprite = "sprites/dot.svg";
+    GameObject& labelObject = wheel.gameObject().CreateChild("Label");
+    labelObject.rectTransform().anchoredPosition = {0, 180};
+    labelObject.rectTransform().rotation = 30.0f;
+    labelObject.AddComponent<engine::Text>().text = "500";
+    app->Step();
+    const engine::RenderStats warm = renderer().stats();
+
+    for (int i = 1; i <= 60; ++i) {
+        wheel.rectTransform().rotation = -37.0f * static_cast<float>(i);
+        app->Step();
+    }
+    EXPECT_EQ(renderer().stats().framesDrawn, warm.framesDrawn + 60);
+    EXPECT_EQ(renderer().stats().texturesCreated, warm.texturesCreated);
+}

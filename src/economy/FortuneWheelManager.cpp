@@ -1,0 +1,110 @@
+#include "economy/FortuneWheelManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/DataController.h"
+#include "economy/CoinsDisplay.h"
+#include "economy/RewardCheckpoint.h"
+#include "engine/anim/Tween.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "ui/SlidingPan.h"
+
+namespace economy {
+namespace {
+using engine::Clock;
+using engine::Prefs;
+
+constexpr long long SECONDS_PER_DAY = 24LL * 60 * 60;
+constexpr long long FIRST_START_AGE = 2 * SECONDS_PER_DAY;
+}  // namespace
+
+int FortuneWheelManager::PrizeAtRestingAngle(float restingAngle) {
+    const long sector = std::lround(-restingAngle / SECTOR_ANGLE) % SECTOR_COUNT;
+    return SECTOR_PRIZES[static_cast<std::size_t>((sector + SECTOR_COUNT) % SECTOR_COUNT)];
+}
+
+void FortuneWheelManager::Start() {
+    slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    if (Prefs::GetInt(WHEEL_FIRST_TIME_KEY) == 0) {
+        // Dated back, so the very first start offers the wheel.
+        Prefs::SetString(PLAY_DATE_KEY,
+                         Clock::Format(Clock::AddSeconds(Clock::Now(), -FIRST_START_AGE)));
+        Prefs::SetInt(WHEEL_FIRST_TIME_KEY, 1);
+    }
+    const engine::LocalDateTime now = Clock::Now();
+    const std::string stored = Prefs::GetString(PLAY_DATE_KEY);
+    engine::LocalDateTime playDate;
+    if (Clock::Parse(stored, playDate)) {
+        // Whole days, rounded toward zero: a date in the future waits a day past that date.
+        if (Clock::SecondsBetween(playDate, now) / SECONDS_PER_DAY < 1) return;
+    } else {
+        // A damaged date would lock the wheel out for good; start counting again from now.
+        engine::Log::Warning("Unreadable wheel date \"", stored, "\": offering the wheel");
+    }
+    Prefs::SetString(PLAY_DATE_KEY, Clock::Format(now));
+    StartRoutine(OpenPanWithDelay());
+}
+
+engine::Routine FortuneWheelManager::OpenPanWithDelay() {
+    co_await engine::Wait(OPEN_DELAY);
+    // No back-key action: the back key never closes the wheel.
+    if (slidingPan) slidingPan->OpenPan(nullptr, true);
+}
+
+void FortuneWheelManager::OnTurnBtnClick() {
+    if (turnButton) (void)engine::Tween::Scale(*turnButton, 0.0f, BUTTON_SCALE_DURATION);
+    TurnWheel();
+}
+
+void FortuneWheelManager::TurnWheel() {
+    _currentLerpRotationTime = 0.0f;
+    for (int i = 0; i < SECTOR_COUNT; ++i)
+        _sectorsAngles[static_cast<std::size_t>(i)] = SECTOR_ANGLE * static_cast<float>(i + 1);
+    const float drawn =
+        _sectorsAngles[static_cast<std::size_t>(engine::Random::Range(0, SECTOR_COUNT))];
+    _isStarted = true;
+    _finalAngle = -(drawn + FIVE_TURNS);
+}
+
+void FortuneWheelManager::Update() {
+    if (!_isStarted) return;
+    _currentLerpRotationTime += engine::Time::deltaTime;
+    const bool stopped = _currentLerpRotationTime > SPIN_DURATION;
+    if (stopped) {
+        _isStarted = false;
+        _currentLerpRotationTime = SPIN_DURATION;
+        _startAngle = std::fmod(_finalAngle, 360.0f);
+    }
+    ApplyRotation();
+    if (stopped) OnWheelTurnEnd();
+}
+
+void FortuneWheelManager::ApplyRotation() {
+    if (!Circle) return;
+    const float a = _currentLerpRotationTime / SPIN_DURATION;
+    const float smootherstep = a * a * a * (a * (6.0f * a - 15.0f) + 10.0f);
+    const float s = std::fmin(std::fmax(smootherstep, 0.0f), 1.0f);
+    Circle->rectTransform().rotation = _startAngle + (_finalAngle - _startAngle) * s;
+}
+
+void FortuneWheelManager::OnWheelTurnEnd() {
+    if (exitBtn) (void)engine::Tween::Scale(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
+    core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
+    if (core::DataController* data = core::DataController::Instance())
+        data->gameData.coins += GiveAwardByAngle();
+    if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
+    SaveAfterReward();
+}
+
+int FortuneWheelManager::GiveAwardByAngle() const {
+    return PrizeAtRestingAngle(_startAngle);
+}
+
+}  // namespace economy

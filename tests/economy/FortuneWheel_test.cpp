@@ -1,0 +1,201 @@
+// The daily wheel on the real main menu: when it is offered (driven by the game clock and the
+// preferences), how it spins and what it pays into the save.
+
+#include "economy/FortuneWheelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Random.h"
+#include "support/MenuGame.h"
+#include "ui/Hierarchy.h"
+
+namespace {
+using economy::FortuneWheelManager;
+using engine::Clock;
+using engine::LocalDateTime;
+using engine::Prefs;
+
+constexpr LocalDateTime NOW{2026, 12, 24, 20, 0, 0};
+constexpr const char* PANEL = "Canvas/WheelPanel";
+constexpr const char* TURN = "Canvas/WheelPanel/TurnButton";
+constexpr const char* EXIT = "Canvas/WheelPanel/ExitButton";
+
+class FortuneWheelTest : public menus_testing::MenuGameTest {
+protected:
+    FortuneWheelTest() { Clock::SetOverride(&NOW); }
+    ~FortuneWheelTest() override {
+        Clock::SetOverride(nullptr);
+        engine::Random::ClearGlobalSeed();
+    }
+
+    // Boots to the main menu with the preferences a previous run left ("" = no key).
+    void BootWith(int firstTime, const std::string& playDate) {
+        if (firstTime) Prefs::SetInt(FortuneWheelManager::WHEEL_FIRST_TIME_KEY, firstTime);
+        if (!playDate.empty() || firstTime)
+            Prefs::SetString(FortuneWheelManager::PLAY_DATE_KEY, playDate);
+        Boot();
+    }
+    // A first start, with the wheel popped in.
+    void BootToTheOpenWheel() {
+        Boot();
+        game.Advance(1.5f);
+        ASSERT_EQ(Scale(PANEL), 1.0f);
+    }
+    float Scale(const std::string& path) {
+        return game.FindObject(path)->rectTransform().localScale.x;
+    }
+    float WheelAngle() {
+        return game.FindObject("Canvas/WheelPanel/Wheel/Circle")->rectTransform().rotation;
+    }
+    FortuneWheelManager& Wheel() { return *game.Find<FortuneWheelManager>(PANEL); }
+    // Seeds the random draws so that the next sector drawn is `index` (angle 30 × (index + 1)).
+    static void DrawNext(int index) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            engine::Random::SetGlobalSeed(seed);
+            if (engine::Random::Range(0, FortuneWheelManager::SECTOR_COUNT) == index) {
+                engine::Random::SetGlobalSeed(seed);
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastOffer) {
+    const struct Case {
+        const char* name;
+        int firstTime;
+        std::string playDate;
+        bool offered;
+    } cases[] = {
+        {"first start ever", 0, "", true},
+        {"an hour later", 1, "2026-12-24T19:00:00", false},
+        {"a second short of a day", 1, "2026-12-23T20:00:01", false},
+        {"exactly 24 hours later", 1, "2026-12-23T20:00:00", true},
+        {"a date in the future", 1, "2026-12-25T08:00:00", false},
+        {"a day and more in the future", 1, "2026-12-26T08:00:00", false},
+        {"a date in another culture's form", 1, "12/23/2026 8:00:00 PM", true},
+        {"an empty date", 1, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteKey(FortuneWheelManager::WHEEL_FIRST_TIME_KEY);
+        Prefs::DeleteKey(FortuneWheelManager::PLAY_DATE_KEY);
+        BootWith(c.firstTime, c.playDate);
+        game.Advance(1.5f);
+        EXPECT_EQ(Scale(PANEL), c.offered ? 1.0f : 0.0f);
+        EXPECT_EQ(Prefs::GetInt(FortuneWheelManager::WHEEL_FIRST_TIME_KEY), 1);
+        EXPECT_EQ(Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY),
+                  c.offered ? "2026-12-24T20:00:00" : c.playDate);
+    }
+}
+
+TEST_F(FortuneWheelTest, ItPopsInOneSecondAfterTheMenuWithItsSoundAndLeavesTheBackKeyAlone) {
+    Boot();
+    const std::size_t backActions = ui::Hierarchy::Instance()->size();
+    game.Advance(0.9f);
+    EXPECT_EQ(Plays("sounds/tap.wav"), 0);
+    game.Advance(0.5f);
+    EXPECT_EQ(Scale(PANEL), 1.0f);
+    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+    EXPECT_EQ(ui::Hierarchy::Instance()->size(), backActions);
+    EXPECT_EQ(Scale(TURN), 1.0f);
+    EXPECT_EQ(Scale(EXIT), 0.0f);
+}
+
+// Each sector shows the prize that is paid when it stops under the pointer.
+TEST_F(FortuneWheelTest, EverySectorIsLabelledWithThePrizePaidThere) {
+    Boot();
+    for (int k = 0; k < FortuneWheelManager::SECTOR_COUNT; ++k) {
+        const float restingAngle = -FortuneWheelManager::SECTOR_ANGLE * static_cast<float>(k);
+        const engine::GameObject* label =
+            game.FindObject("Canvas/WheelPanel/Wheel/Circle/Prize" + std::to_string(k));
+        ASSERT_NE(label, nullptr);
+        // Turned by the resting angle, the label stands upright at the top, under the pointer.
+        EXPECT_FLOAT_EQ(label->rectTransform().rotation + restingAngle, 0.0f);
+        EXPECT_EQ(Text(label->Path()),
+                  std::to_string(FortuneWheelManager::PrizeAtRestingAngle(restingAngle)));
+    }
+}
+
+TEST_F(FortuneWheelTest, ASpinTurnsFiveTimesAndASectorClockwiseAndPaysItsPrizeOnce) {
+    const struct Case {
+        int sector;
+        float finalAngle;
+        int prize;
+    } cases[] = {{11, -2160.0f, 500}, {4, -1950.0f, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prize);
+        Prefs::DeleteKey(FortuneWheelManager::WHEEL_FIRST_TIME_KEY);
+        BootToTheOpenWheel();
+        const int coins = Save().coins;
+        const int stops = Plays("sounds/wheel_stop.wav");
+        DrawNext(c.sector);
+        game.Click(TURN);
+        game.Advance(0.4f);
+        EXPECT_EQ(Scale(TURN), 0.0f);
+        // Half way through the smootherstep curve is half way round.
+        game.Advance(1.6f);
+        EXPECT_NEAR(WheelAngle(), c.finalAngle * 0.5f, 0.05f * -c.finalAngle);
+        EXPECT_EQ(Save().coins, coins);
+
+        game.Advance(2.1f);
+        EXPECT_FLOAT_EQ(WheelAngle(), c.finalAngle);
+        EXPECT_EQ(Wheel().GiveAwardByAngle(), c.prize);
+        EXPECT_EQ(Save().coins, coins + c.prize);
+        EXPECT_EQ(SavedCoins(), coins + c.prize);
+        EXPECT_EQ(Plays("sounds/wheel_stop.wav"), stops + 1);
+        game.Advance(0.6f);
+        EXPECT_EQ(Scale(EXIT), 1.0f);
+        EXPECT_EQ(Scale(TURN), 0.0f);
+        EXPECT_EQ(Text("Canvas/WheelPanel/Coins/Amount"), std::to_string(coins + c.prize));
+        game.Advance(5.0f);
+        EXPECT_EQ(Save().coins, coins + c.prize);
+
+        game.Click(EXIT);
+        game.Advance(0.5f);
+        EXPECT_EQ(Scale(PANEL), 0.0f);
+        EXPECT_EQ(game.scene().currentScreen(), 1);
+    }
+}
+
+TEST_F(FortuneWheelTest, ALaterSpinStartsFromWhereTheLastOneCameToRest) {
+    BootToTheOpenWheel();
+    const int coins = Save().coins;
+    DrawNext(0);
+    game.Click(TURN);
+    game.Advance(4.5f);
+    ASSERT_FLOAT_EQ(WheelAngle(), -1830.0f);
+
+    DrawNext(11);
+    Wheel().TurnWheel();
+    game.Frames(1);
+    EXPECT_NEAR(WheelAngle(), -30.0f, 0.1f);
+    game.Advance(4.1f);
+    EXPECT_FLOAT_EQ(WheelAngle(), -2160.0f);
+    EXPECT_EQ(Save().coins, coins + 100 + 500);
+}
+
+TEST_F(FortuneWheelTest, ASecondTapWhileTheButtonShrinksRestartsTheSpinAndPaysOnce) {
+    BootToTheOpenWheel();
+    const int coins = Save().coins;
+    DrawNext(2);
+    game.Click(TURN);
+    game.Advance(0.1f);
+    ASSERT_GT(Scale(TURN), 0.0f);
+    DrawNext(8);
+    game.Click(TURN);
+    game.Advance(3.9f);
+    EXPECT_EQ(Save().coins, coins);
+    game.Advance(0.5f);
+    EXPECT_FLOAT_EQ(WheelAngle(), -2070.0f);
+    EXPECT_EQ(Save().coins, coins + 300);
+    game.Advance(5.0f);
+    EXPECT_EQ(Save().coins, coins + 300);
+    EXPECT_EQ(Plays("sounds/wheel_stop.wav"), 1);
+}
+
+}  // namespace
