@@ -25,7 +25,7 @@ void IQTestSelectionManager::Start() {
     const core::DataController* data = core::DataController::Instance();
     if (!data) return;
     const auto& results = data->gameData.iQTestSaveDataList;
-    for (std::size_t i = 0; i < results.size(); ++i) {
+    for (std::size_t i = 0; i < results.size() && i < available; ++i) {
         if (i < iQValuesCounters.size() && iQValuesCounters[i])
             iQValuesCounters[i]->UpdateCoinsDisplay(0, results[i].IQ);
         if (results[i].isExplained && i < explainedIcon.size())
