@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
-#include "iqtest/IQTestPageIndicator.h"
 #include "support/IQTestScreenFixture.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "iqtest/IQTestDataController.h"
 #include "iqtest/IQTestItemHolders.h"
 #include "iqtest/IQTestLevelController.h"
+#include "iqtest/IQTestPageIndicator.h"
 #include "iqtest/IQTestSelectionManager.h"
 #include "iqtest/IQTestTimer.h"
 #include "screens/Screens.h"
