@@ -47,7 +47,7 @@ void MakeTestCard(engine::GameObject& list, int index, iqtest::IQTestSelectionMa
     theme::Place(icon.rectTransform(), {0.0f, 0.5f}, {120.0f, 120.0f}, {28.0f, 0.0f});
 
     constexpr float TEXT_LEFT = 176.0f;
-    constexpr float SCORE_WIDTH = 170.0f;
+    constexpr float SCORE_WIDTH = 160.0f;
     constexpr float TEXT_WIDTH = CARD_SIZE.x - TEXT_LEFT - SCORE_WIDTH - 24.0f;
     engine::Text& name =
         MakeKeyLabel(object, "Name", "iq_test_" + std::to_string(index + 1), theme::HEADING_SIZE,
@@ -67,7 +67,7 @@ void MakeTestCard(engine::GameObject& list, int index, iqtest::IQTestSelectionMa
     engine::Image& tick = theme::MakeIcon(mark.gameObject(), "Icon", "sprites/icons/check.svg");
     theme::Place(tick.rectTransform(), {0.0f, 0.5f}, {36.0f, 36.0f}, {10.0f, 0.0f});
     engine::Text& bought =
-        MakeKeyLabel(mark.gameObject(), "Text", "iq_solution_bought", theme::SMALL_SIZE,
+        MakeKeyLabel(mark.gameObject(), "Text", "iq_solution_bought", theme::SMALL_SIZE - 2.0f,
                      theme::TEXT_LIGHT, engine::TextAlignment::Left);
     bought.wrap = false;
     theme::Place(bought.rectTransform(), {0.0f, 0.5f}, {TEXT_WIDTH - 60.0f, 40.0f}, {52.0f, 0.0f});

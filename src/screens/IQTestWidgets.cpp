@@ -15,10 +15,10 @@ namespace {
 using engine::Vec2;
 
 constexpr float CARD_RADIUS = 18.0f;
-constexpr float PICTURE_INSET = 10.0f;
+constexpr float PICTURE_INSET = 3.0f;
 constexpr float MARK_SIZE = 56.0f;
 constexpr Vec2 RESULTS_CARD{640.0f, 920.0f};
-constexpr Vec2 GRAPH_SIZE{560.0f, 240.0f};
+constexpr Vec2 GRAPH_SIZE{560.0f, 257.0f};  // the aspect of the curve picture
 
 // A white card under a picture that keeps its aspect, inset from the card's edge.
 engine::Image& MakePictureCard(engine::GameObject& root) {
@@ -131,8 +131,8 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
     engine::Image& title =
         MakeGrowingBlock(card, "Title", {0, 0, 0, 0}, {RESULTS_CARD.x - 64.0f, 72.0f}, -36.0f);
     results.iQScoreTitle = &title.rectTransform();
-    results.iQScoreTitleText =
-        &theme::MakeLabel(title.gameObject(), "Text", "", theme::TITLE_SIZE, theme::PRIMARY_DARK);
+    results.iQScoreTitleText = &theme::MakeLabel(title.gameObject(), "Text", "",
+                                                 theme::HEADING_SIZE + 4.0f, theme::PRIMARY_DARK);
     results.iQScoreTitleText->bold = true;
     results.iQScoreTitleText->wrap = false;
     results.iQScoreTitleText->rectTransform().Stretch();
@@ -167,11 +167,11 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
 iqtest::IQExplanation& MakeExplanationPanel(engine::GameObject& canvas,
                                             ui::DarkBackgroundFader& backdrop) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "ExplanationPan", {640.0f, 860.0f}, "explanation", backdrop);
+        MakeDialog(canvas, "ExplanationPan", {640.0f, 680.0f}, "explanation", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& explanation = card.AddComponent<iqtest::IQExplanation>();
-    engine::Text& body = theme::MakeLabel(card, "Body", "", theme::SMALL_SIZE + 2.0f,
-                                          theme::TEXT_DARK, engine::TextAlignment::TopLeft);
+    engine::Text& body = theme::MakeLabel(card, "Body", "", theme::BODY_SIZE, theme::TEXT_DARK,
+                                          engine::TextAlignment::TopLeft);
     engine::RectTransform& rect = body.rectTransform();
     rect.Stretch();
     rect.sizeDelta = {-2.0f * 40.0f, -(130.0f + 160.0f)};
