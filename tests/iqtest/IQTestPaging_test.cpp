@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +7,16 @@
 
 #include "support/IQTestScreenFixture.h"
 
-// Every heap allocation of this test program is counted, so a test can tell that a stretch of
-// frames allocated nothing.
+// Every heap allocation of this test program is counted by thread, so a test can tell that a
+// stretch of the game's main thread allocated nothing (the connectivity probe's worker allocates
+// on its own).
 namespace {
-std::atomic<long> heapAllocations{0};
+thread_local long heapAllocations = 0;
 }
+// The sanitizers bring their own allocator: there, nothing is counted.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++heapAllocations;
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }
@@ -24,6 +26,7 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, std::size_t) noexcept {
     std::free(block);
 }
+#endif
 
 namespace {
 
@@ -47,13 +50,13 @@ protected:
         allocations = 0;
         for (int turn = 0; turn < 78; ++turn) {
             const auto start = std::chrono::steady_clock::now();
-            const long before = heapAllocations.load();
+            const long before = heapAllocations;
             if (turn < 39) {
                 pages.OnNextQuestionClick();
             } else {
                 pages.OnPreviousQuestionClick();
             }
-            allocations += heapAllocations.load() - before;
+            allocations += heapAllocations - before;
             game.Frames(1);
             total +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
