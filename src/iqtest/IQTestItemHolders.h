@@ -4,6 +4,8 @@
 // is shown, marks the right answer and a wrong choice. Made and recycled by the screen's two
 // pools; filled by Setup for every question shown.
 
+#include <string>
+
 #include "core/IQTestContent.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
