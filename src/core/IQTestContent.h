@@ -21,7 +21,9 @@ struct IQTestQuestionItemData {
 };
 
 struct IQTestAnswerButtonData {
-    bool isSelected = false;  // run-time only: never read from or written to the file
+    // The player's current choice, the one field that changes at run time: never read from or
+    // written to the file, and settable on records that are otherwise shared read-only content.
+    mutable bool isSelected = false;
     bool isCorrect = false;
     std::string answerSprite;
 };

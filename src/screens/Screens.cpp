@@ -1,6 +1,8 @@
 #include "screens/Screens.h"
 
 #include "engine/scene/Scene.h"
+#include "screens/IQTestScreen.h"
+#include "screens/IQTestSelectionScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SelectionScreen.h"
@@ -13,6 +15,8 @@ void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(MAIN_MENU, BuildMainMenuScreen);
     scene.RegisterScreen(SELECTION, BuildSelectionScreen);
     scene.RegisterScreen(LEVEL, BuildLevelScreen);
+    scene.RegisterScreen(IQ_TEST_SELECTION, BuildIQTestSelectionScreen);
+    scene.RegisterScreen(IQ_TEST, BuildIQTestScreen);
 }
 
 }  // namespace screens

@@ -7,18 +7,35 @@
 
 #include <sys/wait.h>
 
+#include "core/Serializer.h"
+#include "engine/platform/Paths.h"
+#include "support/FixtureData.h"
+#include "support/IQTestFixture.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// The real executable plays a script of tests/e2e against a fresh save; the script's own checks
-// decide. Returns the exit status, with the run's messages in `errors`.
-int RunScript(const std::string& script, std::string& errors) {
+// What a run starts from besides the script: the game's data unless another folder is given, and
+// a fresh save unless a saved state (JSON) is given.
+struct RunSetup {
+    std::string dataDir;
+    std::string savedState;
+};
+
+// The real executable plays a script of tests/e2e; the script's own checks decide. Returns the
+// exit status, with the run's messages in `errors`.
+int RunScript(const std::string& script, std::string& errors, const RunSetup& setup = {}) {
     testing_support::TempDir dir;
+    if (!setup.savedState.empty()) {
+        // Enciphered with the key of the game's settings, which are found through the paths.
+        engine::Paths::Configure(TAVRIN_DATA_DIR, dir.path());
+        fixtures::WriteEncryptedSave(dir.File(core::Serializer::SAVE_FILE), setup.savedState);
+    }
+    const std::string data = setup.dataDir.empty() ? "" : " --data-dir " + setup.dataDir;
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + TAVRIN_EXECUTABLE +
                                 " --headless --fixed-dt 0.0333 --lang en --seed 7 --save-dir " +
-                                dir.path() + " --script " + TAVRIN_SOURCE_DIR + "/tests/e2e/" +
-                                script + " 2>" + dir.File("stderr.txt");
+                                dir.path() + data + " --script " + TAVRIN_SOURCE_DIR +
+                                "/tests/e2e/" + script + " 2>" + dir.File("stderr.txt");
     const int status = std::system(command.c_str());
     std::ifstream log(dir.File("stderr.txt"));
     std::stringstream text;
@@ -45,6 +62,16 @@ TEST(MenusWalk, AnAdditionTestPlayedToItsEndPanelLeavesItsBestScoreOnTheTestsLis
 TEST(MenusWalk, TheDrawingPadOpensOverALevelAndTheBackKeyLeavesIt) {
     std::string errors;
     EXPECT_EQ(RunScript("pad_walk.txt", errors), 0) << errors;
+}
+
+TEST(MenusWalk, AnIQTestSubmittedEarlyShowsItsResultsThenTheExplanationOfQuestionOne) {
+    const fixtures::IQTestDataDir data;
+    std::string errors;
+    EXPECT_EQ(RunScript("iq_walk.txt", errors,
+                        {data.path(), R"({"coins":2500,"langEn":true,"lastSolvedRiddleIndex":-1,)"
+                                      R"("iQTestSaveDataList":[{"IQ":60,"isExplained":false}]})"}),
+              0)
+        << errors;
 }
 
 }  // namespace

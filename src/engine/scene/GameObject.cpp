@@ -1,11 +1,18 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
+// The components an activity change affects, one list per nesting level (a handler may change
+// activity again), kept between changes so that reusing pooled objects allocates nothing. A
+// deque: a deeper level never moves the lists of the levels below it.
+std::deque<std::vector<Component*>> activityLists;
+std::size_t activityDepth = 0;
+
 void CollectActiveComponents(GameObject& object, std::vector<Component*>& out) {
     if (!object.activeInHierarchy()) return;
     for (std::size_t i = 0; i < object.componentCount(); ++i) out.push_back(&object.component(i));
@@ -42,9 +49,15 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 template <class Change>
 void GameObject::ChangeActivity(Change change) {
     const bool before = hierarchyActive;
+    if (activityLists.size() <= activityDepth) activityLists.emplace_back();
+    std::vector<Component*>& affected = activityLists[activityDepth];
+    affected.clear();
+    ++activityDepth;
+    struct LevelEnd {
+        ~LevelEnd() { --activityDepth; }
+    } levelEnd;
     // Components that leave the active hierarchy are listed before the change, those that
     // join it after: each side then gets exactly one notification.
-    std::vector<Component*> affected;
     if (before) CollectActiveComponents(*this, affected);
     change();
     RefreshHierarchyActive(!parentObject || parentObject->hierarchyActive);

@@ -1,0 +1,27 @@
+#include "iqtest/IQGraph.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/RectTransform.h"
+
+namespace iqtest {
+
+void IQGraph::Start() {
+    graphWidth = rectTransform().Size().x;
+}
+
+float IQGraph::CursorTarget(int IQ, float width) {
+    const int fromLeft = IQ < 51 ? 0 : IQ - 40;
+    return static_cast<float>(fromLeft) * width / 120.0f;
+}
+
+void IQGraph::RunGraphCursor(int IQ) {
+    if (!graphCursor) return;
+    // Asked before the graph's first frame on screen: its width is already laid out.
+    if (graphWidth == 0.0f) graphWidth = rectTransform().Size().x;
+    (void)engine::Tween::Move(*graphCursor,
+                              {CursorTarget(IQ, graphWidth), graphCursor->anchoredPosition.y},
+                              CURSOR_DURATION)
+        .SetEase(engine::Ease::OutCubic);
+}
+
+}  // namespace iqtest

@@ -1,0 +1,176 @@
+#include "iqtest/IQTestEndLevelMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/AudioManager.h"
+#include "core/DataController.h"
+#include "core/Localized.h"
+#include "core/ScreenIndex.h"
+#include "core/Serializer.h"
+#include "economy/AdsManager.h"
+#include "economy/Rater.h"
+#include "economy/ShopPanManager.h"
+#include "engine/anim/Tween.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "iqtest/IQGraph.h"
+#include "iqtest/IQTestLevelController.h"
+#include "iqtest/IQTestSelectionManager.h"
+#include "ui/Fade.h"
+#include "ui/SlidingPan.h"
+
+namespace iqtest {
+namespace {
+void Grow(engine::RectTransform* rect) {
+    if (rect)
+        (void)engine::Tween::Scale(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION)
+            .SetEase(engine::Ease::OutCirc);
+}
+
+// The length in bytes of the UTF-8 character that starts with `lead`.
+std::size_t CharacterLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+}  // namespace
+
+void IQTestEndLevelMenu::Awake() {
+    if (!ClaimInstance(*this)) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    gameObject().SetActive(false);
+}
+
+int IQTestEndLevelMenu::ComputeIQ(int correctAnswersCount) {
+    return static_cast<int>(static_cast<float>(correctAnswersCount) / 25.0f * 100.0f);
+}
+
+const char* IQTestEndLevelMenu::RatingKey(int IQ) {
+    if (IQ >= 141) return "range_1";
+    if (IQ >= 121) return "range_2";
+    if (IQ >= 111) return "range_3";
+    if (IQ >= 91) return "range_4";
+    if (IQ >= 81) return "range_5";
+    if (IQ >= 71) return "range_6";
+    return "range_7";
+}
+
+core::IQTestSaveData* IQTestEndLevelMenu::SavedResult() {
+    core::DataController* data = core::DataController::Instance();
+    const int index = IQTestSelectionManager::clickedIQtestIndex;
+    if (!data || index < 0 ||
+        static_cast<std::size_t>(index) >= data->gameData.iQTestSaveDataList.size()) {
+        engine::Log::Error("The save holds no result for IQ test ", index);
+        return nullptr;
+    }
+    return &data->gameData.iQTestSaveDataList[static_cast<std::size_t>(index)];
+}
+
+void IQTestEndLevelMenu::SaveProgressNow() {
+    const core::DataController* data = core::DataController::Instance();
+    if (data && data->isReady) (void)core::Serializer::Save(data->gameData);
+}
+
+void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
+    core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
+    const int IQ = ComputeIQ(correctAnswersCount);
+    core::IQTestSaveData* saved = SavedResult();
+    const bool best = saved && saved->IQ < IQ;
+    if (best) {
+        saved->IQ = IQ;
+        SaveProgressNow();
+    }
+    if (iQScoreTitleText)
+        iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
+    if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
+        ads->adNetworkManager->ShowInterstaitial();
+    const bool bought = saved && saved->isExplained;
+    if (solutionText) solutionText->text = bought ? BOUGHT_CAPTION : PRICED_CAPTION;
+    if (coinIcon) coinIcon->SetActive(!bought);
+    // Routines need an active owner: the panel comes out of hiding before its sequences start.
+    gameObject().SetActive(true);
+    StartRoutine(ShowInforation(IQ));
+    StartRoutine(DisplayResults(IQ));
+}
+
+engine::Routine IQTestEndLevelMenu::DisplayResults(int IQ) {
+    if (slidingPan) slidingPan->OpenPan([this] { QuitIQTest(); }, false);
+    co_await engine::Wait{0.3f};
+    Grow(iQScoreTitle);
+    co_await engine::Wait{0.1f};
+    Grow(iQscorePan);
+    co_await engine::Wait{0.1f};
+    StartRoutine(UpdateIQScoreDisplay(IQ));
+    if (iQGraph) iQGraph->RunGraphCursor(IQ);
+    Grow(exitBtn);
+    Grow(restartBtn);
+    if (rater) rater->OpenRater();
+}
+
+engine::Routine IQTestEndLevelMenu::UpdateIQScoreDisplay(int IQ) {
+    if (!iQScore) co_return;
+    float elapsed = 0.0f;
+    while (elapsed < SCORE_COUNT_DURATION) {
+        const float t = std::clamp(elapsed / SCORE_COUNT_DURATION, 0.0f, 1.0f);
+        iQScore->SetNumber(static_cast<int>(std::floor(static_cast<float>(IQ) * t)));
+        elapsed += engine::Time::deltaTime;
+        co_await engine::EndOfFrame();
+    }
+    iQScore->SetNumber(IQ);
+}
+
+engine::Routine IQTestEndLevelMenu::ShowInforation(int IQ) {
+    if (!informationText) co_return;
+    typedRating = core::Localized(RatingKey(IQ));
+    // One character at a time, never half of an accented letter.
+    for (std::size_t at = 0; at < typedRating.size();) {
+        if (at > 0) co_await engine::Wait{LETTER_DELAY};
+        const std::size_t length = std::min(
+            CharacterLength(static_cast<unsigned char>(typedRating[at])), typedRating.size() - at);
+        informationText->text.append(typedRating, at, length);
+        at += length;
+    }
+}
+
+void IQTestEndLevelMenu::OnIQSolutionBtnClick() {
+    core::IQTestSaveData* saved = SavedResult();
+    core::DataController* data = core::DataController::Instance();
+    if (!saved || !data) return;
+    if (!saved->isExplained) {
+        if (data->gameData.coins < SOLUTION_PRICE) {
+            if (shopPanManager) shopPanManager->OpenShop();
+            return;
+        }
+        saved->isExplained = true;
+        data->gameData.coins -= SOLUTION_PRICE;
+        SaveProgressNow();
+    }
+    ShowSolution();
+}
+
+void IQTestEndLevelMenu::ShowSolution() {
+    if (submitBtn) submitBtn->SetActive(false);
+    if (explanationBtn) explanationBtn->SetActive(true);
+    IQTestLevelController* level = IQTestLevelController::Instance();
+    if (level) level->isInExplanationMode = true;
+    if (slidingPan) slidingPan->ClosePan();
+    if (level) level->LoadFirstQuestion();
+}
+
+void IQTestEndLevelMenu::QuitIQTest() {
+    ui::Fade::FadeThenLoad(fade, scene(), core::MAIN_MENU);
+}
+
+void IQTestEndLevelMenu::Restart() {
+    ui::Fade::FadeThenLoad(fade, scene(), core::IQ_TEST);
+}
+
+}  // namespace iqtest
