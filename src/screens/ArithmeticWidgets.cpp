@@ -48,15 +48,6 @@ ui::ValueUpdater& MakeScorePill(engine::GameObject& canvas) {
     return score;
 }
 
-engine::Button& PanelButton(engine::GameObject& card, const std::string& name,
-                            const std::string& key, engine::Color color, engine::Color labelColor,
-                            float y) {
-    engine::Button& button = MakeKeyButton(card, name, key, color, labelColor);
-    theme::Place(button.gameObject().rectTransform(), {0.5f, 1.0f},
-                 {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, y});
-    return button;
-}
-
 }  // namespace
 
 void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
@@ -82,16 +73,17 @@ void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader&
     engine::Text& offer = MakeKeyLabel(card, "ContinueText", "ar_continue_text", theme::SMALL_SIZE,
                                        theme::TEXT_MUTED);
     theme::PlaceRow(offer.gameObject().rectTransform(), 1.0f, 76.0f, -350.0f, 56.0f);
-    engine::Button& resume =
-        PanelButton(card, "ContinueBtn", "ar_continue", theme::SUCCESS, theme::TEXT_LIGHT, -440.0f);
+    engine::Button& resume = StackedButton(card, "ContinueBtn", "ar_continue", theme::SUCCESS,
+                                           theme::TEXT_LIGHT, -440.0f, BUTTON_WIDTH);
     theme::Place(
         theme::MakeIcon(resume.gameObject(), "Icon", VIDEO_ICON).gameObject().rectTransform(),
         {0.0f, 0.5f}, {56.0f, 56.0f}, {24.0f, 0.0f});
     resume.AddListener([&end] { end.OnRewardedContinueBtnClick(); });
-    PanelButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
-                -556.0f)
+    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
+                  -556.0f, BUTTON_WIDTH)
         .AddListener([&end] { end.OnRestartBtnClick(); });
-    PanelButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -672.0f)
+    StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -672.0f,
+                  BUTTON_WIDTH)
         .AddListener([&end] { end.OnExitBtnClick(); });
 }
 

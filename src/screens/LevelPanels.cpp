@@ -22,15 +22,6 @@ using engine::Vec2;
 constexpr float BUTTON_WIDTH = 420.0f;
 constexpr float BAR_WIDTH = 300.0f;
 
-engine::Button& StackedButton(engine::GameObject& card, const std::string& name,
-                              const std::string& key, engine::Color color, engine::Color labelColor,
-                              float y) {
-    engine::Button& button = MakeKeyButton(card, name, key, color, labelColor);
-    theme::Place(button.gameObject().rectTransform(), {0.5f, 1.0f},
-                 {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, y});
-    return button;
-}
-
 // One score line of the results: its name, its bar and its value.
 struct ScoreRow {
     engine::Text* value;
@@ -85,6 +76,15 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
 }
 
 }  // namespace
+
+engine::Button& StackedButton(engine::GameObject& card, const std::string& name,
+                              const std::string& key, engine::Color color, engine::Color labelColor,
+                              float y, float width) {
+    engine::Button& button = MakeKeyButton(card, name, key, color, labelColor);
+    theme::Place(button.gameObject().rectTransform(), {0.5f, 1.0f}, {width, theme::TOUCH_TARGET},
+                 {0.0f, y});
+    return button;
+}
 
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     engine::GameObject& panel = MakePopPanel(canvas, "PausePan", {560.0f, 760.0f}, &backdrop);

@@ -46,6 +46,11 @@ void MakeCorrectionIcon(engine::GameObject& canvas);
 
 // Panels.
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);
+// A full-width button of a panel's column of buttons, its top `y` below the card's top.
+engine::Button& StackedButton(engine::GameObject& card, const std::string& name,
+                              const std::string& key, engine::Color color, engine::Color labelColor,
+                              float y, float width = 420.0f);
+
 quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                       economy::CoinsDisplay& coinsDisplay);
 economy::Rater& MakeRater(engine::GameObject& canvas);
