@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/platform/Json.h"
+#include "support/FixtureData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,6 +79,7 @@ TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
     ASSERT_EQ(RunGenerator(out.path(), "--seed 12345"), 0);
     EXPECT_NE(ReadText(fs::path(out.path()) / "catalogue.json"), ReadText(DATA / "catalogue.json"));
     fs::copy_file(DATA / "settings.json", fs::path(out.path()) / "settings.json");
+    fixtures::CopyPackagedIQTests(out.path());
     const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
                                 "\" --font \"" + TAVRIN_FONT + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0);

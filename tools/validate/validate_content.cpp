@@ -10,6 +10,7 @@
 
 #include "TextFit.h"
 #include "core/ContentValidator.h"
+#include "core/IQTestValidator.h"
 
 int main(int argc, char** argv) {
     std::string dataDir = "data", font;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     core::ValidateCatalogue(dataDir, problems);
     core::ValidateExplanations(dataDir, problems);
     core::ValidateSettings(dataDir, problems);
+    core::ValidateIQTests(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {

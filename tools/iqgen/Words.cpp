@@ -1,0 +1,223 @@
+#include "Words.h"
+
+namespace iqgen {
+namespace {
+
+struct Name {
+    const char* en;
+    const char* fr;      // with its article
+    const char* frSame;  // "le même", "la même", "les mêmes"
+};
+
+Name AttrName(Attr attr) {
+    switch (attr) {
+        case Attr::Shape:
+            return {"the shape", "la forme", "la même"};
+        case Attr::Count:
+            return {"the number of shapes", "le nombre de formes", "le même"};
+        case Attr::Size:
+            return {"the size", "la taille", "la même"};
+        case Attr::Shade:
+            return {"the shading", "le remplissage", "le même"};
+        case Attr::Turn:
+            return {"the arrow's direction", "la direction de la flèche", "la même"};
+        case Attr::Place:
+            return {"the corner", "le coin", "le même"};
+        case Attr::Lines:
+            return {"the lines", "les traits", "les mêmes"};
+    }
+    return {"", "", ""};
+}
+
+std::string Capital(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 32);
+    return text;
+}
+
+Texts Turning(int step, const char* subjectEn, const char* subjectFr) {
+    const int eighths = step > 4 ? 8 - step : step;
+    const std::string degrees = std::to_string(45 * eighths) + "°";
+    const bool clockwise = step <= 4;
+    return {std::string(subjectEn) + " turns " + degrees +
+                (clockwise ? " clockwise" : " anticlockwise"),
+            std::string(subjectFr) + " tourne de " + degrees +
+                (clockwise ? " dans le sens horaire" : " dans le sens antihoraire")};
+}
+
+// How the attribute changes by `step` from one picture to the next, without a subject for
+// counts, sizes and shades.
+Texts StepChange(Attr attr, int step) {
+    switch (attr) {
+        case Attr::Count:
+            return step > 0 ? Texts{"the number of shapes grows by one",
+                                    "le nombre de formes augmente de un"}
+                            : Texts{"the number of shapes falls by one",
+                                    "le nombre de formes diminue de un"};
+        case Attr::Size:
+            return step > 0
+                       ? Texts{"the shape gets one size larger", "la forme grandit d'une taille"}
+                       : Texts{"the shape gets one size smaller",
+                               "la forme rapetisse d'une taille"};
+        case Attr::Shade:
+            return step > 0 ? Texts{"the shading darkens one step (white, grey, black)",
+                                    "le remplissage fonce d'un cran (blanc, gris, noir)"}
+                            : Texts{"the shading lightens one step (black, grey, white)",
+                                    "le remplissage s'éclaircit d'un cran (noir, gris, blanc)"};
+        case Attr::Turn:
+            return Turning(step, "the arrow", "la flèche");
+        case Attr::Place:
+            return step == 1 ? Texts{"the shape moves one corner clockwise",
+                                     "la forme avance d'un coin dans le sens horaire"}
+                             : Texts{"the shape moves one corner anticlockwise",
+                                     "la forme avance d'un coin dans le sens antihoraire"};
+        default:
+            return {"", ""};
+    }
+}
+
+// "le cercle", "la croix", "l'étoile"
+std::string FrDefinite(Shape shape) {
+    const ShapeInfo& info = Info(shape);
+    const std::string word = info.fr;
+    const bool elided =
+        word.rfind("é", 0) == 0 || std::string("aeiouh").find(word[0]) != std::string::npos;
+    return (elided ? "l'" : info.frFeminine ? "la " : "le ") + word;
+}
+
+std::vector<std::string> Words(Attr attr, const std::vector<int>& values, bool english) {
+    std::vector<std::string> words;
+    for (int v : values) {
+        const Texts w = ValueWord(attr, v);
+        words.push_back(english ? w.en : w.fr);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string JoinEn(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+std::string JoinFr(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
+    return text;
+}
+
+Texts ValueWord(Attr attr, int v) {
+    static const char* const SHADES_EN[] = {"white", "grey", "black"};
+    static const char* const SHADES_FR[] = {"blanc", "gris", "noir"};
+    static const char* const SIZES_EN[] = {"small", "medium", "large"};
+    static const char* const SIZES_FR[] = {"petite", "moyenne", "grande"};
+    static const char* const DIRECTIONS_EN[] = {"up",   "up-right",  "right", "down-right",
+                                                "down", "down-left", "left",  "up-left"};
+    static const char* const DIRECTIONS_FR[] = {"haut", "haut-droite", "droite", "bas-droite",
+                                                "bas",  "bas-gauche",  "gauche", "haut-gauche"};
+    static const char* const CORNERS_EN[] = {"top left", "top right", "bottom right",
+                                             "bottom left"};
+    static const char* const CORNERS_FR[] = {"en haut à gauche", "en haut à droite",
+                                             "en bas à droite", "en bas à gauche"};
+    switch (attr) {
+        case Attr::Shape: {
+            const ShapeInfo& info = Info(TileShapes()[static_cast<std::size_t>(v)]);
+            return {info.en, info.fr};
+        }
+        case Attr::Count:
+            return {std::to_string(v), std::to_string(v)};
+        case Attr::Size:
+            return {SIZES_EN[v], SIZES_FR[v]};
+        case Attr::Shade:
+            return {SHADES_EN[v], SHADES_FR[v]};
+        case Attr::Turn:
+            return {DIRECTIONS_EN[v], DIRECTIONS_FR[v]};
+        case Attr::Place:
+            return {CORNERS_EN[v], CORNERS_FR[v]};
+        case Attr::Lines:
+            break;
+    }
+    return {"", ""};
+}
+
+Texts MatrixRule(const AttrRule& r) {
+    const Name name = AttrName(r.attr);
+    switch (r.rule) {
+        case Rule::Constant:
+            return {"In each row, " + std::string(name.en) + " stays the same.",
+                    "Dans chaque ligne, " + std::string(name.fr) + " reste " + name.frSame + "."};
+        case Rule::Progression: {
+            const Texts change = StepChange(r.attr, r.step);
+            return {"In each row, from left to right, " + change.en + ".",
+                    "Dans chaque ligne, de gauche à droite, " + change.fr + "."};
+        }
+        case Rule::Distribution:
+        case Rule::Cycle:
+            return {"Each row holds the same three values of " + std::string(name.en) + " (" +
+                        JoinEn(Words(r.attr, r.values, true)) + "), each once, in some order.",
+                    "Chaque ligne contient les trois mêmes valeurs pour " + std::string(name.fr) +
+                        " (" + JoinFr(Words(r.attr, r.values, false)) +
+                        "), chacune une fois, dans un ordre ou un autre."};
+        case Rule::Overlay:
+            return {"In each row, the third picture puts the lines of the first two together.",
+                    "Dans chaque ligne, la troisième image réunit les traits des deux premières."};
+        case Rule::Subtraction:
+            return {
+                "In each row, the third picture is the first with the lines of the second taken "
+                "away.",
+                "Dans chaque ligne, la troisième image est la première privée des traits de la "
+                "deuxième."};
+        case Rule::Exclusive:
+            return {
+                "In each row, the third picture keeps the lines found in only one of the first "
+                "two; "
+                "the lines they share vanish.",
+                "Dans chaque ligne, la troisième image garde les traits présents dans une seule "
+                "des "
+                "deux premières" +
+                    NBSP + "; les traits communs disparaissent."};
+    }
+    return {"", ""};
+}
+
+Texts SeriesRule(const AttrRule& r) {
+    const Name name = AttrName(r.attr);
+    if (r.rule == Rule::Cycle) {
+        const std::vector<int> shown(r.values.begin(), r.values.begin() + r.step);
+        return {Capital(name.en) + " comes back in the same order: " +
+                    JoinEn(Words(r.attr, shown, true)) + ", then again.",
+                Capital(name.fr) + " revient dans le même ordre" + NBSP + ": " +
+                    JoinFr(Words(r.attr, shown, false)) + ", puis de nouveau."};
+    }
+    if (r.rule == Rule::Constant)
+        return {Capital(name.en) + " never changes.", Capital(name.fr) + " ne change jamais."};
+    const Texts change = StepChange(r.attr, r.step);
+    return {"From one picture to the next, " + change.en + ".",
+            "D'une image à la suivante, " + change.fr + "."};
+}
+
+Texts Change(Attr attr, int from, int to) {
+    if (attr == Attr::Turn) return Turning(((to - from) % 8 + 8) % 8, "the arrow", "la flèche");
+    if (attr == Attr::Shape) {
+        const Shape a = TileShapes()[static_cast<std::size_t>(from)],
+                    b = TileShapes()[static_cast<std::size_t>(to)];
+        return {std::string("the ") + Info(a).en + " becomes " + EnWithArticle(b),
+                FrDefinite(a) + " devient " + FrWithArticle(b)};
+    }
+    const Texts a = ValueWord(attr, from), b = ValueWord(attr, to);
+    return {"the shading goes from " + a.en + " to " + b.en,
+            "le remplissage passe du " + a.fr + " au " + b.fr};
+}
+
+Texts Conclusion(const Tile& answer, bool withLines, const char* whereEn, const char* whereFr) {
+    return {std::string("So ") + whereEn + " shows " + DescribeEn(answer) +
+                (withLines ? ", with the lines this gives." : "."),
+            std::string(whereFr) + " montre donc " + DescribeFr(answer) +
+                (withLines ? ", avec les traits qui en résultent." : ".")};
+}
+
+}  // namespace iqgen
