@@ -53,6 +53,14 @@ std::vector<core::IQTestLevelData> PackagedTests() {
     return tests ? *tests : std::vector<core::IQTestLevelData>{};
 }
 
+// What every answer shows, per test and question, as the generator reports it.
+engine::JsonValue ChoicesAudit() {
+    testing_support::TempDir out;
+    const std::string audit = out.File("choices.json");
+    EXPECT_EQ(RunGenerator(out.path(), "--choices \"" + audit + "\""), 0);
+    return engine::JsonValue::parse(ReadText(audit));
+}
+
 }  // namespace
 
 TEST(IQTests, GeneratorReproducesThePackagedTestsByteForByte) {
@@ -124,14 +132,32 @@ TEST(IQTests, PicturesUseOnlyWhatTheRasteriserDraws) {
     EXPECT_TRUE(fs::is_regular_file(DATA / "sprites/iq/iq_curve.svg"));
 }
 
+// The number of rules behind a question of each kind never falls along a test, and the second
+// test asks for more of them than the first.
+TEST(IQTests, DifficultyClimbsWithinEachTestAndFromTheFirstTestToTheSecond) {
+    const engine::JsonValue choices = ChoicesAudit();
+    const std::vector<core::IQTestLevelData> tests = PackagedTests();
+    ASSERT_EQ(choices.size(), 2u);
+    double means[2] = {0, 0};
+    for (std::size_t t = 0; t < 2; ++t) {
+        std::map<std::size_t, int> lastByPictures;
+        for (std::size_t q = 0; q < choices[t].size(); ++q) {
+            const int rules = choices[t][q]["rules"].get<int>();
+            const std::size_t pictures =
+                tests[t].iQTestCompleteQuestionData[q].questionItems.size();
+            EXPECT_GE(rules, lastByPictures[pictures]) << "test " << t << ", question " << q;
+            lastByPictures[pictures] = rules;
+            means[t] += rules / 40.0;
+        }
+    }
+    EXPECT_GT(means[1], means[0] + 0.5);
+}
+
 // A solver that sees only the answers votes, feature by feature, for the most frequent values and
 // picks the answer that matches most of them (ties shared evenly). Over a test it must do no
 // better than picking at random.
 TEST(IQTests, AnswersAloneGiveNothingAway) {
-    testing_support::TempDir out;
-    const std::string audit = out.File("choices.json");
-    ASSERT_EQ(RunGenerator(out.path(), "--choices \"" + audit + "\""), 0);
-    const engine::JsonValue choices = engine::JsonValue::parse(ReadText(audit));
+    const engine::JsonValue choices = ChoicesAudit();
     const std::vector<core::IQTestLevelData> tests = PackagedTests();
     ASSERT_EQ(choices.size(), tests.size());
     for (std::size_t t = 0; t < tests.size(); ++t) {

@@ -25,8 +25,11 @@ Svg SquarePicture(const std::array<Tile, 4>& quarters) {
     Svg svg = Svg::Card();
     const Stroke divider{ink::SOFT, 2.5};
     svg.Line({64, 10}, {64, 118}, divider).Line({10, 64}, {118, 64}, divider);
-    const Pt origins[3] = {{0, 0}, {64, 0}, {0, 64}};
-    for (std::size_t i = 0; i < 3; ++i) DrawTile(svg, quarters[i], origins[i], 64);
+    // Each quarter's shape is drawn on a square a little larger than the quarter, so that it
+    // stays as large as the answers' small shapes; a large shape still keeps inside its quarter.
+    const double side = 74, shift = (side - 64) / 2;
+    const Pt origins[3] = {{-shift, -shift}, {64 - shift, -shift}, {-shift, 64 - shift}};
+    for (std::size_t i = 0; i < 3; ++i) DrawTile(svg, quarters[i], origins[i], side);
     DrawQuestionMark(svg, {96, 96}, 40);
     return svg;
 }
@@ -104,6 +107,7 @@ std::optional<Item> MakeCompletion(const std::vector<Attr>& rowChanges,
                              JoinEn(columnsEn) + ". " + end.en,
                          "De gauche à droite, " + JoinFr(rowsFr) + NBSP + "; de haut en bas, " +
                              JoinFr(columnsFr) + ". " + end.fr};
+    item->rules = static_cast<int>(rowChanges.size() + columnChanges.size());
     return item;
 }
 

@@ -23,6 +23,9 @@ struct Item {
     std::vector<std::vector<int>> features;
     int correct = 0;
     Texts explanation;
+    // How many rules the player must find (a kept value does not count): the measure of
+    // difficulty the test plan climbs.
+    int rules = 0;
 };
 
 // The changes a distractor may make to one attribute of the right answer.

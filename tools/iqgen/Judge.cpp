@@ -79,7 +79,9 @@ bool Shows(Attr attr, const Tile& t) {
     }
 }
 
+// Shapes in a group or in a corner are drawn small: that is the size they show.
 int Shown(Attr attr, const Tile& t) {
+    if (attr == Attr::Size && !Shows(attr, t)) return 0;
     return Shows(attr, t) ? t[attr] : -100;
 }
 

@@ -130,8 +130,11 @@ Tile BaseTile(const std::vector<AttrRule>& rules, Rng& rng) {
     Tile t;
     t[Attr::Shape] = Rules(rules, Attr::Turn) ? ARROW : rng.Int(0, 6);
     t[Attr::Shade] = rng.Int(0, 2);
-    t[Attr::Size] = Rules(rules, Attr::Lines) ? 0 : 1;
-    if (Rules(rules, Attr::Place)) t[Attr::Size] = 0;
+    // Lines leave room for a small shape only; groups and corners draw their shapes small, so a
+    // lone shape among them is small too.
+    const bool small =
+        Rules(rules, Attr::Lines) || Rules(rules, Attr::Place) || Rules(rules, Attr::Count);
+    t[Attr::Size] = small ? 0 : 1;
     return t;
 }
 
@@ -175,16 +178,9 @@ std::optional<Item> MakeMatrix(const std::vector<AttrRule>& plan, int answers, R
             item->pictures.push_back(r == 2 && c == 2 ? QuestionCard() : Picture(grid[r][c]));
     item->question = {"Which picture completes the grid?",
                       "Quelle image complète la grille" + NBSP + "?"};
-    bool lines = false;
-    for (const AttrRule& rule : rules) {
-        const Texts sentence = MatrixRule(rule);
-        item->explanation.en += sentence.en + " ";
-        item->explanation.fr += sentence.fr + " ";
-        lines = lines || rule.attr == Attr::Lines;
-    }
-    const Texts end = Conclusion(answer, lines, "the missing picture", "L'image manquante");
-    item->explanation.en += end.en;
-    item->explanation.fr += end.fr;
+    item->explanation = ExplainMatrix(rules, answer);
+    item->rules = static_cast<int>(std::count_if(
+        rules.begin(), rules.end(), [](const AttrRule& r) { return r.rule != Rule::Constant; }));
     return item;
 }
 

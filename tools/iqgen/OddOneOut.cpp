@@ -10,11 +10,10 @@ namespace iqgen {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-const Rgb FILLS[3] = {Rgb::Hex(0xFFFFFF), Rgb::Hex(0x90A4AE), Rgb::Hex(0x37474F)};
 
 // Outer shapes that leave room for a shape inside, and shapes that only ever sit inside.
-const std::vector<Shape> OUTER = {Shape::Circle,  Shape::Square,   Shape::Triangle,
-                                  Shape::Diamond, Shape::Pentagon, Shape::Hexagon};
+const std::vector<Shape> OUTER = {Shape::Circle, Shape::Square, Shape::Diamond, Shape::Pentagon,
+                                  Shape::Hexagon};
 const std::vector<Shape> INNER_ONLY = {Shape::Star, Shape::Cross, Shape::Heart};
 
 void DrawShape(Svg& svg, Shape shape, Pt centre, double radius, const Rgb& fill, Stroke edge,
@@ -25,10 +24,11 @@ void DrawShape(Svg& svg, Shape shape, Pt centre, double radius, const Rgb& fill,
         svg.Path(ShapePath(shape, centre, radius, degrees), fill, edge);
 }
 
-// Shades handed out evenly over the answers, so no shade marks one of them.
+// Shades handed out evenly over the answers, so no shade marks one of them: grey and black for
+// four answers, all three for six.
 std::vector<int> EvenShades(int answers, Rng& rng) {
     std::vector<int> shades;
-    for (int i = 0; i < answers; ++i) shades.push_back(i % (answers == 6 ? 3 : 2));
+    for (int i = 0; i < answers; ++i) shades.push_back(answers == 6 ? i % 3 : 1 + i % 2);
     rng.Shuffle(shades);
     return shades;
 }
@@ -46,8 +46,8 @@ Item Nested(int answers, Rng& rng) {
         const std::size_t n = static_cast<std::size_t>(i);
         const Shape inner = i == odd ? stranger : outer[n];
         Svg svg = Svg::Card();
-        DrawShape(svg, outer[n], {64, 66}, 52, FILLS[0], {ink::DARK, 3.5});
-        DrawShape(svg, inner, {64, 66}, 22, FILLS[shades[n] + 1], {ink::DARK, 3});
+        DrawShape(svg, outer[n], {64, 64}, 54, ShadeFill(0), {ink::DARK, 3.5});
+        DrawShape(svg, inner, {64, 64}, 25, ShadeFill(shades[n]), {ink::DARK, 3});
         item.answers.push_back(svg);
         item.features.push_back({static_cast<int>(outer[n]), static_cast<int>(inner), shades[n]});
     }
@@ -77,7 +77,7 @@ Svg Flag(int eighths, bool mirrored, int shade) {
     Svg svg = Svg::Card();
     svg.Line(Turned({64 - 22 * side, 18}, 45.0 * eighths),
              Turned({64 - 22 * side, 108}, 45.0 * eighths), {ink::DARK, 6});
-    svg.Polygon(cloth, FILLS[shade + 1], {ink::DARK, 3});
+    svg.Polygon(cloth, ShadeFill(shade), {ink::DARK, 3});
     return svg;
 }
 
@@ -107,8 +107,8 @@ Item Mirror(int answers, Rng& rng) {
 Svg ArrowPair(int left, int right, int shade) {
     Svg svg = Svg::Card();
     const Stroke edge{ink::DARK, 3};
-    svg.Path(ShapePath(Shape::Arrow, {37, 64}, 24, 45.0 * left), FILLS[shade + 1], edge);
-    svg.Path(ShapePath(Shape::Arrow, {91, 64}, 24, 45.0 * right), FILLS[shade + 1], edge);
+    svg.Path(ShapePath(Shape::Arrow, {37, 64}, 26, 45.0 * left), ShadeFill(shade), edge);
+    svg.Path(ShapePath(Shape::Arrow, {91, 64}, 26, 45.0 * right), ShadeFill(shade), edge);
     return svg;
 }
 
@@ -171,6 +171,7 @@ std::optional<Item> MakeOddOneOut(OddFamily family, int answers, Rng& rng) {
             break;
     }
     if (item && SinglesOut(item->features)) return std::nullopt;
+    if (item) item->rules = 1 + static_cast<int>(family);
     if (item)
         item->question = {"Which picture is the odd one out?",
                           "Quelle image est l'intruse" + NBSP + "?"};

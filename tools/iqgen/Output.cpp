@@ -70,7 +70,8 @@ std::string ChoicesAudit(const std::vector<Test>& tests) {
     for (const Test& test : tests) {
         Json questions = Json::array();
         for (const Item& item : test.questions)
-            questions.push_back({{"correct", item.correct}, {"features", item.features}});
+            questions.push_back(
+                {{"rules", item.rules}, {"correct", item.correct}, {"features", item.features}});
         audit.push_back(questions);
     }
     return JsonText(audit, 200);

@@ -1,8 +1,8 @@
 #include "Plan.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "Completion.h"
 #include "Matrix.h"
@@ -14,87 +14,143 @@ namespace {
 
 enum class Kind { Matrix, Series3, Series4, Series6, Completion, OddOneOut };
 
-// Ten kinds in turn, so every stretch of the test mixes matrices, series, a figure to complete
-// and an odd one out.
+// Ten kinds in turn, so every stretch of a test mixes matrices, series, a figure to complete and
+// an odd one out.
 constexpr Kind ROTATION[10] = {Kind::Series3, Kind::Matrix,    Kind::Completion, Kind::Matrix,
                                Kind::Series4, Kind::OddOneOut, Kind::Matrix,     Kind::Series6,
                                Kind::Matrix,  Kind::Completion};
 
-// Rules a matrix attribute may follow, the plainer first.
-const std::vector<std::pair<Attr, Rule>> MATRIX_RULES = {
-    {Attr::Count, Rule::Progression},  {Attr::Shape, Rule::Distribution},
-    {Attr::Shade, Rule::Progression},  {Attr::Turn, Rule::Progression},
-    {Attr::Size, Rule::Progression},   {Attr::Shape, Rule::Constant},
-    {Attr::Lines, Rule::Overlay},      {Attr::Place, Rule::Progression},
-    {Attr::Count, Rule::Distribution}, {Attr::Shade, Rule::Distribution},
-    {Attr::Lines, Rule::Subtraction},  {Attr::Size, Rule::Distribution},
-    {Attr::Turn, Rule::Distribution},  {Attr::Lines, Rule::Exclusive}};
+using A = Attr;
+using R = Rule;
+using Rules = std::vector<AttrRule>;
 
-const std::vector<std::pair<Attr, Rule>> SERIES_RULES = {
-    {Attr::Turn, Rule::Progression},  {Attr::Count, Rule::Progression}, {Attr::Shade, Rule::Cycle},
-    {Attr::Place, Rule::Progression}, {Attr::Shape, Rule::Cycle},       {Attr::Size, Rule::Cycle},
-    {Attr::Count, Rule::Cycle}};
+// The rules of each kind's questions, in the order they come in each test: one rule, then two on
+// different attributes, then three; the second test starts where the first ends. A cycle's step
+// is its length.
+const std::vector<Rules> MATRICES[TEST_COUNT] = {
+    {{{A::Count, R::Progression}},
+     {{A::Shape, R::Distribution}},
+     {{A::Shade, R::Progression}},
+     {{A::Turn, R::Progression}},
+     {{A::Size, R::Progression}},
+     {{A::Lines, R::Overlay}, {A::Shape, R::Constant}},
+     {{A::Place, R::Progression}, {A::Shape, R::Constant}},
+     {{A::Count, R::Distribution}},
+     {{A::Count, R::Progression}, {A::Shape, R::Distribution}},
+     {{A::Turn, R::Progression}, {A::Shade, R::Distribution}},
+     {{A::Size, R::Progression}, {A::Shape, R::Distribution}},
+     {{A::Lines, R::Overlay}, {A::Shade, R::Distribution}},
+     {{A::Place, R::Progression}, {A::Shade, R::Progression}},
+     {{A::Count, R::Distribution}, {A::Shade, R::Progression}},
+     {{A::Lines, R::Subtraction}, {A::Shape, R::Distribution}},
+     {{A::Turn, R::Progression}, {A::Size, R::Distribution}}},
+    {{{A::Count, R::Progression}, {A::Shade, R::Distribution}},
+     {{A::Lines, R::Subtraction}, {A::Shade, R::Progression}},
+     {{A::Turn, R::Distribution}, {A::Size, R::Progression}},
+     {{A::Place, R::Progression}, {A::Shape, R::Distribution}},
+     {{A::Lines, R::Exclusive}, {A::Shape, R::Distribution}},
+     {{A::Count, R::Distribution}, {A::Shape, R::Distribution}},
+     {{A::Turn, R::Progression}, {A::Shade, R::Distribution}, {A::Size, R::Distribution}},
+     {{A::Count, R::Progression}, {A::Shape, R::Distribution}, {A::Shade, R::Distribution}},
+     {{A::Lines, R::Overlay}, {A::Turn, R::Progression}, {A::Shade, R::Distribution}},
+     {{A::Place, R::Progression}, {A::Shade, R::Distribution}, {A::Shape, R::Distribution}},
+     {{A::Size, R::Distribution}, {A::Shape, R::Distribution}, {A::Shade, R::Progression}},
+     {{A::Lines, R::Exclusive}, {A::Shade, R::Distribution}, {A::Shape, R::Distribution}},
+     {{A::Turn, R::Distribution}, {A::Count, R::Progression}, {A::Shade, R::Distribution}},
+     {{A::Lines, R::Subtraction}, {A::Turn, R::Distribution}, {A::Shade, R::Progression}},
+     {{A::Count, R::Distribution}, {A::Turn, R::Progression}, {A::Shade, R::Distribution}},
+     {{A::Lines, R::Exclusive}, {A::Turn, R::Progression}, {A::Shade, R::Distribution}}}};
 
-// Attributes that cannot change together: a direction needs the arrow, sizes and corners need a
-// single shape, and lines leave room for one small shape only.
-bool Clash(Attr a, Attr b) {
-    auto pair = [&](Attr x, Attr y) { return (a == x && b == y) || (a == y && b == x); };
-    return a == b || pair(Attr::Shape, Attr::Turn) || pair(Attr::Size, Attr::Count) ||
-           pair(Attr::Size, Attr::Place) || pair(Attr::Count, Attr::Place) ||
-           pair(Attr::Lines, Attr::Count) || pair(Attr::Lines, Attr::Size) ||
-           pair(Attr::Lines, Attr::Place);
+// Series of three, four and six pictures, four of each per test.
+const std::vector<Rules> SERIES3[TEST_COUNT] = {
+    {{{A::Shade, R::Cycle, 3}},
+     {{A::Count, R::Progression}},
+     {{A::Turn, R::Progression}, {A::Shade, R::Cycle, 3}},
+     {{A::Count, R::Progression}, {A::Shape, R::Cycle, 3}}},
+    {{{A::Count, R::Progression}, {A::Shade, R::Cycle, 3}},
+     {{A::Turn, R::Progression}, {A::Place, R::Progression}},
+     {{A::Count, R::Progression}, {A::Turn, R::Progression}},
+     {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 3}}}};
+const std::vector<Rules> SERIES4[TEST_COUNT] = {
+    {{{A::Turn, R::Progression}},
+     {{A::Shape, R::Cycle, 2}},
+     {{A::Place, R::Progression}, {A::Shade, R::Cycle, 2}},
+     {{A::Turn, R::Progression}, {A::Size, R::Cycle, 2}}},
+    {{{A::Place, R::Progression}, {A::Shade, R::Cycle, 3}},
+     {{A::Turn, R::Progression}, {A::Size, R::Cycle, 3}},
+     {{A::Count, R::Cycle, 2}, {A::Shade, R::Cycle, 3}},
+     {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 2}}}};
+const std::vector<Rules> SERIES6[TEST_COUNT] = {
+    {{{A::Place, R::Progression}},
+     {{A::Shade, R::Cycle, 3}, {A::Shape, R::Cycle, 2}},
+     {{A::Place, R::Progression}, {A::Shape, R::Cycle, 3}},
+     {{A::Turn, R::Progression}, {A::Shade, R::Cycle, 3}}},
+    {{{A::Turn, R::Progression}, {A::Shade, R::Cycle, 3}},
+     {{A::Place, R::Progression}, {A::Shape, R::Cycle, 3}, {A::Shade, R::Cycle, 2}},
+     {{A::Turn, R::Progression}, {A::Count, R::Cycle, 3}, {A::Shade, R::Cycle, 2}},
+     {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 3}}}};
+
+// Pictures to complete: what changes from left to right, and what from top to bottom.
+struct Changes {
+    std::vector<Attr> rows, columns;
+};
+const std::vector<Changes> COMPLETIONS[TEST_COUNT] = {{{{A::Shape}, {A::Shade}},
+                                                       {{A::Shade}, {A::Shape}},
+                                                       {{A::Turn}, {A::Shade}},
+                                                       {{A::Shape}, {A::Shade}},
+                                                       {{A::Turn}, {A::Turn}},
+                                                       {{A::Shade}, {A::Turn}},
+                                                       {{A::Turn}, {A::Turn}},
+                                                       {{A::Turn, A::Shade}, {A::Turn}}},
+                                                      {{{A::Turn}, {A::Shade}},
+                                                       {{A::Turn}, {A::Turn}},
+                                                       {{A::Turn, A::Shade}, {A::Turn}},
+                                                       {{A::Turn}, {A::Turn, A::Shade}},
+                                                       {{A::Turn, A::Shade}, {A::Turn}},
+                                                       {{A::Turn}, {A::Turn, A::Shade}},
+                                                       {{A::Turn, A::Shade}, {A::Turn}},
+                                                       {{A::Turn}, {A::Turn, A::Shade}}}};
+
+const std::vector<OddFamily> ODD_ONES_OUT[TEST_COUNT] = {
+    {OddFamily::Nested, OddFamily::Nested, OddFamily::Mirror, OddFamily::Mirror},
+    {OddFamily::Mirror, OddFamily::ArrowPair, OddFamily::ArrowPair, OddFamily::ArrowPair}};
+
+// Four answers at the start of the first test, six from its middle on.
+int AnswerCount(int t, int q) {
+    return (t == 0 && q < 25) || (t == 1 && q < 8) ? 4 : 6;
 }
 
-// `count` rules from the first `reach` entries of `pool`, on attributes that can change together.
-std::vector<AttrRule> PickRules(const std::vector<std::pair<Attr, Rule>>& pool, std::size_t reach,
-                                int count, Rng& rng) {
-    std::vector<std::pair<Attr, Rule>> options(
-        pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(std::min(reach, pool.size())));
-    rng.Shuffle(options);
-    std::vector<AttrRule> rules;
-    for (const auto& [attr, rule] : options) {
-        if (static_cast<int>(rules.size()) == count) break;
-        if (std::any_of(rules.begin(), rules.end(),
-                        [attr](const AttrRule& r) { return Clash(r.attr, attr); }))
-            continue;
-        rules.push_back({attr, rule});
-    }
-    return rules;
-}
-
-// How hard question `q` of test `t` is, from 0 (first of the first test) to 1.
-double Difficulty(int t, int q) {
-    return (t * 0.45) + 0.55 * q / (QUESTIONS_PER_TEST - 1.0);
-}
-
-std::optional<Item> Draw(Kind kind, double d, int answers, Rng& rng) {
-    const int rules = d < 0.2 ? 1 : d < 0.7 ? 2 : 3;
-    switch (kind) {
-        case Kind::Matrix: {
-            const std::size_t reach = 5 + static_cast<std::size_t>(d * 10);
-            return MakeMatrix(PickRules(MATRIX_RULES, reach, rules, rng), answers, rng);
-        }
+// The question at place `q` of test `t`, drawn with `rng`; `index` counts the earlier questions
+// of the same kind in this test.
+std::optional<Item> Draw(int t, int q, int index, Rng& rng) {
+    const std::size_t n = static_cast<std::size_t>(index), test = static_cast<std::size_t>(t);
+    const int answers = AnswerCount(t, q);
+    switch (ROTATION[q % 10]) {
+        case Kind::Matrix:
+            return MakeMatrix(MATRICES[test][n], answers, rng);
         case Kind::Series3:
+            return MakeSeries(SERIES3[test][n], 3, answers, rng);
         case Kind::Series4:
-        case Kind::Series6: {
-            const int shown = kind == Kind::Series3 ? 3 : kind == Kind::Series4 ? 4 : 6;
-            std::vector<AttrRule> picked = PickRules(
-                SERIES_RULES, 3 + static_cast<std::size_t>(d * 5), std::min(rules, 2), rng);
-            for (AttrRule& r : picked)
-                if (r.rule == Rule::Cycle) r.step = shown == 3 ? 3 : rng.Int(2, 3);
-            return MakeSeries(picked, shown, answers, rng);
-        }
+            return MakeSeries(SERIES4[test][n], 4, answers, rng);
+        case Kind::Series6:
+            return MakeSeries(SERIES6[test][n], 6, answers, rng);
         case Kind::Completion:
-            if (d < 0.3) return MakeCompletion({Attr::Shape}, {Attr::Shade}, answers, rng);
-            if (d < 0.6) return MakeCompletion({Attr::Turn}, {Attr::Shade}, answers, rng);
-            return MakeCompletion({Attr::Turn, Attr::Shade}, {Attr::Turn}, answers, rng);
+            return MakeCompletion(COMPLETIONS[test][n].rows, COMPLETIONS[test][n].columns, answers,
+                                  rng);
         case Kind::OddOneOut:
-            return MakeOddOneOut(d < 0.3   ? OddFamily::Nested
-                                 : d < 0.6 ? OddFamily::Mirror
-                                           : OddFamily::ArrowPair,
-                                 answers, rng);
+            return MakeOddOneOut(ODD_ONES_OUT[test][n], answers, rng);
     }
     return std::nullopt;
+}
+
+// What the player sees of a question, to tell repeats: its pictures and its answers in any order.
+std::string Look(const Item& item) {
+    std::string look;
+    for (const Svg& picture : item.pictures) look += picture.Text();
+    std::set<std::string> answers;
+    for (const Svg& answer : item.answers) answers.insert(answer.Text());
+    for (const std::string& answer : answers) look += "|" + answer;
+    return look;
 }
 
 }  // namespace
@@ -105,23 +161,30 @@ std::vector<Test> BuildTests(std::uint64_t seed) {
     tests[0].color2 = Rgb::Hex(0x26A69A);
     tests[1].color1 = Rgb::Hex(0x7E57C2);
     tests[1].color2 = Rgb::Hex(0xEC407A);
-    for (int t = 0; t < TEST_COUNT; ++t)
+    for (int t = 0; t < TEST_COUNT; ++t) {
+        std::set<std::string> seen;
+        int kindCounts[6] = {};
         for (int q = 0; q < QUESTIONS_PER_TEST; ++q) {
-            const double d = Difficulty(t, q);
-            const Kind kind = ROTATION[q % 10];
-            const int answers = d < 0.35 || (t == 1 && q < 8) ? 4 : 6;
+            int& index = kindCounts[static_cast<int>(ROTATION[q % 10])];
             std::optional<Item> item;
             for (std::uint64_t attempt = 0; !item && attempt < 5000; ++attempt) {
                 Rng rng = Rng::For(
                     seed, {static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(q), attempt});
-                item = Draw(kind, d, answers, rng);
+                item = Draw(t, q, index, rng);
+                // The answers alone must not point to the right one, and no question repeats.
+                if (item && (ChoicesOnlyScore(item->features, item->correct) >
+                                 1.0 / static_cast<double>(item->answers.size()) + 1e-9 ||
+                             !seen.insert(Look(*item)).second))
+                    item.reset();
             }
             if (!item) {
                 std::fprintf(stderr, "iqgen: test %d, question %d has no sound draw\n", t, q);
                 std::exit(1);
             }
+            ++index;
             tests[static_cast<std::size_t>(t)].questions.push_back(std::move(*item));
         }
+    }
     return tests;
 }
 

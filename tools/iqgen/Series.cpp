@@ -66,14 +66,8 @@ std::optional<Item> MakeSeries(const std::vector<AttrRule>& plan, int shown, int
 
     for (const Tile& t : series) item->pictures.push_back(Picture(t));
     item->question = {"Which picture comes next?", "Quelle image vient ensuite" + NBSP + "?"};
-    for (const AttrRule& rule : rules) {
-        const Texts sentence = SeriesRule(rule);
-        item->explanation.en += sentence.en + " ";
-        item->explanation.fr += sentence.fr + " ";
-    }
-    const Texts end = Conclusion(answer, false, "the next picture", "L'image suivante");
-    item->explanation.en += end.en;
-    item->explanation.fr += end.fr;
+    item->explanation = ExplainSeries(rules, answer);
+    item->rules = static_cast<int>(rules.size());
     return item;
 }
 

@@ -9,8 +9,9 @@ const Rgb FILLS[3] = {Rgb::Hex(0xFFFFFF), Rgb::Hex(0x90A4AE), Rgb::Hex(0x37474F)
 const Rgb LINE_INK = Rgb::Hex(0x455A64);
 const Rgb MARK_INK = Rgb::Hex(0x3949AB);
 
-// Radius of one shape, as a fraction of the square's side, by size.
-constexpr double RADII[3] = {0.17, 0.25, 0.34};
+// Radius of one shape, as a fraction of the square's side, by size: even a small square is
+// 40 units across on a card.
+constexpr double RADII[3] = {0.2, 0.28, 0.38};
 constexpr double SMALL = RADII[0];
 const Pt CORNERS[4] = {{0.28, 0.28}, {0.72, 0.28}, {0.72, 0.72}, {0.28, 0.72}};
 
@@ -61,6 +62,18 @@ const char* const FR_CORNERS[] = {"en haut à gauche", "en haut à droite", "en 
                                   "en bas à gauche"};
 
 }  // namespace
+
+const Rgb& ShadeFill(int shade) {
+    return FILLS[shade];
+}
+
+const char* DirectionEn(int turn) {
+    return EN_DIRECTIONS[turn];
+}
+
+const char* DirectionFr(int turn) {
+    return FR_DIRECTIONS[turn];
+}
 
 const AttrInfo& Info(Attr attr) {
     static const AttrInfo infos[ATTR_COUNT] = {{"shape", 0, 7, 0},
@@ -133,7 +146,7 @@ std::string DescribeEn(const Tile& tile) {
     text = (count == 1 ? (vowel ? std::string("an") : std::string("a")) : EN_NUMBERS[count]) +
            std::string(" ") + text;
     if (tile[Attr::Shape] == ARROW)
-        text += " pointing " + std::string(EN_DIRECTIONS[tile[Attr::Turn]]);
+        text += " pointing " + std::string(DirectionEn(tile[Attr::Turn]));
     if (tile[Attr::Place] >= 0)
         text += " in the " + std::string(EN_CORNERS[tile[Attr::Place]]) + " corner";
     return text;
@@ -156,7 +169,7 @@ std::string DescribeFr(const Tile& tile) {
     text += std::string(" ") + FR_SHADES[tile[Attr::Shade]][form];
     if (alone && size == 1) text += " de taille moyenne";
     if (tile[Attr::Shape] == ARROW)
-        text += " pointant " + std::string(FR_DIRECTIONS[tile[Attr::Turn]]);
+        text += " pointant " + std::string(DirectionFr(tile[Attr::Turn]));
     if (tile[Attr::Place] >= 0)
         text += " dans le coin " + std::string(FR_CORNERS[tile[Attr::Place]]);
     return text;

@@ -45,6 +45,12 @@ void DrawTile(Svg& svg, const Tile& tile, Pt origin, double side);
 Svg QuestionCard();
 void DrawQuestionMark(Svg& svg, Pt centre, double height);
 
+// The fill of a shading: white, grey or black, far apart in lightness.
+const Rgb& ShadeFill(int shade);
+// Where an arrow of this direction points: "up and to the right" / "vers le haut à droite".
+const char* DirectionEn(int turn);
+const char* DirectionFr(int turn);
+
 // What the tile shows, in prose: "two large black stars" / "deux grandes étoiles noires".
 // Lines are left out: the explanations name them.
 std::string DescribeEn(const Tile& tile);

@@ -1,5 +1,7 @@
 #include "Words.h"
 
+#include <algorithm>
+
 namespace iqgen {
 namespace {
 
@@ -12,7 +14,7 @@ struct Name {
 Name AttrName(Attr attr) {
     switch (attr) {
         case Attr::Shape:
-            return {"the shape", "la forme", "la même"};
+            return {"the kind of shape", "le type de forme", "le même"};
         case Attr::Count:
             return {"the number of shapes", "le nombre de formes", "le même"};
         case Attr::Size:
@@ -144,60 +146,142 @@ Texts ValueWord(Attr attr, int v) {
     return {"", ""};
 }
 
-Texts MatrixRule(const AttrRule& r) {
-    const Name name = AttrName(r.attr);
-    switch (r.rule) {
-        case Rule::Constant:
-            return {"In each row, " + std::string(name.en) + " stays the same.",
-                    "Dans chaque ligne, " + std::string(name.fr) + " reste " + name.frSame + "."};
-        case Rule::Progression: {
-            const Texts change = StepChange(r.attr, r.step);
-            return {"In each row, from left to right, " + change.en + ".",
-                    "Dans chaque ligne, de gauche à droite, " + change.fr + "."};
+namespace {
+
+// One value as a thing a row holds: "a star", "two shapes", "a black shape" / "une étoile",
+// "deux formes", "une forme noire".
+Texts Holding(Attr attr, int v) {
+    static const char* const NUMBERS_EN[] = {"no shape", "one shape", "two shapes", "three shapes",
+                                             "four shapes"};
+    static const char* const NUMBERS_FR[] = {"aucune forme", "une forme", "deux formes",
+                                             "trois formes", "quatre formes"};
+    static const char* const SIZES_EN[] = {"a small shape", "a medium-sized shape",
+                                           "a large shape"};
+    static const char* const SIZES_FR[] = {"une petite forme", "une forme moyenne",
+                                           "une grande forme"};
+    static const char* const SHADES_FR[] = {"une forme blanche", "une forme grise",
+                                            "une forme noire"};
+    switch (attr) {
+        case Attr::Shape: {
+            const Shape shape = TileShapes()[static_cast<std::size_t>(v)];
+            return {EnWithArticle(shape), FrWithArticle(shape)};
         }
-        case Rule::Distribution:
-        case Rule::Cycle:
-            return {"Each row holds the same three values of " + std::string(name.en) + " (" +
-                        JoinEn(Words(r.attr, r.values, true)) + "), each once, in some order.",
-                    "Chaque ligne contient les trois mêmes valeurs pour " + std::string(name.fr) +
-                        " (" + JoinFr(Words(r.attr, r.values, false)) +
-                        "), chacune une fois, dans un ordre ou un autre."};
+        case Attr::Count:
+            return {NUMBERS_EN[v], NUMBERS_FR[v]};
+        case Attr::Size:
+            return {SIZES_EN[v], SIZES_FR[v]};
+        case Attr::Shade:
+            return {std::string("a ") + ValueWord(attr, v).en + " shape", SHADES_FR[v]};
+        case Attr::Turn:
+            return {std::string("an arrow pointing ") + DirectionEn(v),
+                    std::string("une flèche pointant ") + DirectionFr(v)};
+        case Attr::Place:
+            return {"a shape in the " + std::string(ValueWord(attr, v).en) + " corner",
+                    "une forme dans le coin " + std::string(ValueWord(attr, v).fr)};
+        case Attr::Lines:
+            break;
+    }
+    return {"", ""};
+}
+
+// "Each row holds a circle, a square and a star, in some order; the bottom row still lacks
+// the star."
+Texts Distribution(const AttrRule& r, const Tile& answer) {
+    std::vector<int> values = r.values;
+    if (r.attr == Attr::Count || r.attr == Attr::Size || r.attr == Attr::Shade)
+        std::sort(values.begin(), values.end());  // in their natural order
+    std::vector<std::string> en, fr;
+    for (int v : values) {
+        const Texts holding = Holding(r.attr, v);
+        en.push_back(holding.en);
+        fr.push_back(holding.fr);
+    }
+    const Texts lacking = Holding(r.attr, answer[r.attr]);
+    return {"Each row holds " + JoinEn(en) + ", in some order; the bottom row still lacks " +
+                lacking.en + ".",
+            "Chaque ligne contient " + JoinFr(fr) + ", dans un ordre ou un autre" + NBSP +
+                "; il manque encore " + lacking.fr + " à la dernière ligne."};
+}
+
+Texts LinesRule(Rule rule) {
+    switch (rule) {
         case Rule::Overlay:
             return {"In each row, the third picture puts the lines of the first two together.",
                     "Dans chaque ligne, la troisième image réunit les traits des deux premières."};
         case Rule::Subtraction:
             return {
-                "In each row, the third picture is the first with the lines of the second taken "
-                "away.",
+                "In each row, the third picture is the first with the lines of the second "
+                "taken away.",
                 "Dans chaque ligne, la troisième image est la première privée des traits de la "
                 "deuxième."};
-        case Rule::Exclusive:
+        default:
             return {
                 "In each row, the third picture keeps the lines found in only one of the first "
-                "two; "
-                "the lines they share vanish.",
+                "two; the lines they share vanish.",
                 "Dans chaque ligne, la troisième image garde les traits présents dans une seule "
-                "des "
-                "deux premières" +
+                "des deux premières" +
                     NBSP + "; les traits communs disparaissent."};
     }
-    return {"", ""};
 }
 
-Texts SeriesRule(const AttrRule& r) {
-    const Name name = AttrName(r.attr);
-    if (r.rule == Rule::Cycle) {
-        const std::vector<int> shown(r.values.begin(), r.values.begin() + r.step);
-        return {Capital(name.en) + " comes back in the same order: " +
-                    JoinEn(Words(r.attr, shown, true)) + ", then again.",
-                Capital(name.fr) + " revient dans le même ordre" + NBSP + ": " +
-                    JoinFr(Words(r.attr, shown, false)) + ", puis de nouveau."};
+void Append(Texts& to, const Texts& sentence) {
+    to.en += (to.en.empty() ? "" : " ") + sentence.en;
+    to.fr += (to.fr.empty() ? "" : " ") + sentence.fr;
+}
+
+// The steps of all progressions in one sentence: "<lead> the arrow turns 45° clockwise and the
+// shading darkens one step."
+void AppendSteps(Texts& to, const std::vector<AttrRule>& rules, const char* leadEn,
+                 const char* leadFr) {
+    std::vector<std::string> en, fr;
+    for (const AttrRule& r : rules)
+        if (r.rule == Rule::Progression) {
+            const Texts change = StepChange(r.attr, r.step);
+            en.push_back(change.en);
+            fr.push_back(change.fr);
+        }
+    if (!en.empty())
+        Append(to,
+               {std::string(leadEn) + JoinEn(en) + ".", std::string(leadFr) + JoinFr(fr) + "."});
+}
+
+}  // namespace
+
+Texts ExplainMatrix(const std::vector<AttrRule>& rules, const Tile& answer) {
+    Texts text;
+    AppendSteps(text, rules, "In each row, from left to right, ",
+                "Dans chaque ligne, de gauche à droite, ");
+    bool lines = false;
+    for (const AttrRule& r : rules) {
+        const Name name = AttrName(r.attr);
+        if (r.rule == Rule::Constant)
+            Append(text,
+                   {"In each row, " + std::string(name.en) + " stays the same.",
+                    "Dans chaque ligne, " + std::string(name.fr) + " reste " + name.frSame + "."});
+        else if (r.rule == Rule::Distribution)
+            Append(text, Distribution(r, answer));
+        else if (r.attr == Attr::Lines)
+            Append(text, LinesRule(r.rule));
+        lines = lines || r.attr == Attr::Lines;
     }
-    if (r.rule == Rule::Constant)
-        return {Capital(name.en) + " never changes.", Capital(name.fr) + " ne change jamais."};
-    const Texts change = StepChange(r.attr, r.step);
-    return {"From one picture to the next, " + change.en + ".",
-            "D'une image à la suivante, " + change.fr + "."};
+    Append(text, Conclusion(answer, lines, "the missing picture", "L'image manquante"));
+    return text;
+}
+
+Texts ExplainSeries(const std::vector<AttrRule>& rules, const Tile& answer) {
+    Texts text;
+    AppendSteps(text, rules, "From one picture to the next, ", "D'une image à la suivante, ");
+    for (const AttrRule& r : rules) {
+        if (r.rule != Rule::Cycle) continue;
+        const Name name = AttrName(r.attr);
+        const std::vector<int> shown(r.values.begin(), r.values.begin() + r.step);
+        Append(text, {Capital(name.en) + " comes back in the same order: " +
+                          JoinEn(Words(r.attr, shown, true)) + ", then again.",
+                      Capital(name.fr) + " revient dans le même ordre" + NBSP + ": " +
+                          JoinFr(Words(r.attr, shown, false)) + ", puis de nouveau."});
+    }
+    Append(text, Conclusion(answer, false, "the next picture", "L'image suivante"));
+    return text;
 }
 
 Texts Change(Attr attr, int from, int to) {

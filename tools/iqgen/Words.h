@@ -19,10 +19,12 @@ struct AttrRule {
     std::vector<int> values{};  // distribution and cycle: the values in play
 };
 
-// "In each row, the number of shapes grows by one from left to right."
-Texts MatrixRule(const AttrRule& rule);
-// "From one picture to the next, the arrow turns 45° clockwise."
-Texts SeriesRule(const AttrRule& rule);
+// The explanation of a matrix: its rules in plain words, then the missing picture they give
+// ("In each row, from left to right, the arrow turns 45° clockwise. ... So the missing picture
+// shows a black arrow pointing up.").
+Texts ExplainMatrix(const std::vector<AttrRule>& rules, const Tile& answer);
+// The same for a series and the picture that comes next.
+Texts ExplainSeries(const std::vector<AttrRule>& rules, const Tile& answer);
 // "from left to right, the circle becomes a star"
 Texts Change(Attr attr, int from, int to);
 
