@@ -1,5 +1,6 @@
 #include "Colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,6 +66,38 @@ double Rgb::DeltaE(const Rgb& other) const {
     const Lab p = ToLab(*this), q = ToLab(other);
     return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
                      (p.b - q.b) * (p.b - q.b));
+}
+
+Rgb Simulated(const Rgb& colour, Vision vision) {
+    static const double MATRICES[3][3][3] = {{{0.152286, 1.052583, -0.204868},
+                                              {0.114503, 0.786281, 0.099216},
+                                              {-0.003882, -0.048116, 1.051998}},
+                                             {{0.367322, 0.860646, -0.227968},
+                                              {0.280085, 0.672501, 0.047413},
+                                              {-0.011820, 0.042940, 0.968881}},
+                                             {{1.255528, -0.076749, -0.178779},
+                                              {-0.078411, 0.930809, 0.147602},
+                                              {0.004733, 0.691367, 0.303900}}};
+    auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    auto encoded = [](double v) {
+        v = v < 0 ? 0 : v > 1 ? 1 : v;
+        return Byte(v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+    };
+    const double in[3] = {linear(colour.r), linear(colour.g), linear(colour.b)};
+    const auto& m = MATRICES[static_cast<int>(vision)];
+    double out[3];
+    for (int i = 0; i < 3; ++i) out[i] = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2];
+    return {encoded(out[0]), encoded(out[1]), encoded(out[2])};
+}
+
+double LeastDeltaE(const Rgb& a, const Rgb& b) {
+    double least = a.DeltaE(b);
+    for (Vision vision : {Vision::Protanopia, Vision::Deuteranopia, Vision::Tritanopia})
+        least = std::min(least, Simulated(a, vision).DeltaE(Simulated(b, vision)));
+    return least;
 }
 
 const std::vector<NamedColour>& DistinctColours() {

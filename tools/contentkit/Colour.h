@@ -24,6 +24,16 @@ struct Rgb {
     double DeltaE(const Rgb& other) const;
 };
 
+// The colour blindnesses at full severity.
+enum class Vision { Protanopia, Deuteranopia, Tritanopia };
+
+// How `colour` looks with `vision` (Machado, Oliveira and Fernandes 2009, in linear RGB).
+Rgb Simulated(const Rgb& colour, Vision vision);
+
+// The smallest CIE76 distance between `a` and `b` as seen with normal vision and each colour
+// blindness.
+double LeastDeltaE(const Rgb& a, const Rgb& b);
+
 // A colour a puzzle names: its English word and the French adjective in its four forms.
 struct NamedColour {
     Rgb rgb;

@@ -61,17 +61,19 @@ void Digit(Svg& svg, char digit, Pt origin, double w, double h, Stroke stroke) {
 
 void Number(Svg& svg, int value, double centreX, double top) {
     const std::string text = std::to_string(value);
-    const double w = 9, h = 18, gap = 6;
+    const double w = 13, h = 24, gap = 7;
     const double width = static_cast<double>(text.size()) * (w + gap) - gap;
     for (std::size_t i = 0; i < text.size(); ++i)
         Digit(svg, text[i], {centreX - width / 2 + static_cast<double>(i) * (w + gap), top}, w, h,
-              {ink::DARK, 3});
+              {ink::DARK, 3.5});
 }
 
 }  // namespace
 
 std::string CurvePicture() {
+    // On its own white card, so that it reads on any background.
     Svg svg;
+    svg.Rect(0, 0, CURVE_WIDTH, CURVE_HEIGHT, 18, ink::CARD);
     svg.Polygon(Area(40, 160), Rgb::Hex(0xC5CAE9));
     svg.Polygon(Area(85, 115), Rgb::Hex(0x9FA8DA));
     std::vector<Pt> outline;
@@ -83,7 +85,7 @@ std::string CurvePicture() {
     svg.Line({2, BASE}, {CURVE_WIDTH - 2, BASE}, {ink::DARK, 3});
     for (int iq : {70, 100, 130}) {
         svg.Line({X(iq), Y(iq) - 6}, {X(iq), BASE + 8}, {ink::DARK, 2.5}, true);
-        Number(svg, iq, X(iq), BASE + 16);
+        Number(svg, iq, X(iq), BASE + 18);
     }
     return svg.Text(CURVE_WIDTH, CURVE_HEIGHT);
 }

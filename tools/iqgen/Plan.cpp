@@ -156,11 +156,18 @@ std::string Look(const Item& item) {
 }  // namespace
 
 std::vector<Test> BuildTests(std::uint64_t seed) {
+    // Shadings are told apart by everyone: at least this far apart under any colour blindness.
+    constexpr double LEAST_SHADE_DISTANCE = 30;
+    if (LeastShadeDistance() < LEAST_SHADE_DISTANCE) {
+        std::fprintf(stderr, "iqgen: two shadings are only %.1f apart\n", LeastShadeDistance());
+        std::exit(1);
+    }
+    // Backgrounds dark enough for white text (at least 5:1 at either end).
     std::vector<Test> tests(TEST_COUNT);
-    tests[0].color1 = Rgb::Hex(0x5C6BC0);
-    tests[0].color2 = Rgb::Hex(0x26A69A);
-    tests[1].color1 = Rgb::Hex(0x7E57C2);
-    tests[1].color2 = Rgb::Hex(0xEC407A);
+    tests[0].color1 = Rgb::Hex(0x3949AB);
+    tests[0].color2 = Rgb::Hex(0x00796B);
+    tests[1].color1 = Rgb::Hex(0x512DA8);
+    tests[1].color2 = Rgb::Hex(0xC2185B);
     for (int t = 0; t < TEST_COUNT; ++t) {
         std::set<std::string> seen;
         int kindCounts[6] = {};

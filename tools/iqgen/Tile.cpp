@@ -1,5 +1,6 @@
 #include "Tile.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace iqgen {
@@ -65,6 +66,13 @@ const char* const FR_CORNERS[] = {"en haut à gauche", "en haut à droite", "en 
 
 const Rgb& ShadeFill(int shade) {
     return FILLS[shade];
+}
+
+double LeastShadeDistance() {
+    double least = 1e9;
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) least = std::min(least, LeastDeltaE(FILLS[a], FILLS[b]));
+    return least;
 }
 
 const char* DirectionEn(int turn) {

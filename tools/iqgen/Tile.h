@@ -47,6 +47,8 @@ void DrawQuestionMark(Svg& svg, Pt centre, double height);
 
 // The fill of a shading: white, grey or black, far apart in lightness.
 const Rgb& ShadeFill(int shade);
+// The least CIE76 distance between two shadings, with normal vision or any colour blindness.
+double LeastShadeDistance();
 // Where an arrow of this direction points: "up and to the right" / "vers le haut à droite".
 const char* DirectionEn(int turn);
 const char* DirectionFr(int turn);
