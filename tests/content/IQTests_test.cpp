@@ -114,6 +114,18 @@ TEST(IQTests, EachTestUsesEveryPictureCountOfTheLayoutAndBothAnswerCounts) {
     }
 }
 
+TEST(IQTests, FrenchTextsPutANoBreakSpaceBeforeHighPunctuation) {
+    const std::string noBreak = "\u00A0";
+    for (const core::IQTestLevelData& test : PackagedTests())
+        for (const auto& question : test.iQTestCompleteQuestionData)
+            for (const std::string* text : {&question.questionTextFr, &question.ExplanationFr})
+                for (std::size_t i = text->find_first_of(":;?!"); i != std::string::npos;
+                     i = text->find_first_of(":;?!", i + 1))
+                    EXPECT_TRUE(i >= noBreak.size() &&
+                                text->compare(i - noBreak.size(), noBreak.size(), noBreak) == 0)
+                        << *text;
+}
+
 TEST(IQTests, PicturesUseOnlyWhatTheRasteriserDraws) {
     std::size_t pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(DATA / "sprites/iq")) {

@@ -27,7 +27,7 @@ Svg SquarePicture(const std::array<Tile, 4>& quarters) {
     svg.Line({64, 10}, {64, 118}, divider).Line({10, 64}, {118, 64}, divider);
     // Each quarter's shape is drawn on a square a little larger than the quarter, so that it
     // stays as large as the answers' small shapes; a large shape still keeps inside its quarter.
-    const double side = 74, shift = (side - 64) / 2;
+    const double side = 70, shift = (side - 64) / 2;
     const Pt origins[3] = {{-shift, -shift}, {64 - shift, -shift}, {-shift, 64 - shift}};
     for (std::size_t i = 0; i < 3; ++i) DrawTile(svg, quarters[i], origins[i], side);
     DrawQuestionMark(svg, {96, 96}, 40);

@@ -160,7 +160,11 @@ bool SquareFits(const std::array<Tile, 4>& s) {
         };
         const bool rows = sameChange(tl, tr, bl, br), columns = sameChange(tl, bl, tr, br);
         const bool diagonals = tl == br && tr == bl;
-        if (!rows && !columns && !diagonals) return false;
+        // Arrows may also be read as mirrored across the middle line, left to right (a
+        // direction d becomes −d) or top to bottom (d becomes 4 − d).
+        const bool mirrors = attr == Attr::Turn && ((tr == (8 - tl) % 8 && br == (8 - bl) % 8) ||
+                                                    (bl == (12 - tl) % 8 && br == (12 - tr) % 8));
+        if (!rows && !columns && !diagonals && !mirrors) return false;
     }
     return true;
 }

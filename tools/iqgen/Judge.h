@@ -24,7 +24,7 @@ bool SeriesFits(Attr attr, const std::vector<int>& values);
 bool SeriesFits(const std::vector<Tile>& series);
 
 // A 2 × 2 square, top left, top right, bottom left, bottom right: the same change along both
-// rows, or down both columns, or diagonal pairs alike.
+// rows, or down both columns, or diagonal pairs alike, or arrows mirrored across the middle.
 bool SquareFits(const std::array<Tile, 4>& square);
 
 // The third lines of a row from the first two, by each combination a player may try.
