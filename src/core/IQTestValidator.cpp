@@ -13,6 +13,11 @@ constexpr std::size_t TEST_COUNT = 2;           // one saved result per test
 constexpr std::size_t QUESTIONS_PER_TEST = 40;  // the page indicator and the score's range
 constexpr std::array<std::size_t, 6> PICTURE_COUNTS = {0, 1, 3, 4, 6, 9};  // the layout's rows
 
+// What a picture shows: its file's contents, or its path when it cannot be read.
+std::string Look(const std::string& dataDir, const std::string& sprite) {
+    return ReadContentFile(dataDir + "/" + sprite).value_or(sprite);
+}
+
 void CheckQuestion(const std::string& dataDir, const IQTestCompleteQuestionData& question,
                    const std::string& where, const ContentProblems& problems) {
     const std::size_t pictures = question.questionItems.size();
@@ -39,6 +44,14 @@ void CheckQuestion(const std::string& dataDir, const IQTestCompleteQuestionData&
     for (std::size_t n = 0; n < answers; ++n)
         CheckSpritePath(dataDir, question.answerItems[n].answerSprite, "answerSprite",
                         RecordPlace(where, "answer", n), problems);
+    const auto right = std::find_if(question.answerItems.begin(), question.answerItems.end(),
+                                    [](const IQTestAnswerButtonData& a) { return a.isCorrect; });
+    for (std::size_t n = 0; correct == 1 && n < answers; ++n) {
+        const IQTestAnswerButtonData& answer = question.answerItems[n];
+        if (!answer.isCorrect && !answer.answerSprite.empty() &&
+            Look(dataDir, answer.answerSprite) == Look(dataDir, right->answerSprite))
+            problems.Add(RecordPlace(where, "answer", n), "looks the same as the correct answer");
+    }
 }
 
 }  // namespace

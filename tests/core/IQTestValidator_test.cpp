@@ -11,6 +11,15 @@ namespace {
 
 using fixtures::Json;
 
+// Answer n shows a dot of radius n + 1; "copy.svg" shows the same as answer 0.
+std::string AnswerPicture(int n) {
+    return "sprites/fixture/a" + std::to_string(n) + ".svg";
+}
+std::string Dot(int radius) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"" + std::to_string(radius) +
+           "\"/></svg>\n";
+}
+
 // Two sound tests of 40 questions: one picture, four answers, the first correct.
 Json SoundTests() {
     Json question = {{"questionTextEn", "Which piece completes the picture?"},
@@ -21,7 +30,7 @@ Json SoundTests() {
                      {"ExplanationFr", "Chaque ligne tourne."}};
     for (int n = 0; n < 4; ++n)
         question["answerItems"].push_back(
-            {{"isCorrect", n == 0}, {"answerSprite", fixtures::PICTURE}});
+            {{"isCorrect", n == 0}, {"answerSprite", AnswerPicture(n)}});
     Json test = {{"iQTestCompleteQuestionData", Json::array()},
                  {"gradientTheme", {{"color1", "#5C6BC0FF"}, {"color2", "#26A69AFF"}}}};
     for (int q = 0; q < 40; ++q) test["iQTestCompleteQuestionData"].push_back(question);
@@ -31,8 +40,9 @@ Json SoundTests() {
 std::vector<std::string> Problems(const Json& tests) {
     testing_support::TempDir dir;
     fixtures::WriteFile(dir.File("iqtests.json"), tests.dump(2));
-    fixtures::WriteFile(dir.File(fixtures::PICTURE),
-                        "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n");
+    fixtures::WriteFile(dir.File(fixtures::PICTURE), Dot(9));
+    for (int n = 0; n < 4; ++n) fixtures::WriteFile(dir.File(AnswerPicture(n)), Dot(n + 1));
+    fixtures::WriteFile(dir.File("sprites/fixture/copy.svg"), Dot(1));
     std::vector<std::string> problems;
     core::ValidateIQTests(dir.path(), problems);
     return problems;

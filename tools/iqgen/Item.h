@@ -41,7 +41,8 @@ struct Split {
 std::optional<std::vector<Tile>> BalancedChoices(const Tile& answer, std::vector<Split> splits,
                                                  int count, Rng& rng);
 
-// The item built from `choices` when exactly one of them, `answer`, passes `accepted`.
+// The item built from `choices` when exactly one of them, `answer`, passes `accepted` and no two
+// of them look the same.
 template <class Accepted>
 std::optional<Item> Decide(const std::vector<Tile>& choices, const Tile& answer,
                            Accepted accepted) {
@@ -55,7 +56,11 @@ std::optional<Item> Decide(const std::vector<Tile>& choices, const Tile& answer,
     }
     if (passing != 1) return std::nullopt;
     for (const Tile& t : choices) {
-        item.answers.push_back(Picture(t));
+        const Svg picture = Picture(t);
+        // Two answers that look the same would both be right or both be wrong.
+        for (const Svg& other : item.answers)
+            if (other.Text() == picture.Text()) return std::nullopt;
+        item.answers.push_back(picture);
         item.features.emplace_back(t.values.begin(), t.values.end());
     }
     return item;

@@ -161,6 +161,7 @@ std::optional<Item> MakeOddOneOut(OddFamily family, int answers, Rng& rng) {
     std::optional<Item> item;
     switch (family) {
         case OddFamily::Nested:
+            if (static_cast<std::size_t>(answers) > OUTER.size()) return std::nullopt;
             item = Nested(answers, rng);
             break;
         case OddFamily::Mirror:
