@@ -23,7 +23,7 @@ std::vector<Pt> Centres(const Tile& tile) {
             if (tile[Attr::Place] >= 0) return {CORNERS[tile[Attr::Place]]};
             return {{0.5, 0.5}};
         case 2:
-            return {{0.29, 0.5}, {0.71, 0.5}};
+            return {{0.27, 0.5}, {0.73, 0.5}};
         case 3:
             return {{0.5, 0.29}, {0.28, 0.71}, {0.72, 0.71}};
         case 4:
