@@ -1,7 +1,6 @@
 #include "Judge.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace iqgen {
 namespace {

@@ -38,7 +38,10 @@ std::optional<Line3> LineRow(Rule rule, Rng& rng) {
             if (std::popcount(static_cast<unsigned>(b)) < 1 ||
                 std::popcount(static_cast<unsigned>(b)) > 2)
                 return std::nullopt;
-            b |= RandomMask(1, rng) & ~a & (rng.Chance(0.5) ? ~0 : 0);
+            if (rng.Chance(0.5)) {  // sometimes the second also holds a line the first lacks
+                const int extra = RandomMask(1, rng);
+                b |= extra & ~a;
+            }
             break;
         default:
             a = RandomMask(3, rng);
