@@ -114,6 +114,25 @@ TEST(IQTests, EachTestUsesEveryPictureCountOfTheLayoutAndBothAnswerCounts) {
     }
 }
 
+// Over a test, the right answer stands in every place about equally often: always tapping the
+// same place is no better than chance.
+TEST(IQTests, NoPlaceHoldsTheRightAnswerMoreOftenThanAnother) {
+    for (const core::IQTestLevelData& test : PackagedTests()) {
+        std::map<std::size_t, std::vector<int>> rightByPlace;  // answer count -> per place
+        for (const auto& question : test.iQTestCompleteQuestionData) {
+            std::vector<int>& places = rightByPlace[question.answerItems.size()];
+            places.resize(question.answerItems.size());
+            for (std::size_t n = 0; n < question.answerItems.size(); ++n)
+                places[n] += question.answerItems[n].isCorrect ? 1 : 0;
+        }
+        for (const auto& [answers, places] : rightByPlace)
+            EXPECT_LE(*std::max_element(places.begin(), places.end()) -
+                          *std::min_element(places.begin(), places.end()),
+                      1)
+                << answers << " answers";
+    }
+}
+
 TEST(IQTests, FrenchTextsPutANoBreakSpaceBeforeHighPunctuation) {
     const std::string noBreak = "\u00A0";
     for (const core::IQTestLevelData& test : PackagedTests())
