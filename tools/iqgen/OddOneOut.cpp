@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Tile.h"
 #include "Words.h"
@@ -33,7 +35,7 @@ std::vector<int> EvenShades(int answers, Rng& rng) {
     return shades;
 }
 
-Item Nested(int answers, Rng& rng) {
+Item Nested(int answers, Rng& rng, std::vector<bool>& follows) {
     std::vector<Shape> outer = OUTER;
     rng.Shuffle(outer);
     outer.resize(static_cast<std::size_t>(answers));
@@ -50,6 +52,7 @@ Item Nested(int answers, Rng& rng) {
         DrawShape(svg, inner, {64, 64}, 25, ShadeFill(shades[n]), {ink::DARK, 3});
         item.answers.push_back(svg);
         item.features.push_back({static_cast<int>(outer[n]), static_cast<int>(inner), shades[n]});
+        follows.push_back(inner == outer[n]);
     }
     const Shape odder = outer[static_cast<std::size_t>(odd)];
     item.explanation = {
@@ -70,18 +73,46 @@ Pt Turned(Pt p, double degrees) {
 }
 
 // A flag on its pole, turned `eighths` of a turn; mirrored, the flag flies on the other side.
-Svg Flag(int eighths, bool mirrored, int shade) {
+// The pole's two ends come first, then the cloth's three corners.
+std::vector<Pt> FlagPoints(int eighths, bool mirrored) {
     const double side = mirrored ? -1 : 1;
-    std::vector<Pt> cloth = {{64 - 22 * side, 22}, {64 + 34 * side, 40}, {64 - 22 * side, 60}};
-    for (Pt& p : cloth) p = Turned(p, 45.0 * eighths);
+    std::vector<Pt> points = {{64 - 22 * side, 18},
+                              {64 - 22 * side, 108},
+                              {64 - 22 * side, 22},
+                              {64 + 34 * side, 40},
+                              {64 - 22 * side, 60}};
+    for (Pt& p : points) p = Turned(p, 45.0 * eighths);
+    return points;
+}
+
+Svg Flag(int eighths, bool mirrored, int shade) {
+    const std::vector<Pt> p = FlagPoints(eighths, mirrored);
     Svg svg = Svg::Card();
-    svg.Line(Turned({64 - 22 * side, 18}, 45.0 * eighths),
-             Turned({64 - 22 * side, 108}, 45.0 * eighths), {ink::DARK, 6});
-    svg.Polygon(cloth, ShadeFill(shade), {ink::DARK, 3});
+    svg.Line(p[0], p[1], {ink::DARK, 6});
+    svg.Polygon({p[2], p[3], p[4]}, ShadeFill(shade), {ink::DARK, 3});
     return svg;
 }
 
-Item Mirror(int answers, Rng& rng) {
+// What a flag looks like, whatever order its pole ends and corners are listed in.
+std::string FlagLook(int eighths, bool mirrored) {
+    const std::vector<Pt> p = FlagPoints(eighths, mirrored);
+    auto key = [](Pt q) { return Num(q.x) + "," + Num(q.y); };
+    std::set<std::string> pole{key(p[0]), key(p[1])}, cloth{key(p[2]), key(p[3]), key(p[4])};
+    std::string look;
+    for (const std::string& k : pole) look += k + " ";
+    look += "|";
+    for (const std::string& k : cloth) look += " " + k;
+    return look;
+}
+
+// Whether some turn of the upright flag looks like this one.
+bool IsATurnedFlag(int eighths, bool mirrored) {
+    for (int k = 0; k < 8; ++k)
+        if (FlagLook(k, false) == FlagLook(eighths, mirrored)) return true;
+    return false;
+}
+
+Item Mirror(int answers, Rng& rng, std::vector<bool>& follows) {
     const std::vector<int> turns = rng.Distinct(answers, 0, 7);
     const std::vector<int> shades = EvenShades(answers, rng);
     const int odd = rng.Int(0, answers - 1);
@@ -90,7 +121,9 @@ Item Mirror(int answers, Rng& rng) {
     for (int i = 0; i < answers; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         item.answers.push_back(Flag(turns[n], i == odd, shades[n]));
-        item.features.push_back({turns[n], shades[n]});
+        // A straight or slanting pole shows at a glance: it is a feature of its own.
+        item.features.push_back({turns[n], turns[n] % 2, shades[n]});
+        follows.push_back(IsATurnedFlag(turns[n], i == odd));
     }
     item.explanation = {
         "Every flag but one is the same flag turned round. The odd one out cannot be turned into "
@@ -112,7 +145,7 @@ Svg ArrowPair(int left, int right, int shade) {
     return svg;
 }
 
-std::optional<Item> ArrowPairs(int answers, Rng& rng) {
+std::optional<Item> ArrowPairs(int answers, Rng& rng, std::vector<bool>& follows) {
     const std::vector<int> lefts = rng.Distinct(answers, 0, 7);
     const std::vector<int> shades = EvenShades(answers, rng);
     const int odd = rng.Int(0, answers - 1);
@@ -130,7 +163,8 @@ std::optional<Item> ArrowPairs(int answers, Rng& rng) {
     for (int i = 0; i < answers; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         item.answers.push_back(ArrowPair(lefts[n], rights[n], shades[n]));
-        item.features.push_back({lefts[n], rights[n], shades[n]});
+        item.features.push_back({lefts[n], rights[n], lefts[n] % 2, shades[n]});
+        follows.push_back((rights[n] - lefts[n] + 8) % 8 == 2);
     }
     item.explanation = {
         "In every picture but one, the right arrow is the left arrow turned 90° clockwise. In the "
@@ -159,19 +193,24 @@ bool SinglesOut(const std::vector<std::vector<int>>& features) {
 
 std::optional<Item> MakeOddOneOut(OddFamily family, int answers, Rng& rng) {
     std::optional<Item> item;
+    std::vector<bool> follows;  // per answer: it follows the relation of the others
     switch (family) {
         case OddFamily::Nested:
             if (static_cast<std::size_t>(answers) > OUTER.size()) return std::nullopt;
-            item = Nested(answers, rng);
+            item = Nested(answers, rng, follows);
             break;
         case OddFamily::Mirror:
-            item = Mirror(answers, rng);
+            item = Mirror(answers, rng, follows);
             break;
         case OddFamily::ArrowPair:
-            item = ArrowPairs(answers, rng);
+            item = ArrowPairs(answers, rng, follows);
             break;
     }
-    if (item && SinglesOut(item->features)) return std::nullopt;
+    // The proof: the relation holds for every answer but the right one, and no single feature
+    // points to any answer.
+    if (!item || std::count(follows.begin(), follows.end(), false) != 1 ||
+        follows[static_cast<std::size_t>(item->correct)] || SinglesOut(item->features))
+        return std::nullopt;
     if (item) item->rules = 1 + static_cast<int>(family);
     if (item)
         item->question = {"Which picture is the odd one out?",
