@@ -61,8 +61,7 @@ Item Nested(int answers, Rng& rng, std::vector<bool>& follows) {
             std::string(Info(odder).en) + " with " + EnWithArticle(stranger) + " inside.",
         "Dans chaque image sauf une, la petite forme à l'intérieur reprend la grande forme qui "
         "l'entoure. L'intruse est l'image " +
-            std::string(Info(odder).frFeminine ? "de la " : "du ") + Info(odder).fr + " avec " +
-            FrWithArticle(stranger) + " à l'intérieur."};
+            FrOfDefinite(odder) + " avec " + FrWithArticle(stranger) + " à l'intérieur."};
     return item;
 }
 

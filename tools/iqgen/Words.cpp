@@ -53,14 +53,13 @@ Texts StepChange(Attr attr, int step) {
     switch (attr) {
         case Attr::Count:
             return step > 0 ? Texts{"the number of shapes grows by one",
-                                    "le nombre de formes augmente de un"}
+                                    "le nombre de formes augmente d'une unité"}
                             : Texts{"the number of shapes falls by one",
-                                    "le nombre de formes diminue de un"};
+                                    "le nombre de formes diminue d'une unité"};
         case Attr::Size:
             return step > 0
-                       ? Texts{"the shape gets one size larger", "la forme grandit d'une taille"}
-                       : Texts{"the shape gets one size smaller",
-                               "la forme rapetisse d'une taille"};
+                       ? Texts{"the shape gets one size larger", "la forme grandit d'un cran"}
+                       : Texts{"the shape gets one size smaller", "la forme rapetisse d'un cran"};
         case Attr::Shade:
             return step > 0 ? Texts{"the shading darkens one step (white, grey, black)",
                                     "le remplissage fonce d'un cran (blanc, gris, noir)"}
@@ -78,15 +77,6 @@ Texts StepChange(Attr attr, int step) {
     }
 }
 
-// "le cercle", "la croix", "l'étoile"
-std::string FrDefinite(Shape shape) {
-    const ShapeInfo& info = Info(shape);
-    const std::string word = info.fr;
-    const bool elided =
-        word.rfind("é", 0) == 0 || std::string("aeiouh").find(word[0]) != std::string::npos;
-    return (elided ? "l'" : info.frFeminine ? "la " : "le ") + word;
-}
-
 std::vector<std::string> Words(Attr attr, const std::vector<int>& values, bool english) {
     std::vector<std::string> words;
     for (int v : values) {
@@ -96,6 +86,15 @@ std::vector<std::string> Words(Attr attr, const std::vector<int>& values, bool e
     return words;
 }
 
+}  // namespace
+
+namespace {
+// "a, b, c"
+std::string List(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
 }  // namespace
 
 std::string JoinEn(const std::vector<std::string>& parts) {
@@ -110,6 +109,20 @@ std::string JoinFr(const std::vector<std::string>& parts) {
     for (std::size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
     return text;
+}
+
+// "le cercle", "la croix", "l'étoile"
+std::string FrDefinite(Shape shape) {
+    const ShapeInfo& info = Info(shape);
+    const std::string word = info.fr;
+    const bool elided =
+        word.rfind("é", 0) == 0 || std::string("aeiouh").find(word[0]) != std::string::npos;
+    return (elided ? "l'" : info.frFeminine ? "la " : "le ") + word;
+}
+
+std::string FrOfDefinite(Shape shape) {
+    const std::string definite = FrDefinite(shape);
+    return definite.rfind("le ", 0) == 0 ? "du " + definite.substr(3) : "de " + definite;
 }
 
 Texts ValueWord(Attr attr, int v) {
@@ -196,11 +209,15 @@ Texts Distribution(const AttrRule& r, const Tile& answer) {
         en.push_back(holding.en);
         fr.push_back(holding.fr);
     }
-    const Texts lacking = Holding(r.attr, answer[r.attr]);
+    // "lacks one shape" would read as a shape gone missing: name the picture instead.
+    const Texts holding = Holding(r.attr, answer[r.attr]);
+    const Texts lacking = r.attr == Attr::Count
+                              ? Texts{"the picture with " + holding.en, "l'image à " + holding.fr}
+                              : holding;
     return {"Each row holds " + JoinEn(en) + ", in some order; the bottom row still lacks " +
                 lacking.en + ".",
             "Chaque ligne contient " + JoinFr(fr) + ", dans un ordre ou un autre" + NBSP +
-                "; il manque encore " + lacking.fr + " à la dernière ligne."};
+                "; à la dernière ligne, il manque encore " + lacking.fr + "."};
 }
 
 Texts LinesRule(Rule rule) {
@@ -275,10 +292,10 @@ Texts ExplainSeries(const std::vector<AttrRule>& rules, const Tile& answer) {
         if (r.rule != Rule::Cycle) continue;
         const Name name = AttrName(r.attr);
         const std::vector<int> shown(r.values.begin(), r.values.begin() + r.step);
-        Append(text, {Capital(name.en) + " comes back in the same order: " +
-                          JoinEn(Words(r.attr, shown, true)) + ", then again.",
-                      Capital(name.fr) + " revient dans le même ordre" + NBSP + ": " +
-                          JoinFr(Words(r.attr, shown, false)) + ", puis de nouveau."});
+        Append(text, {Capital(name.en) + " repeats in the same order: " +
+                          List(Words(r.attr, shown, true)) + ", and so on.",
+                      Capital(name.fr) + " se répète dans le même ordre" + NBSP + ": " +
+                          List(Words(r.attr, shown, false)) + ", et ainsi de suite."});
     }
     Append(text, Conclusion(answer, false, "the next picture", "L'image suivante"));
     return text;

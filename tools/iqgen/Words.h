@@ -31,6 +31,10 @@ Texts Change(Attr attr, int from, int to);
 // A value as a short word: "star", "2", "grey", "up" / "étoile", "2", "gris", "vers le haut".
 Texts ValueWord(Attr attr, int value);
 
+// "le cercle", "la croix", "l'étoile"; "du cercle", "de la croix", "de l'étoile"
+std::string FrDefinite(Shape shape);
+std::string FrOfDefinite(Shape shape);
+
 // French punctuation: the no-break space before ":", ";", "?" and "!".
 inline const std::string NBSP = "\u00A0";
 
