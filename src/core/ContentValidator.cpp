@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "core/CatalogueReader.h"
+#include "core/ContentReport.h"
 #include "core/ExplanationData.h"
 #include "core/JsonFields.h"
 #include "core/LocalizationManager.h"
@@ -19,32 +18,14 @@ namespace core {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::string_view SPRITES_FOLDER = "sprites/";
-
-std::optional<std::string> ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Collects problems of one file, each prefixed with the file's name and the record's place.
-class Problems {
-public:
-    Problems(std::string file, std::vector<std::string>& out)
-        : fileName(std::move(file)), lines(out) {}
-    void Add(const std::string& where, const std::string& message) const {
-        lines.push_back(fileName + ": " + (where.empty() ? message : where + ": " + message));
-    }
-
-private:
-    std::string fileName;
-    std::vector<std::string>& lines;
-};
+using Problems = ContentProblems;
 
 std::string Place(const std::string& parent, const char* label, std::size_t index) {
-    return (parent.empty() ? std::string() : parent + ", ") + label + " " + std::to_string(index);
+    return RecordPlace(parent, label, index);
+}
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    return ReadContentFile(path.string());
 }
 
 // --- keys: a misspelt key would silently leave a field at its default ---
@@ -206,21 +187,7 @@ private:
     }
 
     void CheckPicture(const std::string& sprite, const char* key, const std::string& where) const {
-        if (sprite.empty()) {
-            problems.Add(where, std::string("has no picture \"") + key + "\"");
-            return;
-        }
-        const fs::path relative(sprite);
-        const bool inside = sprite.starts_with(SPRITES_FOLDER) && relative.is_relative() &&
-                            std::none_of(relative.begin(), relative.end(),
-                                         [](const fs::path& part) { return part == ".."; });
-        if (!inside) {
-            problems.Add(where, std::string("\"") + key + "\" is \"" + sprite +
-                                    "\", not a path under \"sprites/\"");
-        } else if (!fs::is_regular_file(dataDir / relative)) {
-            problems.Add(where,
-                         std::string("\"") + key + "\" names a missing picture \"" + sprite + "\"");
-        }
+        CheckSpritePath(dataDir.string(), sprite, key, where, problems);
     }
 
     fs::path dataDir;

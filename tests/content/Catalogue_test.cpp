@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/platform/Json.h"
+#include "support/FixtureData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
     EXPECT_NE(ReadText(fs::path(out.path()) / "catalogue.json"), ReadText(DATA / "catalogue.json"));
     for (const char* packaged : {"settings.json", "riddles.json"})
         fs::copy_file(DATA / packaged, fs::path(out.path()) / packaged);
+    fixtures::CopyPackagedIQTests(out.path());
     const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
                                 "\" --font \"" + TAVRIN_FONT + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0);

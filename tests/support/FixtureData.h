@@ -105,6 +105,18 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The packaged IQ tests and their pictures, copied into `dir`, for a whole-folder validation of
+// fixture data.
+inline void CopyPackagedIQTests(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const fs::path data(TAVRIN_DATA_DIR);
+    fs::copy_file(data / "iqtests.json", fs::path(dir) / "iqtests.json",
+                  fs::copy_options::overwrite_existing);
+    fs::create_directories(fs::path(dir) / "sprites");
+    fs::copy(data / "sprites/iq", fs::path(dir) / "sprites/iq",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 // A closed loopback port: probes fail at once and no test reaches the internet.
 inline constexpr const char* OFFLINE_PROBE = "http://127.0.0.1:1/";
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Glyph.h"
 #include "Icons.h"
+#include "Kit.h"
 #include "Theme.h"
 #include "Words.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Glyph.h"
 #include "Icons.h"
+#include "Kit.h"
 #include "Theme.h"
 #include "Words.h"
 #include "WrongNumbers.h"

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "Kit.h"
 #include "Puzzle.h"
-#include "Rng.h"
 
 namespace catgen {
 

@@ -7,9 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Colour.h"
-#include "Rng.h"
-#include "Svg.h"
+#include "Kit.h"
 
 namespace catgen {
 

@@ -1,7 +1,6 @@
 #include "Icons.h"
 
-#include "Glyph.h"
-#include "Svg.h"
+#include "Kit.h"
 
 namespace catgen::icons {
 namespace {

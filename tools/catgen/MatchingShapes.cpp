@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Glyph.h"
 #include "Icons.h"
+#include "Kit.h"
 #include "Theme.h"
 
 namespace catgen {

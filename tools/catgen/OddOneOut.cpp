@@ -5,8 +5,8 @@
 #include <map>
 
 #include "Figure.h"
-#include "Glyph.h"
 #include "Icons.h"
+#include "Kit.h"
 #include "Theme.h"
 #include "Words.h"
 

@@ -1,6 +1,6 @@
 #include "Output.h"
 
-#include "JsonText.h"
+#include "Kit.h"
 
 namespace catgen {
 namespace {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Colour.h"
-#include "Svg.h"
+#include "Kit.h"
 
 namespace catgen {
 

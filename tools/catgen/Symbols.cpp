@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Svg.h"
+#include "Kit.h"
 
 namespace catgen {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Rng.h"
+#include "Kit.h"
 
 namespace catgen {
 

@@ -10,6 +10,7 @@
 
 #include "TextFit.h"
 #include "core/ContentValidator.h"
+#include "core/IQTestValidator.h"
 #include "core/RiddleValidator.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     core::ValidateExplanations(dataDir, problems);
     core::ValidateSettings(dataDir, problems);
     core::ValidateRiddles(dataDir, problems);
+    core::ValidateIQTests(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {

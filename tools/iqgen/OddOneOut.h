@@ -1,0 +1,16 @@
+#pragma once
+// Odd one out among the answers alone: every picture but one follows a relation between its own
+// parts (the inner shape repeats the outer one, a flag seen turned rather than mirrored, two arrows
+// a quarter turn apart clockwise). Nothing stands out by colour or by any single feature.
+
+#include <optional>
+
+#include "Item.h"
+
+namespace iqgen {
+
+enum class OddFamily { Nested, Mirror, ArrowPair };
+
+std::optional<Item> MakeOddOneOut(OddFamily family, int answers, Rng& rng);
+
+}  // namespace iqgen
