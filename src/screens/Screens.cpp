@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/RiddleScreen.h"
+#include "screens/RiddleSelectionScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/StartupScreen.h"
 
@@ -13,6 +15,8 @@ void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(MAIN_MENU, BuildMainMenuScreen);
     scene.RegisterScreen(SELECTION, BuildSelectionScreen);
     scene.RegisterScreen(LEVEL, BuildLevelScreen);
+    scene.RegisterScreen(RIDDLE_SELECTION, BuildRiddleSelectionScreen);
+    scene.RegisterScreen(RIDDLE, BuildRiddleScreen);
 }
 
 }  // namespace screens

@@ -138,6 +138,14 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const s
                         : verb == "pause"  ? Kind::Pause
                         : verb == "resume" ? Kind::Resume
                                            : Kind::Quit;
+        } else if (verb == "key") {
+            step.kind = Kind::Key;
+            const bool letter =
+                w.size() == 2 && w[1].size() == 1 &&
+                ((w[1][0] >= 'A' && w[1][0] <= 'Z') || (w[1][0] >= 'a' && w[1][0] <= 'z'));
+            if (!expectArgs(1) || (!letter && w[1] != "Backspace" && w[1] != "Escape"))
+                return fail("expected: key LETTER|Backspace|Escape");
+            step.text = w[1];
         } else if (verb == "shot") {
             step.kind = Kind::Shot;
             if (!expectArgs(1) || w[1].size() < 5 || w[1].substr(w[1].size() - 4) != ".png")
@@ -248,6 +256,19 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
                 if (!begun) {
                     begun = true;
                     rt.input.PressBack();
+                    return Status::Running;
+                }
+                Next();
+                continue;
+            case Kind::Key:
+                if (!begun) {
+                    begun = true;
+                    if (s.text == "Escape")
+                        rt.input.PressBack();
+                    else if (s.text == "Backspace")
+                        rt.input.PressBackspace();
+                    else
+                        rt.input.TypeLetter(s.text[0]);
                     return Status::Running;
                 }
                 Next();

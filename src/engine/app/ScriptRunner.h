@@ -33,6 +33,7 @@ private:
         Tap,
         Drag,
         Back,
+        Key,
         Pause,
         Resume,
         Shot,
@@ -46,7 +47,7 @@ private:
         int line;
         std::string source;
         std::string path;   // click, expect-*, shot file
-        std::string text;   // expect-text
+        std::string text;   // expect-text; key: a letter or "Backspace"
         Vec2 from{}, to{};  // tap, drag (top-left canvas units)
         float seconds = 0.0f;
         long count = 0;
