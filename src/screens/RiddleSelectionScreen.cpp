@@ -1,5 +1,7 @@
 #include "screens/RiddleSelectionScreen.h"
 
+#include <string>
+
 #include "core/RiddleContent.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -39,22 +41,18 @@ void MakeHeader(engine::GameObject& canvas, RiddleSelection& selection) {
     theme::PlaceRow(title.rectTransform(), 0.5f, 80.0f, 0.0f, 130.0f);
 }
 
-// A step button: a hexagon that turns, under an arrow that stays upright.
-engine::Button& MakeStepButton(engine::GameObject& dial, const char* name, const char* arrow,
+// A step button: a hexagon that turns, under an arrow of its own that stays upright. The hexagon
+// carries the button, so a disabled step is drawn tinted.
+engine::Button& MakeStepButton(engine::GameObject& dial, const std::string& name, const char* arrow,
                                float x, float side, engine::RectTransform*& turning) {
-    engine::GameObject& object = dial.CreateChild(name);
-    theme::Place(object.rectTransform(), {0.5f, 0.5f}, {side, side}, {x, 0.0f});
-    object.AddComponent<engine::Image>().color = TRANSPARENT;  // the touch area
-    engine::Image& hexagon = theme::MakeIcon(object, "Hexagon", "sprites/riddles/hexagon.svg");
-    hexagon.color = theme::PRIMARY;
-    hexagon.rectTransform().Stretch();
+    engine::Image& hexagon = theme::MakePanel(dial, name, theme::PRIMARY, 0.0f);
+    hexagon.sprite = "sprites/riddles/hexagon.svg";
+    hexagon.preserveAspect = true;
+    theme::Place(hexagon.rectTransform(), {0.5f, 0.5f}, {side, side}, {x, 0.0f});
     turning = &hexagon.rectTransform();
-    engine::Image& icon = theme::MakeIcon(object, "Icon", arrow);
-    icon.rectTransform().Stretch();
-    icon.rectTransform().sizeDelta = {-side * 0.45f, -side * 0.45f};
-    auto& button = object.AddComponent<engine::Button>();
-    button.targetGraphic = &hexagon;
-    return button;
+    engine::Image& icon = theme::MakeIcon(dial, name + "Arrow", arrow);
+    theme::Place(icon.rectTransform(), {0.5f, 0.5f}, {side * 0.55f, side * 0.55f}, {x, 0.0f});
+    return hexagon.gameObject().AddComponent<engine::Button>();
 }
 
 void MakeDial(engine::GameObject& canvas, RiddleSelection& selection) {

@@ -56,7 +56,7 @@ void MakeCoinsBlock(engine::GameObject& card, riddles::RiddleCorrection& correct
 ui::SlidingPan& MakeEndPanel(engine::GameObject& canvas, riddles::RiddleCorrection& correction) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "EndBackdrop");
     engine::GameObject& panel =
-        level::MakePopPanel(canvas, "RiddleEndPan", {620.0f, 620.0f}, &backdrop);
+        level::MakePopPanel(canvas, "RiddleEndPan", {620.0f, 560.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
     constexpr float icon = 140.0f;
     theme::Place(theme::MakeIcon(card, "Icon", "sprites/icons/star.svg").rectTransform(),
@@ -64,10 +64,11 @@ ui::SlidingPan& MakeEndPanel(engine::GameObject& canvas, riddles::RiddleCorrecti
     engine::Text& title =
         MakeKeyLabel(card, "Title", "riddle_end_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
-    theme::PlaceRow(title.rectTransform(), 1.0f, 64.0f, -(icon + 36.0f), 32.0f);
+    // Room for two lines: the French title wraps.
+    theme::PlaceRow(title.rectTransform(), 1.0f, 104.0f, -(icon + 28.0f), 32.0f);
     engine::Text& text =
         MakeKeyLabel(card, "Text", "riddle_end_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.rectTransform(), 1.0f, 150.0f, -(icon + 104.0f), 40.0f);
+    theme::PlaceRow(text.rectTransform(), 1.0f, 100.0f, -(icon + 140.0f), 40.0f);
     engine::Button& home = MakeKeyButton(card, "HomeBtn", "riddle_home");
     theme::Place(home.rectTransform(), {0.5f, 0.0f}, {CHOICE_WIDTH, theme::TOUCH_TARGET},
                  {0.0f, 40.0f});
@@ -120,7 +121,7 @@ riddles::RiddlesOptions& MakePausePanel(engine::GameObject& canvas,
 riddles::RiddleCorrection& MakeCorrectionPanel(engine::GameObject& canvas,
                                                riddles::RiddlesLevelController& controller) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "CorrectionBackdrop");
-    constexpr Vec2 size{640.0f, 560.0f};
+    constexpr Vec2 size{640.0f, 470.0f};
     engine::Image& card = theme::MakePanel(canvas, "RiddleCorrection");
     // Waits above the top edge until a riddle is judged.
     theme::Place(card.rectTransform(), {0.5f, 1.0f}, size,
@@ -138,7 +139,7 @@ riddles::RiddleCorrection& MakeCorrectionPanel(engine::GameObject& canvas,
     MakeCoinsBlock(object, correction, -216.0f, 88.0f);
 
     // Home on the left, and in the same place on the right either next or retry.
-    constexpr float buttonsY = 48.0f;
+    constexpr float buttonsY = 40.0f;
     engine::Button& home =
         theme::MakeIconButton(object, "HomeBtn", "sprites/icons/home.svg", theme::PRIMARY_LIGHT);
     theme::Place(home.rectTransform(), {0.5f, 0.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},

@@ -101,8 +101,7 @@ TEST_F(RiddleDialTest, EachStepTurnsBySixtyDegreesAndQuickTapsAddUp) {
     game.Click(NEXT);
     game.Advance(0.3f);
     EXPECT_NEAR(game.FindObject(FRAME)->rectTransform().rotation, 60.0f, 0.01f);
-    EXPECT_NEAR(game.FindObject("Canvas/Dial/Wheel/NextButton/Hexagon")->rectTransform().rotation,
-                -60.0f, 0.01f);
+    EXPECT_NEAR(game.FindObject(NEXT)->rectTransform().rotation, -60.0f, 0.01f);
     // A second tap during the turn starts from the angle reached so far.
     game.Click(NEXT);
     game.Click(NEXT);
