@@ -139,7 +139,8 @@ void RiddlesLevelController::CheckAnswer() {
         right && save && save->lastSolvedRiddleIndex < currentQuestionIndex)
         save->lastSolvedRiddleIndex = currentQuestionIndex;
     if (currentQuestionIndex >= RATER_FROM_RIDDLE && rater) rater->OpenRater();
-    WriteRiddleProgress();
+    // Only a riddle not solved before moves coins or progress.
+    if (!isQuestionAlreadyAnswered) WriteRiddleProgress();
 }
 
 void RiddlesLevelController::ShowNextQuestion() {

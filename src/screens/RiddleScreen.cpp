@@ -50,7 +50,7 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, RiddlesLevelController& c
 
     engine::Image& chip = theme::MakePanel(bar, "Number", theme::PRIMARY, 20.0f);
     chip.raycastTarget = false;
-    theme::Place(chip.rectTransform(), {0.5f, 0.5f}, {150.0f, 92.0f}, {20.0f, 0.0f});
+    theme::Place(chip.rectTransform(), {0.5f, 0.5f}, {150.0f, 92.0f});
     engine::Text& caption = MakeKeyLabel(chip.gameObject(), "Caption", "riddle_number",
                                          theme::SMALL_SIZE - 4.0f, theme::PRIMARY_LIGHT);
     caption.wrap = false;
@@ -202,7 +202,7 @@ void BuildRiddleScreen(engine::Scene& scene) {
     engine::GameObject& canvas = theme::MakeCanvas(scene);
     canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
-    const riddle::Geometry g = riddle::MeasureFor(scene.canvasSize, ANSWER_SLOTS, BOARD_COLUMNS);
+    const riddle::Geometry g = riddle::MeasureFor(ANSWER_SLOTS, BOARD_COLUMNS);
 
     engine::GameObject& controllers = scene.CreateObject("RiddlesLevelController");
     auto& controller = controllers.AddComponent<RiddlesLevelController>();

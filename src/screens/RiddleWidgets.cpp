@@ -83,7 +83,7 @@ float Geometry::playHeight() const {
     return INSTRUCTION_HEIGHT + slotHeight + 2.0f * boardCell + buttonHeight + 5.0f * gap;
 }
 
-Geometry MeasureFor(Vec2 canvasSize, int slots, int boardColumns) {
+Geometry MeasureFor(int slots, int boardColumns) {
     Geometry g;
     const auto count = [](int n) { return static_cast<float>(n); };
     g.boardCell =
@@ -91,10 +91,6 @@ Geometry MeasureFor(Vec2 canvasSize, int slots, int boardColumns) {
     g.slotWidth = std::min(64.0f, (g.playWidth - count(slots - 1) * g.gap) / count(slots));
     g.slotHeight = std::min(80.0f, g.slotWidth * 1.3f);
     g.letterSize = std::min(g.boardCell, g.slotHeight) * 0.55f;
-    // The canvas is never wider than 9:16; a taller phone gives some of its extra height to the
-    // board and leaves the rest to the question.
-    const float spare = canvasSize.y - 1280.0f;
-    if (spare > 0.0f) g.boardCell = std::min(g.boardCell + spare / 8.0f, 96.0f);
     return g;
 }
 

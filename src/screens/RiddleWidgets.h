@@ -16,7 +16,8 @@ class RiddlesOptions;
 
 namespace screens::riddle {
 
-// The sizes the screen is built with: the question takes the height that play leaves.
+// The sizes the screen is built with. The canvas is always 720 wide; the question takes the height
+// that play leaves, so a taller phone gives it more room.
 struct Geometry {
     static constexpr float INSTRUCTION_HEIGHT = 44.0f;
     static constexpr float TOP_BAR = 120.0f;  // height of the bar across the top
@@ -31,7 +32,7 @@ struct Geometry {
     float playHeight() const;    // of the whole play column
 };
 
-Geometry MeasureFor(engine::Vec2 canvasSize, int slots, int boardColumns);
+Geometry MeasureFor(int slots, int boardColumns);
 
 riddles::RiddlesOptions& MakePausePanel(engine::GameObject& canvas,
                                         ui::DarkBackgroundFader& backdrop);

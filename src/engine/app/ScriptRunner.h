@@ -47,7 +47,7 @@ private:
         int line;
         std::string source;
         std::string path;   // click, expect-*, shot file
-        std::string text;   // expect-text; key: a letter or "Backspace"
+        std::string text;   // expect-text; key: a letter, "Backspace" or "Escape"
         Vec2 from{}, to{};  // tap, drag (top-left canvas units)
         float seconds = 0.0f;
         long count = 0;
