@@ -11,7 +11,11 @@ char LetterHolderBtn::Character() const {
 }
 
 bool LetterHolderBtn::IsOnBoard() const {
-    return (!button || button->interactable) && rectTransform().localScale.x > 0.0f;
+    return !IsInSlot() && rectTransform().localScale.x > 0.0f;
+}
+
+bool LetterHolderBtn::IsInSlot() const {
+    return button && !button->interactable;
 }
 
 void LetterHolderBtn::SetInSlot(bool inSlot) {

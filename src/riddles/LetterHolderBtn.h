@@ -24,6 +24,7 @@ public:
     bool IsOnBoard() const;
     // A button in a slot ignores taps while it shrinks, so it never lands in two slots.
     void SetInSlot(bool inSlot);
+    bool IsInSlot() const;
 };
 
 }  // namespace riddles

@@ -92,7 +92,9 @@ engine::Routine RiddlesLayoutHandler::ScaleUpRandomly(
         (void)engine::Tween::Scale(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
     }
     for (const std::size_t i : RandomOrder(generator, letterHolders.size())) {
-        (void)engine::Tween::Scale(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
+        // A letter revealed into a slot before its turn stays off the board.
+        if (!letterHolders[i]->IsInSlot())
+            (void)engine::Tween::Scale(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
         co_await engine::Wait{POP_STEP};
     }
 }

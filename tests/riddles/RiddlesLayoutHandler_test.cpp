@@ -79,4 +79,14 @@ TEST_F(RiddleBoardTest, SlotsPopInFirstOneEveryStepThenTheLetters) {
     for (int j = 0; j < 14; ++j) EXPECT_EQ(Board(j).rectTransform().localScale.x, 1.0f) << j;
 }
 
+TEST_F(RiddleBoardTest, ALetterRevealedBeforeItsTurnToPopInStaysOffTheBoard) {
+    riddles::RiddleSelection::clickedRiddleIndex = 0;
+    game.LoadScreen(core::RIDDLE);
+    game.Click("Canvas/Play/HelpBar/ShowAnswerBtn");
+    game.Advance(DEALT);
+    EXPECT_EQ(Slots(), "ABC");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Slot(i).clickedLetterHolderBtn->rectTransform().localScale.x, 0.0f) << i;
+}
+
 }  // namespace

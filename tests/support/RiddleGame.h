@@ -109,14 +109,14 @@ protected:
         game.Click("Canvas/Play/Slots/Slot" + std::to_string(i));
         game.Advance(MOVED);
     }
+    // What the object at `path` shows, is, and how large it is drawn; a test failure when missing.
     std::string Text(const std::string& path) {
         const engine::Text* text = game.Find<engine::Text>(path);
         EXPECT_NE(text, nullptr) << path;
         return text ? text->text : std::string();
     }
     bool Active(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return object && object->activeInHierarchy();
+        return game.FindObject(path) && game.FindObject(path)->activeInHierarchy();
     }
     float Scale(const std::string& path) {
         const engine::GameObject* object = game.FindObject(path);
