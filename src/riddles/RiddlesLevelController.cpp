@@ -117,6 +117,12 @@ void RiddlesLevelController::OnLetterHolderBtnClick(int holderIndex) {
 void RiddlesLevelController::OnAnswerHolderBtnClick(LetterHolderBtn& letterHolderBtn) {
     isAnswerFull = false;
     answerLettersCount -= 1;
+    // A reveal may have linked the same button to a second slot: it returns to the board only
+    // when no slot shows its letter any more.
+    for (int i = 0; i < AnswerLength(); ++i)
+        if (answerHolderBtns[static_cast<std::size_t>(i)]->clickedLetterHolderBtn ==
+            &letterHolderBtn)
+            return;
     letterHolderBtn.SetInSlot(false);
     MoveLetter(letterHolderBtn, 1.0f);
 }

@@ -122,6 +122,22 @@ TEST_F(RiddlePlayTest, AfterTheCWentBackItIsOnTheBoardAgain) {
     EXPECT_TRUE(Board(c).IsOnBoard());
 }
 
+TEST_F(RiddlePlayTest, AButtonThatTwoSlotsShowReturnsToTheBoardOnlyWhenNeitherHoldsIt) {
+    OpenRiddle(0);  // ABC
+    Spell("CA");
+    const int a = FirstOnBoard('A');
+    // The reveal links the first slot to the A button that the second slot holds.
+    game.Click("Canvas/Play/HelpBar/RevealBtn");
+    game.Advance(MOVED);
+    ASSERT_EQ(Slot(0).clickedLetterHolderBtn, &Board(a));
+    ASSERT_EQ(Slot(1).clickedLetterHolderBtn, &Board(a));
+    TapSlot(1);
+    EXPECT_EQ(Slots(), "A__");
+    EXPECT_FALSE(Board(a).IsOnBoard()) << "its letter still shows in the first slot";
+    TapSlot(0);
+    EXPECT_TRUE(Board(a).IsOnBoard());
+}
+
 TEST_F(RiddlePlayTest, ARevealedLetterTappedGoesBackAndTheSlotLosesTheRevealLook) {
     OpenRiddle(0);
     game.Click("Canvas/Play/HelpBar/RevealBtn");
