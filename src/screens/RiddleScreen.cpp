@@ -26,7 +26,6 @@
 namespace screens {
 namespace {
 
-using engine::Vec2;
 using riddles::RiddlesLevelController;
 
 constexpr int ANSWER_SLOTS = 10;

@@ -34,6 +34,7 @@ struct Geometry {
 
 Geometry MeasureFor(int slots, int boardColumns);
 
+// The pause panel: the sound and music switches and resume.
 riddles::RiddlesOptions& MakePausePanel(engine::GameObject& canvas,
                                         ui::DarkBackgroundFader& backdrop);
 // The correction panel waiting above the screen, over a backdrop of its own, and the end panel.
