@@ -5,6 +5,8 @@
 #include "screens/IQTestSelectionScreen.h"
 #include "screens/LevelScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/RiddleScreen.h"
+#include "screens/RiddleSelectionScreen.h"
 #include "screens/SelectionScreen.h"
 #include "screens/StartupScreen.h"
 
@@ -17,6 +19,8 @@ void RegisterScreens(engine::Scene& scene) {
     scene.RegisterScreen(LEVEL, BuildLevelScreen);
     scene.RegisterScreen(IQ_TEST_SELECTION, BuildIQTestSelectionScreen);
     scene.RegisterScreen(IQ_TEST, BuildIQTestScreen);
+    scene.RegisterScreen(RIDDLE_SELECTION, BuildRiddleSelectionScreen);
+    scene.RegisterScreen(RIDDLE, BuildRiddleScreen);
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "support/FixtureData.h"
 #include "support/IQTestFixture.h"
+#include "support/RiddleFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -72,6 +73,12 @@ TEST(MenusWalk, AnIQTestSubmittedEarlyShowsItsResultsThenTheExplanationOfQuestio
                                       R"("iQTestSaveDataList":[{"IQ":60,"isExplained":false}]})"}),
               0)
         << errors;
+}
+
+TEST(RiddlesWalk, TheFirstRiddleSolvedFromItsBoardLettersLeadsToTheSecond) {
+    const fixtures::RiddleDataDir riddles;
+    std::string errors;
+    EXPECT_EQ(RunScript("riddles_walk.txt", errors, {riddles.path(), ""}), 0) << errors;
 }
 
 }  // namespace

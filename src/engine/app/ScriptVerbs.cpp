@@ -92,6 +92,17 @@ StepTask PlayBack(ScriptContext& c, const ScriptStep&) {
     co_await ScriptFrame{};
 }
 
+StepTask PlayKey(ScriptContext& c, const ScriptStep& s) {
+    if (s.text == "Escape") {
+        Rt(c).input.PressBack();
+    } else if (s.text == "Backspace") {
+        Rt(c).input.PressBackspace();
+    } else {
+        Rt(c).input.TypeLetter(s.text[0]);
+    }
+    co_await ScriptFrame{};
+}
+
 StepTask PlayPause(ScriptContext& c, const ScriptStep& s) {
     c.app->SetPaused(s.flag);
     co_return;
@@ -187,6 +198,17 @@ const Verb VERBS[] = {
      },
      PlayDrag},
     {"back", "takes no arguments", NoWords, PlayBack},
+    {"key", "expected: key LETTER|Backspace|Escape",
+     [](const Words& w, ScriptStep& s) {
+         if (w.size() != 2) return false;
+         const std::string& k = w[1];
+         const bool letter =
+             k.size() == 1 && ((k[0] >= 'A' && k[0] <= 'Z') || (k[0] >= 'a' && k[0] <= 'z'));
+         if (!letter && k != "Backspace" && k != "Escape") return false;
+         s.text = k;
+         return true;
+     },
+     PlayKey},
     {"pause", "takes no arguments",
      [](const Words& w, ScriptStep& s) {
          s.flag = true;

@@ -129,9 +129,14 @@ void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                    e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     input.PressBack();
+                else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
+                    input.PressBackspace();
+                // Key codes follow the keyboard's layout, so an AZERTY A types an A.
+                else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z &&
+                         (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
+                    input.TypeLetter(static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

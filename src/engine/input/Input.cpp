@@ -11,6 +11,8 @@ Input* current = nullptr;
 Input::Input() {
     fingerEvents.reserve(16);
     touches.reserve(16);
+    lettersQueued.reserve(16);
+    lettersTyped.reserve(16);
     current = this;
 }
 
@@ -44,8 +46,27 @@ Touch Input::GetTouch(int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+const std::vector<char>& Input::GetLettersTyped() {
+    return Current().lettersTyped;
+}
+bool Input::GetEraseKeyDown() {
+    return Current().eraseDown;
+}
+void Input::SetBackspaceErases(bool erases) {
+    Current().backspaceErases = erases;
+}
+
 void Input::PressBack() {
     backQueued = true;
+}
+
+void Input::PressBackspace() {
+    backspaceQueued = true;
+}
+
+void Input::TypeLetter(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter >= 'A' && letter <= 'Z') lettersQueued.push_back(letter);
 }
 
 void Input::PointerDown(Vec2 p) {
@@ -75,9 +96,12 @@ void Input::FingerUp(int id, Vec2 p) {
 }
 
 void Input::BeginFrame() {
-    backDown = backQueued;
-    backQueued = false;
+    eraseDown = backspaceQueued && backspaceErases;
+    backDown = backQueued || (backspaceQueued && !backspaceErases);
+    backQueued = backspaceQueued = false;
     if (backDown && backClaim && backClaim()) backDown = false;
+    lettersTyped.swap(lettersQueued);
+    lettersQueued.clear();
     pressedThisFrame = downQueued;
     releasedThisFrame = upQueued;
     if (downQueued) {

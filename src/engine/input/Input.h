@@ -1,7 +1,8 @@
 #pragma once
-// The input state of the current frame: the back key, the primary pointer and the touches.
-// The platform (or a script) feeds events between frames; BeginFrame turns them into this
-// frame's state. The mouse stands for the first touch. Positions are canvas units, y up.
+// The input state of the current frame: the back key, the primary pointer, the touches and the
+// letters typed on a keyboard. The platform (or a script) feeds events between frames; BeginFrame
+// turns them into this frame's state. The mouse stands for the first touch. Positions are canvas
+// units, y up.
 
 #include <cstddef>
 #include <functional>
@@ -31,9 +32,19 @@ public:
     static bool GetMouseButtonUp(int button);
     static int touchCount();
     static Touch GetTouch(int index);
+    // The letters typed this frame, 'A' to 'Z' in typing order.
+    static const std::vector<char>& GetLettersTyped();
+    // Backspace this frame, on a screen that takes typed letters (see SetBackspaceErases).
+    static bool GetEraseKeyDown();
+    // Backspace goes back, as on a browser page, unless a screen that takes typed letters sets
+    // this while it is shown: there it erases and only Escape goes back.
+    static void SetBackspaceErases(bool erases);
 
     // --- What the platform and scripts feed ---
     void PressBack();
+    void PressBackspace();
+    // Letters outside A to Z (either case) are ignored.
+    void TypeLetter(char letter);
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
@@ -67,6 +78,8 @@ private:
 
     // events since the last frame
     bool backQueued = false;
+    bool backspaceQueued = false;
+    std::vector<char> lettersQueued;
     bool downQueued = false;
     bool upQueued = false;
     Vec2 queuedDown{};
@@ -76,6 +89,9 @@ private:
 
     // this frame's state
     bool backDown = false;
+    bool eraseDown = false;
+    bool backspaceErases = false;
+    std::vector<char> lettersTyped;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool held = false;

@@ -17,6 +17,14 @@ float Text::PreferredWidth() const {
     return layout.Width() * fontSize / static_cast<float>(pixels);
 }
 
+float Text::PreferredHeight(float wrapWidth) const {
+    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const float toPixels = static_cast<float>(pixels) / fontSize;
+    TextLayout layout;
+    LayOutText(text, richText, {bold, pixels}, wrapWidth * toPixels, layout);
+    return layout.Height() / toPixels;
+}
+
 void Text::SetNumber(int value) {
     char digits[16];
     const int length = std::snprintf(digits, sizeof digits, "%d", value);

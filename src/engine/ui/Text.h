@@ -36,6 +36,8 @@ public:
     // The width the text needs on one line (the widest line when it holds line breaks), in
     // canvas units, tags left out. Measured with the font itself: needs no window.
     float PreferredWidth() const;
+    // The height the text needs when wrapped to `wrapWidth` canvas units, measured the same way.
+    float PreferredHeight(float wrapWidth) const;
     // Shows a whole number; leaves the text alone when it already shows it, so a label that
     // counts every frame neither allocates nor invalidates its cached texture needlessly.
     void SetNumber(int value);

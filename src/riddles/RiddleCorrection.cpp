@@ -1,0 +1,90 @@
+#include "riddles/RiddleCorrection.h"
+
+#include "core/AudioManager.h"
+#include "core/Localized.h"
+#include "core/ScreenIndex.h"
+#include "economy/AdsManager.h"
+#include "economy/CoinsCounter.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "riddles/RiddlesLevelController.h"
+#include "ui/DarkBackgroundFader.h"
+#include "ui/Fade.h"
+#include "ui/SlidingPan.h"
+
+namespace riddles {
+
+void RiddleCorrection::Start() {
+    riddleCorrection = &rectTransform();
+}
+
+float RiddleCorrection::Height() const {
+    return riddleCorrection ? riddleCorrection->sizeDelta.y : 0.0f;
+}
+
+void RiddleCorrection::CorrectRiddle(bool isCorrect, bool isQuestionAlreadeyAnswered) {
+    core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
+    if (congrat) congrat->text = core::Localized(isCorrect ? "awesome" : "oups");
+    if (description) description->text = core::Localized(isCorrect ? "correct" : "wrong");
+    if (!isQuestionAlreadeyAnswered) {
+        if (sign) sign->text = isCorrect ? "+" : "-";
+        if (coinsCounter) coinsCounter->Init();
+    }
+    if (coinsContaienr) coinsContaienr->SetActive(!isQuestionAlreadeyAnswered);
+    if (isCorrect && riddlesLevelController && riddlesLevelController->AreAllRiddlesAnswered()) {
+        if (riddleEnd) riddleEnd->OpenPan([this] { OnHomeBtnClick(); }, false);
+        return;
+    }
+    isShown = true;
+    StartRoutine(ShowUI(isCorrect, isQuestionAlreadeyAnswered));
+}
+
+engine::Routine RiddleCorrection::ShowUI(bool isCorrect, bool isQuestionAlreadeyAnswered) {
+    InitBtns();
+    if (darkBackgroundFader) darkBackgroundFader->FadeBackground(true);
+    if (riddleCorrection)
+        (void)engine::Tween::Move(*riddleCorrection, {0.0f, -Height() / 2.0f}, DROP_DURATION)
+            .SetEase(engine::Ease::OutCubic);
+    co_await engine::Wait{STEP_WAIT};
+    if (!isQuestionAlreadeyAnswered && coinsCounter)
+        coinsCounter->UpdateCoinsDisplay(0, isCorrect ? RiddlesLevelController::FIRST_SOLVE_REWARD
+                                                      : RiddlesLevelController::WRONG_ANSWER_COST);
+    if (homeBtn) (void)engine::Tween::Scale(*homeBtn, 1.0f, BUTTON_GROW);
+    if (engine::RectTransform* choice = isCorrect ? nextBtn : restartBtn)
+        (void)engine::Tween::Scale(*choice, 1.0f, BUTTON_GROW);
+    co_await engine::Wait{STEP_WAIT};
+    if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
+        ads->adNetworkManager->ShowInterstaitial();
+}
+
+bool RiddleCorrection::Leave() {
+    if (!isShown) return false;
+    isShown = false;
+    if (riddleCorrection)
+        (void)engine::Tween::Move(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN},
+                                  DROP_DURATION)
+            .SetEase(engine::Ease::OutCubic);
+    if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
+    return true;
+}
+
+void RiddleCorrection::OnNextBtnClick() {
+    if (Leave() && riddlesLevelController) riddlesLevelController->ShowNextQuestion();
+}
+
+void RiddleCorrection::OnRestartBtnClick() {
+    if (Leave() && riddlesLevelController) riddlesLevelController->RestartQuestion();
+}
+
+void RiddleCorrection::OnHomeBtnClick() {
+    ui::Fade::FadeThenLoad(fade, scene(), core::MAIN_MENU);
+}
+
+void RiddleCorrection::InitBtns() {
+    for (engine::RectTransform* button : {homeBtn, nextBtn, restartBtn})
+        if (button) button->localScale = {0.0f, 0.0f};
+}
+
+}  // namespace riddles
