@@ -27,8 +27,16 @@ void DataController::Awake() {
 }
 
 void DataController::Start() {
+    loadError = Serializer::SettingsProblem();
+    if (!loadError.empty()) return;
     gameData = Serializer::Load(tests);
     isReady = true;
+}
+
+bool DataController::SaveCheckpoint() {
+    const DataController* data = Instance();
+    if (data == nullptr || !data->isReady) return false;
+    return Serializer::Save(data->gameData);
 }
 
 void DataController::OnApplicationPause(bool paused) {

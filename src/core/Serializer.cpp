@@ -16,13 +16,9 @@
 namespace core {
 namespace {
 bool CipherSettingsUsable() {
-    const Settings& settings = Settings::Current();
-    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
-        settings.saveIV.size() == SAVE_IV_LENGTH)
-        return true;
-    engine::Log::Error("The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold ",
-                       SAVE_KEY_LENGTH, " and ", SAVE_IV_LENGTH,
-                       " characters; the save file is left untouched");
+    const std::string problem = Serializer::SettingsProblem();
+    if (problem.empty()) return true;
+    engine::Log::Error(problem, " The save file is left untouched");
     return false;
 }
 
@@ -62,6 +58,17 @@ void SetAside(const std::string& path) {
     }
 }
 }  // namespace
+
+std::string Serializer::SettingsProblem() {
+    const Settings& settings = Settings::Current();
+    if (!settings.loadError.empty()) return settings.loadError;
+    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
+        settings.saveIV.size() == SAVE_IV_LENGTH)
+        return {};
+    return "The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold " +
+           std::to_string(SAVE_KEY_LENGTH) + " and " + std::to_string(SAVE_IV_LENGTH) +
+           " characters.";
+}
 
 const std::string& Serializer::JSON_ENCRYPTED_KEY() {
     return Settings::Current().saveKeyPhrase;

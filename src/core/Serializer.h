@@ -23,6 +23,10 @@ public:
     // The key phrase: the "saveKeyPhrase" setting, the same on every device.
     static const std::string& JSON_ENCRYPTED_KEY();
 
+    // Why the settings give no usable save cipher (the settings file missing or damaged, a key
+    // of the wrong length); empty when the save file can be read and written.
+    static std::string SettingsProblem();
+
     // Writes the save state; false (logged) when the file could not be written, in which case the
     // previous file is still on disk as the backup.
     static bool Save(const GameData& toSerialize);

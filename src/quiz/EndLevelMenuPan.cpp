@@ -75,6 +75,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     if (resultData.willEarnCoins) {
         if (core::DataController* data = core::DataController::Instance())
             data->gameData.coins += LEVEL_COINS;
+        core::DataController::SaveCheckpoint();
         // Counts to the amount credited, so the label ends on what the balance gained.
         if (coinsCounter) coinsCounter->UpdateCoinsDisplay(0, LEVEL_COINS);
         if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();

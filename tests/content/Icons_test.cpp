@@ -16,7 +16,7 @@ const char* const ICONS[] = {
     "credits",    "share",       "shop",      "video",      "sound_on",   "sound_off",
     "music_on",   "music_off",   "language",  "iq_test",    "riddles",    "wheel",
     "quiz",       "check",       "cross",     "restart",    "next",       "home",
-    "exit",       "pencil",      "eraser",    "hint",       "timer",
+    "exit",       "pencil",      "eraser",    "hint",       "timer",      "house_ads",
 };
 
 }  // namespace

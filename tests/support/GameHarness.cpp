@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
 #include "screens/Screens.h"
 
 namespace testing_support {
@@ -22,7 +23,8 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
-    engine::Paths::Configure(options.dataDir, saves.path());
+    engine::Paths::Configure(options.dataDir, saveDir());
+    engine::Prefs::Reset();  // a later start reads what the earlier one left on disk
     // The connectivity probe asks this machine (a closed port unless a test serves it), never
     // the internet.
     core::Settings settings = core::Settings::Current();

@@ -185,9 +185,9 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
             case Kind::Wait:
                 if (!begun) {
                     begun = true;
-                    startTime = Time::time;
+                    startTime = Time::unscaledTime;
                 }
-                if (Time::time + TIME_EPSILON >= startTime + s.seconds) {
+                if (Time::unscaledTime + TIME_EPSILON >= startTime + s.seconds) {
                     Next();
                     continue;
                 }
@@ -227,7 +227,7 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
             case Kind::Drag: {
                 if (!begun) {
                     begun = true;
-                    startTime = Time::time;
+                    startTime = Time::unscaledTime;
                     rt.input.PointerDown(toCanvas(s.from));
                     return Status::Running;
                 }
@@ -235,7 +235,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(Application& app) {
                     Next();
                     continue;
                 }
-                const double t = s.seconds <= 0.0f ? 1.0 : (Time::time - startTime) / s.seconds;
+                const double t =
+                    s.seconds <= 0.0f ? 1.0 : (Time::unscaledTime - startTime) / s.seconds;
                 if (t + TIME_EPSILON < 1.0) {
                     rt.input.PointerMove(toCanvas(Lerp(s.from, s.to, static_cast<float>(t))));
                     return Status::Running;

@@ -58,8 +58,8 @@ protected:
 
     GameHarness game{{.registerGameScreens = false}};
     engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    engine::OfflineAdNetwork ads{
-        engine::AdsConfig{.enabled = true, .language = "en", .loadSeconds = 1.0f}};
+    engine::OfflineAdNetwork ads{engine::AdsConfig{
+        .enabled = true, .language = "en", .loadSeconds = 1.0f, .interstitialGap = 0.0f}};
     int clicks = 0;
     std::vector<std::string> events;
     std::vector<engine::SubscriptionToken> tokens;
@@ -92,7 +92,7 @@ TEST_F(OfflineAdsTest, CardsSpeakTheChosenLanguageAndTheHouseAdsTakeTurns) {
     ASSERT_GE(texts.houseAds().size(), 2u);
     for (const std::string language : {"en", "fr"}) {
         engine::OfflineAdNetwork network{
-            engine::AdsConfig{.language = language, .loadSeconds = 0.0f}};
+            engine::AdsConfig{.language = language, .loadSeconds = 0.0f, .interstitialGap = 0.0f}};
         for (std::size_t turn = 0; turn < 2; ++turn) {
             auto interstitial = network.CreateInterstitial("unit");
             interstitial->Load({});
