@@ -276,3 +276,40 @@ TEST_F(OfflineAdsTest, TheBackKeyClosesTheAdOnTopInsteadOfReachingTheGame) {
     game.PressBack();
     EXPECT_EQ(watcher.seen, 1) << "with nothing on top the game has the key again";
 }
+
+TEST_F(OfflineAdsTest, InterstitialsWaitThreeMinutesIntoTheRunAndAfterEachOtherVideosNever) {
+    engine::OfflineAdNetwork capped{engine::AdsConfig{.loadSeconds = 0.0f}};
+    auto interstitial = capped.CreateInterstitial("unit");
+    auto video = capped.RewardedVideo();
+    interstitial->Load({});
+    video->Load({}, "unit");
+    game.Frames(1);
+    EXPECT_FALSE(interstitial->Show()) << "the first three minutes of a run";
+    EXPECT_TRUE(video->IsLoaded());
+
+    game.Advance(179.0f);
+    EXPECT_FALSE(interstitial->IsLoaded());
+    game.Advance(1.0f);
+    ASSERT_TRUE(interstitial->Show());
+    game.Click(std::string(CARD) + "/CloseButton");
+
+    auto next = capped.CreateInterstitial("unit");
+    next->Load({});
+    game.Advance(170.0f);
+    EXPECT_FALSE(next->Show()) << "within three minutes of the last one";
+    game.Advance(10.0f);
+    EXPECT_TRUE(next->Show());
+}
+
+TEST_F(OfflineAdsTest, ThePlayersSwitchStopsInterstitialsButNotVideos) {
+    auto interstitial = ads.CreateInterstitial("unit");
+    auto video = ads.RewardedVideo();
+    interstitial->Load({});
+    video->Load({}, "unit");
+    game.Advance(1.0f);
+    ads.SetInterstitialsOn(false);
+    EXPECT_FALSE(interstitial->Show());
+    EXPECT_TRUE(video->IsLoaded());
+    ads.SetInterstitialsOn(true);
+    EXPECT_TRUE(interstitial->Show());
+}
