@@ -49,9 +49,11 @@ void EndLevelMenuPan::OnLerpEnd(bool center) {
     MenuNavigation::OnLerpEnd(center);
     if (center) {
         UpdateEndLevelMenuResults();
-    } else if (resultData.willEarnCoins && coinsCounter) {
-        coinsCounter->Init();
+        return;
     }
+    // The banner belongs to these results: it goes with them, whatever comes next (a replay).
+    if (testEnd && testEnd->gameObject().activeSelf()) testEnd->ClosePanWithoutSound();
+    if (resultData.willEarnCoins && coinsCounter) coinsCounter->Init();
 }
 
 void EndLevelMenuPan::Init() {
