@@ -1,6 +1,8 @@
 #include "core/DataController.h"
 #include "core/ScreenIndex.h"
 
+#include <algorithm>
+
 #include "core/CatalogueReader.h"
 #include "core/Serializer.h"
 #include "engine/platform/Log.h"
@@ -85,10 +87,12 @@ void DataController::UpdateDataValues() {
                 }
             }
             test.TestItemStars = stars;
-            // A test without levels (or missing from the catalogue) counts as not started.
+            // A test without levels (or missing from the catalogue) counts as not started; a save
+            // with more levels than the catalogue counts as complete, no more.
             const int catalogueLevels = CatalogueLevelCount(i, j);
             test.progress = catalogueLevels > 0
-                                ? static_cast<float>(starred) / static_cast<float>(catalogueLevels)
+                                ? std::min(1.0f, static_cast<float>(starred) /
+                                                     static_cast<float>(catalogueLevels))
                                 : 0.0f;
             progressSum += test.progress;
             categoryStars += stars;
