@@ -181,7 +181,10 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
         else if (auto* g = dynamic_cast<const Gradient*>(&c))
             gradient = g;
     }
-    const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
+    // A disabled button's look may be a graphic further down (its icon): it is tinted there.
+    const DisabledLook inherited = disabledLook;
+    if (button && !button->interactable)
+        disabledLook = {button->TintedGraphic(), button->disabledColor};
 
     // Scaled up for good (not just animating about 1), pictures and texts get finer rasters.
     const float detail = std::max(1.0f, std::round(std::sqrt(area) / pixelsPerUnit));
@@ -189,8 +192,9 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.component(i));
         if (!graphic) continue;
-        const Color color =
-            graphic == disabled ? Tint(graphic->color, button->disabledColor) : graphic->color;
+        const Color color = graphic == disabledLook.graphic
+                                ? Tint(graphic->color, disabledLook.tint)
+                                : graphic->color;
         if (color.a == 0) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             AddImage(*image, at, {color, gradient, local});
@@ -199,6 +203,7 @@ void SdlRenderer::Walk(GameObject& object, const Affine2D& parentToPixels, const
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
+    disabledLook = inherited;
 }
 
 void SdlRenderer::AddImage(const Image& image, const Placement& at, Paint paint) {

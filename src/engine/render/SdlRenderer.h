@@ -15,10 +15,12 @@
 #include "engine/render/ShapeWriter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
 class GameObject;
+class Graphic;
 class Image;
 class Text;
 
@@ -50,6 +52,13 @@ private:
     };
 
     void Walk(GameObject& object, const Affine2D& parentToPixels, const Rect& parentRect);
+
+    // The graphic a disabled button further up the tree shows tinted, while walking under it.
+    struct DisabledLook {
+        const Graphic* graphic = nullptr;
+        Color tint{};
+    };
+    DisabledLook disabledLook;
     void AddImage(const Image& image, const Placement& at, Paint paint);
     void AddRoundedRect(const Image& image, const Placement& at, const Paint& paint,
                         const FillRegion& fill);
