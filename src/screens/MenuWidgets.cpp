@@ -35,6 +35,7 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
     engine::Text& title =
         MakeKeyLabel(object, "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_DARK);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.rectTransform(), 1.0f, 80.0f, -theme::MARGIN, theme::MARGIN);
     // Popped from nothing: the card stays active at scale 0 while closed, so its controller
     // wakes with the screen.

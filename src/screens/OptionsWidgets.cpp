@@ -20,6 +20,7 @@ ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, co
     theme::Place(picture.rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f});
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::BODY_SIZE, theme::TEXT_DARK,
                                        engine::TextAlignment::Left);
+    theme::ShrinkToFit(label);
     // Between the icon and the switch.
     auto& labelRect = label.rectTransform();
     labelRect.anchorMin = {0.0f, 0.5f};
@@ -124,6 +125,7 @@ menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgrou
     theme::PlaceRow(team.rectTransform(), 1.0f, 50.0f, -230.0f, 40.0f);
     engine::Text& body = MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE,
                                       theme::TEXT_MUTED, engine::TextAlignment::Top);
+    theme::ShrinkToFit(body);
     theme::PlaceRow(body.rectTransform(), 1.0f, 360.0f, -300.0f, 40.0f);
     MakeOkButton(card, [&credits] { credits.ClosePan(); });
     return credits;

@@ -35,6 +35,8 @@ inline constexpr float TITLE_SIZE = 56.0f;
 inline constexpr float HEADING_SIZE = 42.0f;
 inline constexpr float BODY_SIZE = 32.0f;
 inline constexpr float SMALL_SIZE = 26.0f;
+// The smallest size a label shrinks to when its text is too long for it.
+inline constexpr float MIN_FONT_SIZE = 20.0f;
 inline constexpr float TOUCH_TARGET = 96.0f;  // never smaller than 88
 inline constexpr float CORNER_RADIUS = 24.0f;
 inline constexpr float MARGIN = 32.0f;
@@ -49,6 +51,9 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
               float sideMargin = MARGIN);
 
 // --- Widgets ---
+// Lets a label whose text may be too long (a name, a title, a button, a price, in either
+// language) shrink to fit its rectangle, down to about two thirds of its size.
+engine::Text& ShrinkToFit(engine::Text& label);
 engine::GameObject& MakeCanvas(engine::Scene& scene);
 // A full-screen solid background under everything else of the parent.
 engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color = BACKGROUND);

@@ -301,7 +301,8 @@ void SdlRenderer::AddRoundedRect(const Image& image, const Placement& at, const 
 
 void SdlRenderer::AddText(const Text& text, const Placement& at, Color color) {
     if (text.text.empty()) return;
-    const FontFace face{text.bold, ToPixels(text.fontSize, at.rasterScale)};
+    const FontFace face{
+        text.bold, ToPixels(text.DrawnFontSize(at.rect.Size(), at.rasterScale), at.rasterScale)};
     const float wrapWidth = text.wrap ? at.rect.width * at.rasterScale : 0.0f;
     const TextCache::Label& label = texts.Get(text, face, wrapWidth, frame);
     const TextLayout& layout = label.layout;
