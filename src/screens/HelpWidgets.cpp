@@ -83,7 +83,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
         canvas.rectTransform().Size().x + ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
     auto& explanation = object.AddComponent<quiz::ExplanationPan>();
 
-    engine::Image& band = theme::MakePanel(object, "Header", theme::INFO);
+    engine::Image& band = theme::MakePanel(object, "Header", theme::INFO_DARK);
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
     engine::Image& icon =
         theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");

@@ -1,10 +1,12 @@
 // The content validator boots the real screens in both languages and rejects a text that does
-// not fit its label at the smallest window, even shrunk: a list entry, a button.
+// not fit its label at the smallest window, even shrunk (a list entry, a button), and a header
+// colour that white titles cannot be read on.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/FixtureData.h"
@@ -12,19 +14,30 @@
 
 namespace {
 
-// Runs the validator on a copy of the built data whose French text of `key` is `text`.
-int ValidateWithFrenchText(const std::string& key, const std::string& text, std::string& errors) {
+// Runs the validator on a copy of the built data changed by `change`.
+int ValidateChanged(const std::function<void(const testing_support::TempDir&)>& change,
+                    std::string& errors) {
     testing_support::TempDir data;
     std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
-    fixtures::Json french = fixtures::Json::parse(fixtures::ReadFile(data.File("lang_fr.json")));
-    for (fixtures::Json& item : french["items"])
-        if (item["key"] == key) item["value"] = text;
-    fixtures::WriteFile(data.File("lang_fr.json"), french.dump(2));
+    change(data);
     const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + data.path() +
                                 "\" > /dev/null 2> \"" + data.File("errors.txt") + "\"";
     const int status = std::system(command.c_str());
     errors = fixtures::ReadFile(data.File("errors.txt"));
     return WEXITSTATUS(status);
+}
+
+// ... on a copy whose French text of `key` is `text`.
+int ValidateWithFrenchText(const std::string& key, const std::string& text, std::string& errors) {
+    return ValidateChanged(
+        [&](const testing_support::TempDir& data) {
+            fixtures::Json french =
+                fixtures::Json::parse(fixtures::ReadFile(data.File("lang_fr.json")));
+            for (fixtures::Json& item : french["items"])
+                if (item["key"] == key) item["value"] = text;
+            fixtures::WriteFile(data.File("lang_fr.json"), french.dump(2));
+        },
+        errors);
 }
 
 TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
@@ -55,3 +68,18 @@ TEST(ScreenTextFit, ATestNameThatFitsOnlyShrunkIsAccepted) {
 }
 
 }  // namespace
+
+TEST(ScreenTextFit, ALightTestColourUnderTheWhiteTitleOfItsLevelsListIsAProblem) {
+    std::string errors;
+    const int status = ValidateChanged(
+        [](const testing_support::TempDir& data) {
+            fixtures::Json catalogue =
+                fixtures::Json::parse(fixtures::ReadFile(data.File("catalogue.json")));
+            catalogue["tests"][1]["testItemData"][0]["itemColor"] = "#9CCC65FF";
+            fixtures::WriteFile(data.File("catalogue.json"), catalogue.dump(2));
+        },
+        errors);
+    EXPECT_EQ(status, 1) << errors;
+    EXPECT_NE(errors.find("Canvas/Levels/Header/Title: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("on #9CCC65FF reads at 1.9:1, under 4.5:1"), std::string::npos) << errors;
+}

@@ -1,5 +1,6 @@
 #include "ScreenTextFit.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "engine/services/FakeAdNetwork.h"
 #include "engine/services/FakeSocialNetwork.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
 #include "screens/Screens.h"
@@ -28,6 +31,8 @@ namespace validate {
 namespace {
 
 constexpr float STEP = 1.0f / 30.0f;
+constexpr double MIN_CONTRAST = 4.5;
+constexpr std::uint8_t NEARLY_OPAQUE = 224;  // a panel this opaque shows its own colour
 
 // A save folder of its own for one boot, removed afterwards.
 class ScratchFolder {
@@ -158,6 +163,7 @@ private:
         const std::string shown = Shown(text);
         const engine::Vec2 size = text.rectTransform().Size();
         if (shown.empty() || size.x <= 0.0f || size.y <= 0.0f) return;
+        CheckContrast(text, shown, where);
         const float scale = SMALLEST_RASTER_SCALE;
         const float fontSize = engine::BestFitFontSize(text, shown, size, scale);
         if (engine::TextFits(text, shown, fontSize, size, scale)) return;
@@ -169,6 +175,45 @@ private:
             (text.minFontSize > 0.0f ? " (its best-fit minimum)" : " (no best fit)");
         // A label seen again on a later screen of the walk is reported once.
         if (reported.insert(PathOf(text.gameObject()) + shown).second) problems.push_back(problem);
+    }
+
+    // A label on a coloured header (a "Header" band, whose colour may come from the catalogue)
+    // reads at 4.5:1 at least against what is right behind it: the band, or a panel on it.
+    void CheckContrast(const engine::Text& text, const std::string& shown, const char* where) {
+        const engine::GameObject* behind = text.gameObject().parent();
+        const engine::Image* backdrop = nullptr;
+        for (; behind; behind = behind->parent()) {
+            const auto* image = behind->GetComponent<engine::Image>();
+            if (!backdrop && image && image->sprite.empty() && image->color.a >= NEARLY_OPAQUE) {
+                backdrop = image;
+                if (behind->name() == "Header") break;
+            }
+            if (behind->name() == "Header") break;
+        }
+        if (!behind || !backdrop) return;  // not on a header
+        for (engine::Color background : Backgrounds(*behind)) {
+            // A panel on the band, nearly opaque, shows a little of the band through it.
+            if (&backdrop->gameObject() != behind)
+                background = engine::Color::Lerp(background, backdrop->color.WithAlpha(255),
+                                                 backdrop->color.alphaFraction());
+            const double ratio = engine::Color::ContrastRatio(text.color, background);
+            if (ratio >= MIN_CONTRAST) continue;
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.1f", ratio);
+            const std::string problem = "screens (" + language + "): " + where + ": " +
+                                        PathOf(text.gameObject()) + ": \"" + shown + "\" in " +
+                                        text.color.ToHex() + " on " + background.ToHex() +
+                                        " reads at " + figure + ":1, under 4.5:1";
+            if (reported.insert(problem).second) problems.push_back(problem);
+        }
+    }
+    // The colours of a header band: its own, or both ends of its gradient.
+    static std::vector<engine::Color> Backgrounds(const engine::GameObject& header) {
+        if (const auto* gradient = header.GetComponent<engine::Gradient>())
+            return {gradient->color1, gradient->color2};
+        const auto* band = header.GetComponent<engine::Image>();
+        if (!band || !band->sprite.empty()) return {};
+        return {band->color.WithAlpha(255)};
     }
 
     std::string language;
