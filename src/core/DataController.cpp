@@ -38,7 +38,7 @@ void DataController::Start() {
 bool DataController::SaveCheckpoint() {
     const DataController* data = Instance();
     if (data == nullptr || !data->isReady) return false;
-    return Serializer::Save(data->gameData);
+    return Serializer::SaveInBackground(data->gameData);
 }
 
 void DataController::OnApplicationPause(bool paused) {

@@ -32,9 +32,10 @@ public:
     // screen opens, never per frame.
     void UpdateDataValues();
     // Writes the save at once, so a crash cannot lose what was just settled: call it when a level
-    // or test result is in the save state, after coins change, and when settings change. A
-    // single atomic file write (about a millisecond), never per frame. Does nothing before the
-    // save is loaded; false when nothing was written.
+    // or test result is in the save state, after coins change, and when settings change. The
+    // frame pays for enciphering the state (about half a millisecond); the same atomic file
+    // write as a pause follows on a worker thread within milliseconds. Never call it per frame.
+    // Does nothing before the save is loaded; false when nothing is written.
     static bool SaveCheckpoint();
 
     // The sum of the arithmetic tests' best scores.

@@ -8,6 +8,7 @@
 
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "support/FixtureData.h"
 #include "support/LevelScreenFixture.h"
 
@@ -18,6 +19,7 @@ using level_testing::LevelScreenTest;
 class LevelCheckpointTest : public LevelScreenTest {
 protected:
     core::GameData OnDisk() {
+        engine::BackgroundWriter::WaitUntilWritten();
         core::GameData saved;
         std::string error;
         EXPECT_TRUE(core::ReadSaveJson(

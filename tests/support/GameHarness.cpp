@@ -6,6 +6,7 @@
 
 #include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "screens/Screens.h"
@@ -43,7 +44,10 @@ GameHarness::GameHarness(HarnessOptions opts)
     if (options.registerGameScreens) screens::RegisterScreens(scene());
 }
 
-GameHarness::~GameHarness() = default;
+GameHarness::~GameHarness() {
+    // A checkpoint still being written belongs to this run's save folder, which goes next.
+    engine::BackgroundWriter::WaitUntilWritten();
+}
 
 void GameHarness::LoadScreen(int index) {
     scene().LoadScreen(index);
