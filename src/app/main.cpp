@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (!window.empty()) ParseWindowSize(window, options);
+    options.minWindowShortSide = MIN_WINDOW_SHORT_SIDE;
+    options.minWindowLongSide = MIN_WINDOW_LONG_SIDE;
     if (seedOption->count() > 0) options.seed = seed;
 
     engine::Paths::Configure(options.dataDir, options.saveDir);
