@@ -12,6 +12,7 @@
 #include "core/DataController.h"
 #include "core/SaveShape.h"
 #include "core/Serializer.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -27,6 +28,20 @@ core::Catalogue BigCatalogue() {
         if (c != core::ARITHMETIC_CATEGORY)
             for (core::TestItemData& test : catalogue[c].testItemData)
                 test.levelDataList.resize(100);
+    }
+    return catalogue;
+}
+
+// The packaged catalogue's shape: 110 quiz levels of ten in eleven tests, and five arithmetic
+// tests; what a checkpoint of a real player writes.
+core::Catalogue ShippedCatalogue() {
+    core::Catalogue catalogue(4);
+    const int testsPerCategory[] = {4, 3, 4, 5};
+    for (int c = 0; c < 4; ++c) {
+        catalogue[c].testItemData.resize(testsPerCategory[c]);
+        if (c != core::ARITHMETIC_CATEGORY)
+            for (core::TestItemData& test : catalogue[c].testItemData)
+                test.levelDataList.resize(10);
     }
     return catalogue;
 }
@@ -76,13 +91,30 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
-void BM_Save(benchmark::State& state) {
+// Writes the whole save, atomically and synced, as a pause or a quit does.
+void BM_Save(benchmark::State& state, core::Catalogue (*shape)()) {
     const BenchFolders folders;
-    const core::GameData data = PlayedSave(BigCatalogue());
+    const core::GameData data = PlayedSave(shape());
     for (auto _ : state)
         if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, ten_thousand_levels, &BigCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, shipped_catalogue, &ShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// What a checkpoint (DataController::SaveCheckpoint) costs the frame: enciphering the state and
+// handing the bytes to the writer thread, which writes them as above.
+void BM_SaveCheckpoint(benchmark::State& state, core::Catalogue (*shape)()) {
+    const BenchFolders folders;
+    const core::GameData data = PlayedSave(shape());
+    for (auto _ : state)
+        if (!core::Serializer::SaveInBackground(data))
+            state.SkipWithError("cannot encipher the save");
+    engine::BackgroundWriter::WaitUntilWritten();
+}
+BENCHMARK_CAPTURE(BM_SaveCheckpoint, ten_thousand_levels, &BigCatalogue)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveCheckpoint, shipped_catalogue, &ShippedCatalogue)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UpdateDataValues(benchmark::State& state) {
     core::DataController controller;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,12 +19,19 @@
 #include "screens/Screens.h"
 
 namespace {
+// The smallest window the game is laid out for, in portrait or in landscape: texts are checked
+// to fit at this size.
+constexpr int MIN_WINDOW_SHORT_SIDE = 360;
+constexpr int MIN_WINDOW_LONG_SIDE = 640;
+
 bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
         return false;
-    if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
+    if (std::min(w, h) < MIN_WINDOW_SHORT_SIDE || std::max(w, h) < MIN_WINDOW_LONG_SIDE ||
+        w > 10000 || h > 10000)
+        return false;
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
@@ -58,7 +66,11 @@ int main(int argc, char** argv) {
                 engine::AppOptions probe;
                 return ParseWindowSize(v, probe)
                            ? std::string{}
-                           : std::string("expected WIDTHxHEIGHT, e.g. 450x800");
+                           : "expected WIDTHxHEIGHT, at least " +
+                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "x" +
+                                 std::to_string(MIN_WINDOW_LONG_SIDE) + " (or " +
+                                 std::to_string(MIN_WINDOW_LONG_SIDE) + "x" +
+                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "), e.g. 450x800";
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -70,6 +82,8 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (!window.empty()) ParseWindowSize(window, options);
+    options.minWindowShortSide = MIN_WINDOW_SHORT_SIDE;
+    options.minWindowLongSide = MIN_WINDOW_LONG_SIDE;
     if (seedOption->count() > 0) options.seed = seed;
 
     options.appName = "Tavrin";

@@ -1,5 +1,7 @@
 #include "core/DataController.h"
 
+#include <algorithm>
+
 #include "core/CatalogueReader.h"
 #include "core/CurrentSelection.h"
 #include "core/ScreenIndex.h"
@@ -27,8 +29,16 @@ void DataController::Awake() {
 }
 
 void DataController::Start() {
+    loadError = Serializer::SettingsProblem();
+    if (!loadError.empty()) return;
     gameData = Serializer::Load(tests);
     isReady = true;
+}
+
+bool DataController::SaveCheckpoint() {
+    const DataController* data = Instance();
+    if (data == nullptr || !data->isReady) return false;
+    return Serializer::SaveInBackground(data->gameData);
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -77,10 +87,12 @@ void DataController::UpdateDataValues() {
                 }
             }
             test.TestItemStars = stars;
-            // A test without levels (or missing from the catalogue) counts as not started.
+            // A test without levels (or missing from the catalogue) counts as not started; a save
+            // with more levels than the catalogue counts as complete, no more.
             const int catalogueLevels = CatalogueLevelCount(i, j);
             test.progress = catalogueLevels > 0
-                                ? static_cast<float>(starred) / static_cast<float>(catalogueLevels)
+                                ? std::min(1.0f, static_cast<float>(starred) /
+                                                     static_cast<float>(catalogueLevels))
                                 : 0.0f;
             progressSum += test.progress;
             categoryStars += stars;

@@ -2,8 +2,10 @@
 // The long-lived owner of the game's data: the quiz catalogue (`tests`) and the save state
 // (`gameData`). Lives on the persistent object built on screen 0 and survives every screen
 // change; loads the save when it starts, derives stars, progress and statistics on demand, and
-// writes the save when the game is paused or quits anywhere but on screen 0.
+// writes the save when the game is paused or quits anywhere but on screen 0, and at every
+// checkpoint the game reaches (SaveCheckpoint).
 
+#include <string>
 #include <vector>
 
 #include "core/CatalogueData.h"
@@ -15,7 +17,11 @@ namespace core {
 
 class DataController : public engine::Component, public engine::SceneSingleton<DataController> {
 public:
-    bool isReady = false;          // true once the save state is loaded or created
+    bool isReady = false;  // true once the save state is loaded or created
+    // Why the save cannot be used (the game's settings are incomplete); empty while all is well.
+    // Then the save file is neither read nor written, isReady stays false and the start-up
+    // screen says why.
+    std::string loadError;
     bool fromLevel = false;        // the selection screen is being re-entered from a level
     int clickedCategoryIndex = 0;  // the selection to restore after a level
     int clickedTestIndex = 0;
@@ -25,6 +31,13 @@ public:
     // Recomputes every computed field of the save state. Walks the whole tree: call it when a menu
     // screen opens, never per frame.
     void UpdateDataValues();
+    // Writes the save at once, so a crash cannot lose what was just settled: call it when a level
+    // or test result is in the save state, after coins change, and when settings change. The
+    // frame pays for enciphering the state (about half a millisecond); the same atomic file
+    // write as a pause follows on a worker thread within milliseconds. Never call it per frame.
+    // Does nothing before the save is loaded; false when nothing is written.
+    static bool SaveCheckpoint();
+
     // The sum of the arithmetic tests' best scores.
     int UpdateArihmeticStats() const;
 

@@ -1,6 +1,7 @@
 #include "core/LoadingManager.h"
 #include "core/ScreenIndex.h"
 
+#include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,22 +14,31 @@ void LoadingManager::Start() {
     StartRoutine(WaitForTexts());
 }
 
+void LoadingManager::ShowError(const std::string& problem) {
+    // No language is loaded, so the message is in English.
+    if (loadingLabel) loadingLabel->SetActive(false);
+    if (!errorText) return;
+    errorText->text = problem + "\nPlease reinstall the game.";
+    errorText->gameObject().SetActive(true);
+}
+
 engine::Routine LoadingManager::WaitForTexts() {
     engine::Until settled{[] {
         const LocalizationManager* localization = LocalizationManager::Instance();
-        return localization != nullptr &&
-               (localization->isReady || !localization->loadError.empty());
+        const DataController* data = DataController::Instance();
+        return (data != nullptr && !data->loadError.empty()) ||
+               (localization != nullptr &&
+                (localization->isReady || !localization->loadError.empty()));
     }};
     co_await settled;
+    const DataController* data = DataController::Instance();
+    if (data != nullptr && !data->loadError.empty()) {
+        ShowError("The game's data is incomplete.\n" + data->loadError);
+        co_return;
+    }
     const LocalizationManager* localization = LocalizationManager::Instance();
     if (!localization->isReady) {
-        // No language is loaded, so the message is in English.
-        if (loadingLabel) loadingLabel->SetActive(false);
-        if (errorText) {
-            errorText->text = "The game's texts cannot be loaded.\n" + localization->loadError +
-                              "\nPlease reinstall the game.";
-            errorText->gameObject().SetActive(true);
-        }
+        ShowError("The game's texts cannot be loaded.\n" + localization->loadError);
         co_return;
     }
     if (fade) {

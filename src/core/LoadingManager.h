@@ -1,7 +1,9 @@
 #pragma once
 // The start-up screen's controller: waits until the texts are loaded, then clears the fade and
-// opens the main menu. When the texts cannot be loaded it says so on the loading label instead
-// of loading for ever. Lives on screen 0 and dies with it.
+// opens the main menu. When the game's settings or texts cannot be loaded it says so on the
+// loading screen instead of loading for ever. Lives on screen 0 and dies with it.
+
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -27,6 +29,7 @@ protected:
 
 private:
     engine::Routine WaitForTexts();
+    void ShowError(const std::string& problem);
 };
 
 }  // namespace core

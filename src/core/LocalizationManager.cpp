@@ -93,8 +93,10 @@ engine::Routine LocalizationManager::StartUp() {
     }};
     co_await saveLoaded;
     GameData& gameData = DataController::Instance()->gameData;
-    // Until the player has settled in, the game follows the device's language at every start.
-    if (engine::Prefs::GetInt(FIRST_TIME_KEY, 0) == 0)
+    // Until the player has settled in or picked a language, the game follows the device's
+    // language at every start.
+    if (engine::Prefs::GetInt(FIRST_TIME_KEY, 0) == 0 &&
+        engine::Prefs::GetInt(LANGUAGE_CHOSEN_KEY, 0) == 0)
         gameData.langEn = engine::Locale::SystemLanguage() != "fr";
     LoadExplanationData();
     if (!LoadLocalizedText(gameData.langEn)) co_return;

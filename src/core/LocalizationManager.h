@@ -38,6 +38,9 @@ class LocalizationManager : public engine::Component,
                             public engine::SceneSingleton<LocalizationManager> {
 public:
     static constexpr const char* FIRST_TIME_KEY = "first_time";
+    // Set once the player picks a language in the options: from then on the saved language
+    // rules at start-up, as it does once "first_time" is set.
+    static constexpr const char* LANGUAGE_CHOSEN_KEY = "language_chosen";
     static constexpr float READY_DELAY = 1.0f;
 
     bool isReady = false;

@@ -7,6 +7,8 @@
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
+#include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -14,13 +16,9 @@
 namespace core {
 namespace {
 bool CipherSettingsUsable() {
-    const Settings& settings = Settings::Current();
-    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
-        settings.saveIV.size() == SAVE_IV_LENGTH)
-        return true;
-    engine::Log::Error("The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold ",
-                       SAVE_KEY_LENGTH, " and ", SAVE_IV_LENGTH,
-                       " characters; the save file is left untouched");
+    const std::string problem = Serializer::SettingsProblem();
+    if (problem.empty()) return true;
+    engine::Log::Error(problem, " The save file is left untouched");
     return false;
 }
 
@@ -54,19 +52,48 @@ void SetAside(const std::string& path) {
 }
 }  // namespace
 
+std::string Serializer::SettingsProblem() {
+    const Settings& settings = Settings::Current();
+    if (!settings.loadError.empty()) return settings.loadError;
+    if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
+        settings.saveIV.size() == SAVE_IV_LENGTH)
+        return {};
+    return "The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold " +
+           std::to_string(SAVE_KEY_LENGTH) + " and " + std::to_string(SAVE_IV_LENGTH) +
+           " characters.";
+}
+
 const std::string& Serializer::JSON_ENCRYPTED_KEY() {
     return Settings::Current().saveKeyPhrase;
 }
 
-bool Serializer::Save(const GameData& toSerialize) {
-    if (!CipherSettingsUsable()) return false;
-    std::vector<std::uint8_t> bytes;
+namespace {
+// The save file's bytes, or nothing (logged) when the state cannot be enciphered.
+std::optional<std::vector<std::uint8_t>> Encode(const GameData& toSerialize) {
+    if (!CipherSettingsUsable()) return std::nullopt;
     try {
-        bytes = Rijndael::Encrypt(ToSaveJson(toSerialize), JSON_ENCRYPTED_KEY());
+        return Rijndael::Encrypt(ToSaveJson(toSerialize), Serializer::JSON_ENCRYPTED_KEY());
     } catch (const std::exception& e) {
         engine::Log::Error("The save cannot be enciphered: ", e.what());
-        return false;
+        return std::nullopt;
     }
+}
+}  // namespace
+
+bool Serializer::SaveInBackground(const GameData& toSerialize) {
+    std::optional<std::vector<std::uint8_t>> bytes = Encode(toSerialize);
+    if (!bytes) return false;
+    const std::string path = engine::Paths::Persistent(SAVE_FILE);
+    engine::BackgroundWriter::Write(path, std::move(*bytes), path + BACKUP_SUFFIX);
+    return true;
+}
+
+bool Serializer::Save(const GameData& toSerialize) {
+    const std::optional<std::vector<std::uint8_t>> encoded = Encode(toSerialize);
+    if (!encoded) return false;
+    const std::vector<std::uint8_t>& bytes = *encoded;
+    // A checkpoint still being written goes first, so this newer state is the one that stays.
+    engine::BackgroundWriter::WaitUntilWritten();
     const std::string path = engine::Paths::Persistent(SAVE_FILE);
     if (engine::Files::Exists(path) && !engine::Files::Move(path, path + BACKUP_SUFFIX))
         engine::Log::Warning("Cannot keep the previous save as a backup");
@@ -79,6 +106,7 @@ bool Serializer::Save(const GameData& toSerialize) {
 
 GameData Serializer::Load(const Catalogue& tests) {
     if (!CipherSettingsUsable()) return CreateNewSave(tests);
+    engine::BackgroundWriter::WaitUntilWritten();
     const std::string path = engine::Paths::Persistent(SAVE_FILE);
     for (const std::string& candidate : {path, path + BACKUP_SUFFIX}) {
         if (!engine::Files::Exists(candidate)) continue;

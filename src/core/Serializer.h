@@ -22,9 +22,17 @@ public:
     // The key phrase: the "saveKeyPhrase" setting, the same on every device.
     static const std::string& JSON_ENCRYPTED_KEY();
 
+    // Why the settings give no usable save cipher (the settings file missing or damaged, a key
+    // of the wrong length); empty when the save file can be read and written.
+    static std::string SettingsProblem();
+
     // Writes the save state; false (logged) when the file could not be written, in which case the
     // previous file is still on disk as the backup.
     static bool Save(const GameData& toSerialize);
+    // The same file, enciphered now and written by a worker thread within milliseconds, so the
+    // frame does not wait for the disk; false (logged) when it cannot be enciphered. Save and
+    // Load wait for it.
+    static bool SaveInBackground(const GameData& toSerialize);
 
     // The saved state, extended with fresh records where the catalogue has grown since it was
     // written. A first start creates, writes and returns a new save shaped like `tests`. Always

@@ -42,11 +42,16 @@ const Settings& Settings::Current() {
     current = Settings{};
     const std::optional<std::string> text = engine::Files::ReadAllText(path);
     if (!text) {
+        current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is missing.";
         engine::Log::Error("The settings ", path, " cannot be read");
         return current;
     }
     std::vector<std::string> issues;
-    if (std::optional<Settings> parsed = Parse(*text, issues)) current = std::move(*parsed);
+    if (std::optional<Settings> parsed = Parse(*text, issues)) {
+        current = std::move(*parsed);
+    } else {
+        current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is damaged.";
+    }
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
     return current;
 }

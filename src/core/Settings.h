@@ -31,6 +31,8 @@ struct Settings {
     bool adsEnabled = true;
     // The game's page in the store, opened by the rate prompt.
     std::string storePageAddress;
+    // Why the file gave no settings (missing, not JSON); empty when it was read.
+    std::string loadError;
 
     // The settings of the current data folder (Paths::Data).
     static const Settings& Current();

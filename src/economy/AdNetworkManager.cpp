@@ -1,6 +1,7 @@
 #include "economy/AdNetworkManager.h"
 
 #include "core/Settings.h"
+#include "economy/HouseAds.h"
 #include "engine/platform/Log.h"
 
 namespace economy {
@@ -8,6 +9,7 @@ namespace economy {
 void AdNetworkManager::Start() {
     engine::AdNetwork& network = engine::AdNetwork::Current();
     network.Initialize(core::Settings::Current().adAppId);
+    ApplyHouseAdsSwitch();
     rewardBasedVideo = network.RewardedVideo();
     rewardedToken = rewardBasedVideo->onRewarded.SubscribeOwned(
         [this](const engine::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); });

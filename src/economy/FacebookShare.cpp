@@ -8,7 +8,6 @@
 #include "economy/AdsManager.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/PurchaseDialog.h"
-#include "economy/RewardCheckpoint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/SocialNetwork.h"
 #include "ui/SlidingPan.h"
@@ -98,7 +97,7 @@ void FacebookShare::ShareCallback(const engine::ShareResult& result) {
         data->gameData.coins += SHARE_REWARD;
     if (purchaseDialog)
         purchaseDialog->ShowPurchaseDialog(SHARE_REWARD, core::Localized("f_success"));
-    SaveAfterReward();
+    core::DataController::SaveCheckpoint();
 }
 
 void FacebookShare::ShowToast(const std::string& icon, const char* key) {

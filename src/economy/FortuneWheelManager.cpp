@@ -6,7 +6,6 @@
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "economy/CoinsDisplay.h"
-#include "economy/RewardCheckpoint.h"
 #include "engine/anim/Tween.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -100,7 +99,7 @@ void FortuneWheelManager::OnWheelTurnEnd() {
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.coins += GiveAwardByAngle();
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
-    SaveAfterReward();
+    core::DataController::SaveCheckpoint();
 }
 
 int FortuneWheelManager::GiveAwardByAngle() const {

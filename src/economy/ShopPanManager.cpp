@@ -73,6 +73,7 @@ void ShopPanManager::OnPurchase() {
     if (purchaseDialog) purchaseDialog->ShowPurchaseDialog(VIDEO_REWARD, Localized("r_success"));
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.coins += VIDEO_REWARD;
+    core::DataController::SaveCheckpoint();
 }
 
 void ShopPanManager::OnLerpEnd(bool center) {

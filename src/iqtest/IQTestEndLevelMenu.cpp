@@ -7,7 +7,6 @@
 #include "core/DataController.h"
 #include "core/Localized.h"
 #include "core/ScreenIndex.h"
-#include "core/Serializer.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "economy/ShopPanManager.h"
@@ -74,11 +73,6 @@ core::IQTestSaveData* IQTestEndLevelMenu::SavedResult() {
     return &data->gameData.iQTestSaveDataList[static_cast<std::size_t>(index)];
 }
 
-void IQTestEndLevelMenu::SaveProgressNow() {
-    const core::DataController* data = core::DataController::Instance();
-    if (data && data->isReady) (void)core::Serializer::Save(data->gameData);
-}
-
 void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
     core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
     const int IQ = ComputeIQ(correctAnswersCount);
@@ -86,7 +80,7 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
     const bool best = saved && saved->IQ < IQ;
     if (best) {
         saved->IQ = IQ;
-        SaveProgressNow();
+        core::DataController::SaveCheckpoint();
     }
     if (iQScoreTitleText)
         iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
@@ -151,7 +145,7 @@ void IQTestEndLevelMenu::OnIQSolutionBtnClick() {
         }
         saved->isExplained = true;
         data->gameData.coins -= SOLUTION_PRICE;
-        SaveProgressNow();
+        core::DataController::SaveCheckpoint();
     }
     ShowSolution();
 }

@@ -82,8 +82,6 @@ private:
     engine::Routine UpdateIQScoreDisplay(int IQ);
     engine::Routine ShowInforation(int IQ);
     static core::IQTestSaveData* SavedResult();
-    // Puts the save state on disk at once, so a result or a purchase survives a crash.
-    static void SaveProgressNow();
 
     std::string typedRating;  // the rating being typed out, kept so no copy is made per letter
 };

@@ -3,7 +3,9 @@
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "economy/HouseAds.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -26,6 +28,23 @@ void Options::Awake() {
         soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
     if (musicToggle)
         musicToggle->OnToggle.Subscribe([this](bool state) { OnMusicToggleClick(state); });
+    if (adsToggle) adsToggle->OnToggle.Subscribe([this](bool state) { OnAdsToggleClick(state); });
+}
+
+Options::Shown Options::Current() const {
+    Shown shown;
+    if (const core::AudioManager* audio = core::AudioManager::Instance()) {
+        shown.sound = audio->isSoundOn;
+        shown.music = audio->isMusicOn;
+    }
+    shown.ads = economy::HouseAdsOn();
+    if (const core::DataController* data = core::DataController::Instance())
+        shown.langEn = data->gameData.langEn;
+    return shown;
+}
+
+void Options::KeepChanges() {
+    if (Current() != openedWith) core::DataController::SaveCheckpoint();
 }
 
 void Options::OpenPan() {
@@ -34,6 +53,7 @@ void Options::OpenPan() {
     if (slidingPan) slidingPan->OpenPan([this] { ClosePan(); }, true);
     RefreshToggleBtns();
     RefreshLanguage();
+    openedWith = Current();
 }
 
 void Options::RefreshToggleBtns() {
@@ -41,6 +61,7 @@ void Options::RefreshToggleBtns() {
     if (audio == nullptr) return;
     if (soundToggle) soundToggle->RefreshToggleState(audio->isSoundOn);
     if (musicToggle) musicToggle->RefreshToggleState(audio->isMusicOn);
+    if (adsToggle) adsToggle->RefreshToggleState(economy::HouseAdsOn());
 }
 
 void Options::RefreshLanguage() {
@@ -50,19 +71,28 @@ void Options::RefreshLanguage() {
 }
 
 void Options::OnSoundToggleClick(bool toggleState) {
-    if (core::AudioManager* audio = core::AudioManager::Instance()) audio->isSoundOn = toggleState;
+    core::AudioManager* audio = core::AudioManager::Instance();
+    if (audio == nullptr) return;
+    audio->isSoundOn = toggleState;
+    // A switch sticks at once, whichever panel carries it.
+    audio->SaveAudioState();
 }
 
 void Options::OnMusicToggleClick(bool toggleState) {
     core::AudioManager* audio = core::AudioManager::Instance();
     if (audio == nullptr) return;
     audio->isMusicOn = toggleState;
+    audio->SaveAudioState();
     if (!playMusic) return;
     if (toggleState) {
         audio->Play(core::AudioManager::MUSIC);
     } else {
         audio->Pause(core::AudioManager::MUSIC);
     }
+}
+
+void Options::OnAdsToggleClick(bool toggleState) {
+    economy::SetHouseAdsOn(toggleState);
 }
 
 void Options::SwipeLang() {
@@ -84,6 +114,8 @@ void Options::ClosePan() {
     core::LocalizationManager* localization = core::LocalizationManager::Instance();
     if (data && localization && langEn != data->gameData.langEn) {
         if (localization->SwitchLanguage(langEn)) {
+            // The player's choice now rules over the system language at every start.
+            engine::Prefs::SetInt(core::LocalizationManager::LANGUAGE_CHOSEN_KEY, 1);
             if (ui::Toast* toast = ui::Toast::Instance())
                 toast->SetupAndShow(infoSprite, localization->LabelText("l_c"));
         } else {
@@ -92,6 +124,7 @@ void Options::ClosePan() {
             langEn = data->gameData.langEn;
         }
     }
+    KeepChanges();
     if (slidingPan) slidingPan->ClosePan();
 }
 

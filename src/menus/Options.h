@@ -1,8 +1,9 @@
 #pragma once
 // The options panel: sound and music switches that act at once, and a chooser between English
 // and French that takes effect when the panel closes (texts, explanations and every label that
-// follows the language switch over together). One per screen that shows switches; on the level
-// screen it carries only the pause panel's switches. Dies with its screen.
+// follows the language switch over together). A change is written to disk when the panel
+// closes. One per screen that shows switches; on the level screen it carries only the pause
+// panel's switches. Dies with its screen.
 
 #include <array>
 #include <string>
@@ -28,6 +29,7 @@ public:
     bool playMusic = false;                   // layout: the music plays on this screen
     ui::ToggleButton* soundToggle = nullptr;  // from the layout
     ui::ToggleButton* musicToggle = nullptr;  // from the layout
+    ui::ToggleButton* adsToggle = nullptr;    // optional: the house ads switch
     engine::Text* langText = nullptr;         // optional: no language chooser without it
     engine::Button* nextLangBtn = nullptr;
     engine::Button* previousLangBtn = nullptr;
@@ -43,12 +45,28 @@ public:
     void SwipeLang();
     void OnSoundToggleClick(bool toggleState);
     void OnMusicToggleClick(bool toggleState);
+    void OnAdsToggleClick(bool toggleState);
     // Shows the stored settings on the switches without raising their events.
     void RefreshToggleBtns();
     void RefreshLanguage();
 
 protected:
     void Awake() override;
+
+private:
+    // What the switches and the language showed when the panel opened.
+    struct Shown {
+        bool sound = true;
+        bool music = true;
+        bool ads = true;
+        bool langEn = true;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Current() const;
+    // Writes the settings and the save when the panel closes on a change.
+    void KeepChanges();
+
+    Shown openedWith;
 };
 
 }  // namespace menus

@@ -19,7 +19,7 @@ engine::Routine ProgressUpdater::UpdateProgressValues(float progressValue) {
     float progress = 0.0f;
     while (progress < progressValue) {
         progress += RISE_PER_SECOND * engine::Time::deltaTime;
-        Show(progress < 1.0f ? progress : 1.0f);  // the last step may overshoot: never past full
+        Show(progress);
         co_await engine::NextFrame();
     }
     Show(progressValue);
@@ -27,7 +27,7 @@ engine::Routine ProgressUpdater::UpdateProgressValues(float progressValue) {
 
 void ProgressUpdater::Show(float progress) {
     engine::ShowText(progressText, WholePercent(progress));
-    if (progressFill != nullptr) progressFill->fillAmount = progress;
+    if (progressFill != nullptr) progressFill->fillAmount = ShownFraction(progress);
 }
 
 }  // namespace menus

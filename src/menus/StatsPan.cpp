@@ -62,7 +62,7 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
                                       int maxValue, bool isRatio) {
     // With no levels at all every bar stays empty rather than dividing by zero.
     auto fraction = [maxValue](float x) {
-        return maxValue > 0 ? x / static_cast<float>(maxValue) : 0.0f;
+        return maxValue > 0 ? ShownFraction(x / static_cast<float>(maxValue)) : 0.0f;
     };
     const bool langEn = LangEn();
     float elapsed = 0.0f;

@@ -48,9 +48,11 @@ void EndLevelMenuPan::OnLerpEnd(bool center) {
     MenuNavigation::OnLerpEnd(center);
     if (center) {
         UpdateEndLevelMenuResults();
-    } else if (resultData.willEarnCoins && coinsCounter) {
-        coinsCounter->Init();
+        return;
     }
+    // The banner belongs to these results: it goes with them, whatever comes next (a replay).
+    if (testEnd && testEnd->gameObject().activeSelf()) testEnd->ClosePanWithoutSound();
+    if (resultData.willEarnCoins && coinsCounter) coinsCounter->Init();
 }
 
 void EndLevelMenuPan::Init() {
@@ -75,6 +77,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     if (resultData.willEarnCoins) {
         if (core::DataController* data = core::DataController::Instance())
             data->gameData.coins += LEVEL_COINS;
+        core::DataController::SaveCheckpoint();
         // Counts to the amount credited, so the label ends on what the balance gained.
         if (coinsCounter) coinsCounter->UpdateCoinsDisplay(0, LEVEL_COINS);
         if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();

@@ -259,6 +259,7 @@ void LevelController::EndLevel() {
         (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
     saved.speed = std::max(saved.speed, result.Speed);
     saved.attention = std::max(saved.attention, result.Attention);
+    core::DataController::SaveCheckpoint();
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();

@@ -57,6 +57,7 @@ void LevelController::OnArithmeticEndLevel() {
         data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
              : nullptr;
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
+    core::DataController::SaveCheckpoint();
     if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
         panel->OnTestEnd(result);
 }

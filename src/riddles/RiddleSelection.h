@@ -5,6 +5,7 @@
 // riddle. One per riddle selection screen; dies with it, except the chosen riddle, kept for the
 // riddle screen in clickedRiddleIndex.
 
+#include "core/RiddleLimits.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
@@ -24,7 +25,7 @@ namespace riddles {
 
 class RiddleSelection : public engine::Component {
 public:
-    static constexpr int LAST_RIDDLE_INDEX = 169;
+    static constexpr int LAST_RIDDLE_INDEX = core::RIDDLE_COUNT - 1;
     static constexpr engine::Color SOLVED_COLOR{75, 176, 80, 255};
     static constexpr engine::Color NEXT_COLOR{30, 136, 229, 255};
     static constexpr engine::Color LOCKED_COLOR{108, 119, 136, 255};

@@ -15,7 +15,6 @@
 #include "riddles/AnswerHolderBtn.h"
 #include "riddles/LetterHolderBtn.h"
 #include "riddles/RiddleCorrection.h"
-#include "riddles/RiddleProgress.h"
 #include "riddles/RiddleSelection.h"
 #include "riddles/RiddlesLayoutHandler.h"
 #include "ui/Fade.h"
@@ -146,7 +145,7 @@ void RiddlesLevelController::CheckAnswer() {
         save->lastSolvedRiddleIndex = currentQuestionIndex;
     if (currentQuestionIndex >= RATER_FROM_RIDDLE && rater) rater->OpenRater();
     // Only a riddle not solved before moves coins or progress.
-    if (!isQuestionAlreadyAnswered) WriteRiddleProgress();
+    if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
 }
 
 void RiddlesLevelController::ShowNextQuestion() {
@@ -179,7 +178,7 @@ void RiddlesLevelController::OnRevealBtnClick() {
     ChangeCoins(-REVEAL_LETTER_PRICE);
     RefreshCoins();
     RevealLetter(mismatch);
-    WriteRiddleProgress();
+    core::DataController::SaveCheckpoint();
 }
 
 void RiddlesLevelController::OnShowAnswerBtnClick() {
@@ -194,7 +193,7 @@ void RiddlesLevelController::OnShowAnswerBtnClick() {
         const char wanted = correctAnswer[static_cast<std::size_t>(i)];
         if (!letter || letter->text.size() != 1 || letter->text[0] != wanted) RevealLetter(i);
     }
-    WriteRiddleProgress();
+    core::DataController::SaveCheckpoint();
 }
 
 void RiddlesLevelController::RevealLetter(int answerHolderIndex) {

@@ -65,6 +65,8 @@ engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& sp
         theme::MakeLabel(card.gameObject(), "Price", std::to_string(quiz::Price(spec.option)),
                          theme::SMALL_SIZE, theme::TEXT_DARK, engine::TextAlignment::Left);
     price.bold = true;
+    price.wrap = false;  // a price is read whole or not at all
+    theme::ShrinkToFit(price);
     theme::Place(price.gameObject().rectTransform(), {0.5f, 0.0f}, {56.0f, 34.0f}, {14.0f, 5.0f});
     return card.gameObject().AddComponent<engine::Button>();
 }
@@ -81,7 +83,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
         canvas.rectTransform().Size().x + ui::SlidingPan::OFF_SCREEN_MARGIN, 0.0f};
     auto& explanation = object.AddComponent<quiz::ExplanationPan>();
 
-    engine::Image& band = theme::MakePanel(object, "Header", theme::INFO);
+    engine::Image& band = theme::MakePanel(object, "Header", theme::INFO_DARK);
     theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
     engine::Image& icon =
         theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
@@ -90,6 +92,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "explanation",
                                        theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
+    theme::ShrinkToFit(title);
     title.gameObject().rectTransform().Stretch();
 
     engine::Text& text = theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_DARK,
@@ -140,6 +143,7 @@ void MakePage(engine::GameObject& strip, int index) {
     engine::Text& title =
         MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::Place(title.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 64.0f},
                  {0.0f, -184.0f});
     engine::Text& text =

@@ -66,9 +66,11 @@ void MakeTestEndBanner(engine::GameObject& canvas, quiz::EndLevelMenuPan& result
     pan.left = true;
     engine::Text& title =
         MakeKeyLabel(object, "Title", "lvl_test_end", theme::SMALL_SIZE, theme::TEXT_DARK);
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 44.0f, -22.0f);
     engine::Text& name =
         theme::MakeLabel(object, "TestType", "", theme::HEADING_SIZE, theme::TEXT_DARK);
+    theme::ShrinkToFit(name);
     name.bold = true;
     theme::PlaceRow(name.gameObject().rectTransform(), 0.0f, 64.0f, 24.0f);
     results.testEnd = &pan;
@@ -92,6 +94,7 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
     engine::Text& title =
         MakeKeyLabel(card, "Title", "lvl_paused", theme::TITLE_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 80.0f, -48.0f);
     menus::Options& switches = screens::MakeSoundSwitches(card, true, 480.0f);
     engine::RectTransform& switchesRect = switches.rectTransform();
@@ -202,6 +205,7 @@ economy::Rater& MakeRater(engine::GameObject& canvas) {
     engine::Text& title =
         MakeKeyLabel(card, "Title", "rate_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 60.0f, -160.0f);
     engine::Text& text =
         MakeKeyLabel(card, "Text", "rate_text", theme::BODY_SIZE, theme::TEXT_MUTED);

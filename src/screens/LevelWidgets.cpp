@@ -96,7 +96,8 @@ void MakeToast(engine::GameObject& canvas) {
     background.color.a = 235;
     background.raycastTarget = false;
     engine::GameObject& object = background.gameObject();
-    theme::Place(object.rectTransform(), {0.5f, 0.5f}, {400.0f, 96.0f}, {0.0f, 120.0f});
+    // Just under the top bar, above every panel and question: never over what it announces.
+    theme::Place(object.rectTransform(), {0.5f, 1.0f}, {400.0f, 96.0f}, {0.0f, -170.0f});
     object.rectTransform().localScale = {0.0f, 0.0f};
     engine::Image& icon = theme::MakeIcon(object, "Icon", "");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {40.0f, 0.0f});

@@ -44,7 +44,7 @@ void MakeHeader(engine::GameObject& canvas) {
     title.bold = true;
     theme::Place(title.rectTransform(), {0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -120.0f});
     engine::Text& tagline =
-        MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::PRIMARY_LIGHT);
+        MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::ON_PRIMARY_MUTED);
     theme::PlaceRow(tagline.rectTransform(), 1.0f, 50.0f, -250.0f, theme::MARGIN);
 
     // The stars won so far, in a chip under the title.

@@ -35,6 +35,7 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
     engine::Text& title =
         MakeKeyLabel(object, "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_DARK);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.rectTransform(), 1.0f, 80.0f, -theme::MARGIN, theme::MARGIN);
     // Popped from nothing: the card stays active at scale 0 while closed, so its controller
     // wakes with the screen.
@@ -61,7 +62,8 @@ void MakeOkButton(engine::GameObject& card, std::function<void()> onClick) {
 
 ui::Toast& MakeToast(engine::GameObject& canvas) {
     engine::Image& pill = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 44.0f);
-    theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 180.0f});
+    // Near the bottom edge, below the menu's cards and panels.
+    theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 60.0f});
     pill.raycastTarget = false;
     pill.rectTransform().localScale = {0.0f, 0.0f};
     engine::GameObject& object = pill.gameObject();

@@ -20,6 +20,7 @@ ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, co
     theme::Place(picture.rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f});
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::BODY_SIZE, theme::TEXT_DARK,
                                        engine::TextAlignment::Left);
+    theme::ShrinkToFit(label);
     // Between the icon and the switch.
     auto& labelRect = label.rectTransform();
     labelRect.anchorMin = {0.0f, 0.5f};
@@ -33,6 +34,15 @@ ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, co
     return toggle;
 }
 
+// An arrow of the language chooser: a round icon button whose icon fades when it has nothing to
+// do, with no halo behind it.
+engine::Button& MakeChooserArrow(engine::GameObject& box, const char* name, const char* icon) {
+    engine::Button& arrow = theme::MakeIconButton(box, name, icon, theme::BACKGROUND);
+    arrow.targetGraphic = arrow.gameObject().Find("Icon")->GetComponent<engine::Image>();
+    arrow.disabledColor = {255, 255, 255, 70};
+    return arrow;
+}
+
 void AddSwitches(engine::GameObject& parent, menus::Options& options, float topOffset) {
     options.soundToggle = &MakeSwitchRow(parent, "SoundRow", "sprites/icons/sound_on.svg",
                                          "options_sound", topOffset);
@@ -43,23 +53,27 @@ void AddSwitches(engine::GameObject& parent, menus::Options& options, float topO
 
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic) {
-    ui::SlidingPan& pan =
-        MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f}, "options_title", backdrop);
+    ui::SlidingPan& pan = MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f + ROW_HEIGHT},
+                                     "options_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& options = card.AddComponent<menus::Options>();
     options.playMusic = playMusic;
     options.infoSprite = "sprites/icons/language.svg";
     engine::GameObject& switches = card.CreateChild("Switches");
-    theme::PlaceRow(switches.rectTransform(), 1.0f, 2.0f * ROW_HEIGHT, -130.0f, 30.0f);
+    theme::PlaceRow(switches.rectTransform(), 1.0f, 3.0f * ROW_HEIGHT, -130.0f, 30.0f);
     AddSwitches(switches, options, 0.0f);
+    options.adsToggle = &MakeSwitchRow(switches, "AdsRow", "sprites/icons/house_ads.svg",
+                                       "options_house_ads", -2.0f * ROW_HEIGHT);
 
     engine::GameObject& divider = card.CreateChild("Divider");
-    theme::Place(divider.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 2.0f}, {0.0f, -345.0f});
+    theme::Place(divider.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 2.0f},
+                 {0.0f, -345.0f - ROW_HEIGHT});
     divider.AddComponent<engine::Image>().color = theme::DIVIDER;
 
     // The language chooser: previous, the language's name, next.
     engine::GameObject& chooser = card.CreateChild("LanguageRow");
-    theme::Place(chooser.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 190.0f}, {0.0f, -360.0f});
+    theme::Place(chooser.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 190.0f},
+                 {0.0f, -360.0f - ROW_HEIGHT});
     engine::Text& caption =
         MakeKeyLabel(chooser, "Label", "options_language", theme::SMALL_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(caption.rectTransform(), 1.0f, 44.0f, 0.0f, 0.0f);
@@ -68,12 +82,12 @@ menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundF
     theme::Place(box.rectTransform(), {0.5f, 0.0f}, {ROW_WIDTH, theme::TOUCH_TARGET},
                  {0.0f, 30.0f});
     box.raycastTarget = false;
-    engine::Button& previous = theme::MakeIconButton(box.gameObject(), "PreviousButton",
-                                                     "sprites/icons/back.svg", theme::BACKGROUND);
+    engine::Button& previous =
+        MakeChooserArrow(box.gameObject(), "PreviousButton", "sprites/icons/back.svg");
     theme::Place(previous.rectTransform(), {0.0f, 0.5f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
-    engine::Button& next = theme::MakeIconButton(box.gameObject(), "NextButton",
-                                                 "sprites/icons/next.svg", theme::BACKGROUND);
+    engine::Button& next =
+        MakeChooserArrow(box.gameObject(), "NextButton", "sprites/icons/next.svg");
     theme::Place(next.rectTransform(), {1.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     options.langText =
         &theme::MakeLabel(box.gameObject(), "Language", "", theme::BODY_SIZE, theme::TEXT_DARK);
@@ -111,6 +125,7 @@ menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgrou
     theme::PlaceRow(team.rectTransform(), 1.0f, 50.0f, -230.0f, 40.0f);
     engine::Text& body = MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE,
                                       theme::TEXT_MUTED, engine::TextAlignment::Top);
+    theme::ShrinkToFit(body);
     theme::PlaceRow(body.rectTransform(), 1.0f, 360.0f, -300.0f, 40.0f);
     MakeOkButton(card, [&credits] { credits.ClosePan(); });
     return credits;

@@ -1,6 +1,6 @@
 #pragma once
-// The options panel (sound, music, language), the sound and music switches alone for a pause
-// panel, and the credits panel. The main menu builds the first and the last; the level screen
+// The options panel (sound, music, house ads, language), the sound and music switches alone for a
+// pause panel, and the credits panel. The main menu builds the first and the last; the level screen
 // puts the switches in its pause panel and refreshes them through Options::Instance() each time
 // the pause panel opens.
 
@@ -16,7 +16,8 @@ class DarkBackgroundFader;
 
 namespace screens {
 
-// A pop-in card ("OptionsPanel") with the two switches and the language chooser.
+// A pop-in card ("OptionsPanel") with the sound, music and house ads switches and the language
+// chooser.
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic);
 // Two rows ("SoundRow", "MusicRow", `width` × 200 in all) under a "Switches" child of `parent`,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/RiddleContent.h"
+#include "core/RiddleLimits.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/ShopPanManager.h"
 #include "engine/platform/Paths.h"
@@ -28,8 +29,8 @@ namespace {
 
 using riddles::RiddlesLevelController;
 
-constexpr int ANSWER_SLOTS = 10;
-constexpr int BOARD_LETTERS = 14;
+constexpr int ANSWER_SLOTS = core::RIDDLE_ANSWER_SLOTS;
+constexpr int BOARD_LETTERS = core::RIDDLE_BOARD_LETTERS;
 constexpr int BOARD_COLUMNS = 7;
 constexpr float QUESTION_PADDING = 24.0f;
 constexpr engine::Color TRANSPARENT{0xFF, 0xFF, 0xFF, 0x00};

@@ -17,6 +17,7 @@ void BuildTestItem(engine::GameObject& root) {
                                         engine::TextAlignment::Left);
     holder.itemName->bold = true;
     holder.itemName->wrap = false;
+    theme::ShrinkToFit(*holder.itemName);
     theme::Place(holder.itemName->rectTransform(), {0.0f, 1.0f}, {TEST_ITEM_SIZE.x - 176.0f, 60.0f},
                  {150.0f, -24.0f});
     engine::GameObject& row = root.CreateChild("Progress");

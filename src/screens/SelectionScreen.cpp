@@ -78,6 +78,7 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
                                       theme::TEXT_DARK, engine::TextAlignment::Left);
     name.bold = true;
     name.wrap = false;
+    theme::ShrinkToFit(name);
     constexpr float TEXT_LEFT = 184.0f;
     constexpr float TEXT_WIDTH = CATEGORY_SIZE.x - TEXT_LEFT - 28.0f;
     theme::Place(name.rectTransform(), {0.0f, 1.0f}, {TEXT_WIDTH, 60.0f}, {TEXT_LEFT, -28.0f});
@@ -109,6 +110,7 @@ ui::SlidingPan& MakeCategoriesPanel(engine::GameObject& canvas, menus::Selection
     engine::Text& title = MakeKeyLabel(band.gameObject(), "Title", "selection_title",
                                        theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::PlaceRow(title.rectTransform(), 1.0f, theme::TOUCH_TARGET, -22.0f,
                     20.0f + theme::TOUCH_TARGET);
 
@@ -132,6 +134,7 @@ ui::SlidingPan& MakeTestsPanel(engine::GameObject& canvas, menus::SelectionManag
     controller.headerText =
         &theme::MakeLabel(band.gameObject(), "Title", "", theme::TITLE_SIZE, theme::TEXT_LIGHT);
     controller.headerText->bold = true;
+    theme::ShrinkToFit(*controller.headerText);
     theme::PlaceRow(controller.headerText->rectTransform(), 1.0f, 80.0f, -210.0f, theme::MARGIN);
     controller.testsParent =
         &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, TEST_ITEM_SIZE, 1);
@@ -156,6 +159,7 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
                  {0.0f, -40.0f});
     controller.title = &theme::MakeLabel(band, "Title", "", theme::HEADING_SIZE, theme::TEXT_LIGHT);
     controller.title->bold = true;
+    theme::ShrinkToFit(*controller.title);
     theme::PlaceRow(controller.title->rectTransform(), 1.0f, 64.0f, -160.0f, theme::MARGIN);
     // The test's progress, on a light track so it reads on any header colour.
     engine::Image& track = theme::MakePanel(band, "Progress", {0xFF, 0xFF, 0xFF, 0xE6}, 30.0f);

@@ -23,14 +23,14 @@ const std::string REWARD_TEXT = "+" + std::to_string(FacebookShare::SHARE_REWARD
 void MakeReward(engine::GameObject& parent, const std::string& name, float fontSize,
                 engine::Vec2 anchor, engine::Vec2 offset) {
     engine::GameObject& row = parent.CreateChild(name);
-    theme::Place(row.rectTransform(), anchor, {fontSize * 4.2f, fontSize * 1.5f}, offset);
+    theme::Place(row.rectTransform(), anchor, {fontSize * 4.8f, fontSize * 1.5f}, offset);
     engine::Image& coin = theme::MakeIcon(row, "Coin", "sprites/icons/coin.svg");
     theme::Place(coin.rectTransform(), {0.0f, 0.5f}, {fontSize * 1.3f, fontSize * 1.3f});
     engine::Text& amount = theme::MakeLabel(row, "Amount", REWARD_TEXT, fontSize, theme::TEXT_DARK,
                                             engine::TextAlignment::Left);
     amount.bold = true;
     amount.wrap = false;
-    theme::Place(amount.rectTransform(), {1.0f, 0.5f}, {fontSize * 2.7f, fontSize * 1.5f});
+    theme::Place(amount.rectTransform(), {1.0f, 0.5f}, {fontSize * 3.3f, fontSize * 1.5f});
 }
 }  // namespace
 

@@ -41,6 +41,7 @@ engine::GameObject& MakeHeader(engine::GameObject& card, const std::string& titl
         MakeKeyLabel(band.gameObject(), "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_LIGHT);
     title.bold = true;
     title.alignment = engine::TextAlignment::Left;
+    theme::ShrinkToFit(title);
     theme::Place(title.gameObject().rectTransform(), {0.0f, 0.5f}, {titleWidth, 64.0f},
                  {112.0f, 0.0f});
     return band.gameObject();
@@ -57,6 +58,7 @@ void MakeVideoItem(engine::GameObject& row, economy::ShopPanManager& shop) {
         MakeKeyLabel(body, "Title", "shop_video_title", theme::BODY_SIZE, theme::TEXT_DARK);
     title.alignment = engine::TextAlignment::Left;
     title.bold = true;
+    theme::ShrinkToFit(title);
     theme::Place(title.gameObject().rectTransform(), {0.0f, 1.0f}, {400.0f, 48.0f},
                  {140.0f, -28.0f});
     engine::Text& line =

@@ -1,5 +1,8 @@
 #include "screens/Theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace theme {
 
 void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size,
@@ -67,6 +70,11 @@ engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name,
     return image;
 }
 
+engine::Text& ShrinkToFit(engine::Text& label) {
+    label.minFontSize = std::max(MIN_FONT_SIZE, std::round(label.fontSize * 0.65f));
+    return label;
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
                            const std::string& label, engine::Color color,
                            engine::Color labelColor) {
@@ -76,6 +84,7 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
     engine::Text& text = MakeLabel(object, "Label", label, BODY_SIZE, labelColor);
     text.gameObject().rectTransform().Stretch();
     text.bold = true;
+    ShrinkToFit(text);
     return object.AddComponent<engine::Button>();
 }
 

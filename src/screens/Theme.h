@@ -22,11 +22,15 @@ inline constexpr engine::Color ACCENT{0xFF, 0xC1, 0x07, 0xFF};         // amber 
 inline constexpr engine::Color SUCCESS{0x4C, 0xAF, 0x50, 0xFF};        // green 500
 inline constexpr engine::Color DANGER{0xF4, 0x43, 0x36, 0xFF};         // red 500
 inline constexpr engine::Color INFO{0x03, 0xA9, 0xF4, 0xFF};           // light blue 500
+// A header under white text: 4.8:1.
+inline constexpr engine::Color INFO_DARK{0x02, 0x77, 0xBD, 0xFF};  // light blue 800
+// Quieter text on the primary colour, still 5.7:1 on it.
+inline constexpr engine::Color ON_PRIMARY_MUTED{0xE8, 0xEA, 0xF6, 0xFF};  // indigo 50
 inline constexpr engine::Color SURFACE{0xFF, 0xFF, 0xFF, 0xFF};
 inline constexpr engine::Color BACKGROUND{0xEC, 0xEF, 0xF1, 0xFF};  // blue grey 50
 inline constexpr engine::Color DIVIDER{0xCF, 0xD8, 0xDC, 0xFF};     // blue grey 100
 inline constexpr engine::Color TEXT_DARK{0x26, 0x32, 0x38, 0xFF};   // blue grey 900
-inline constexpr engine::Color TEXT_MUTED{0x60, 0x7D, 0x8B, 0xFF};  // blue grey 500
+inline constexpr engine::Color TEXT_MUTED{0x54, 0x6E, 0x7A, 0xFF};  // blue grey 600: 5.4:1 on white
 inline constexpr engine::Color TEXT_LIGHT{0xFF, 0xFF, 0xFF, 0xFF};
 inline constexpr engine::Color SCRIM{0x00, 0x00, 0x00, 0x00};  // backdrop, faded in to 80 %
 
@@ -35,6 +39,8 @@ inline constexpr float TITLE_SIZE = 56.0f;
 inline constexpr float HEADING_SIZE = 42.0f;
 inline constexpr float BODY_SIZE = 32.0f;
 inline constexpr float SMALL_SIZE = 26.0f;
+// The smallest size a label shrinks to when its text is too long for it.
+inline constexpr float MIN_FONT_SIZE = 20.0f;
 inline constexpr float TOUCH_TARGET = 96.0f;  // never smaller than 88
 inline constexpr float CORNER_RADIUS = 24.0f;
 inline constexpr float MARGIN = 32.0f;
@@ -49,6 +55,9 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
               float sideMargin = MARGIN);
 
 // --- Widgets ---
+// Lets a label whose text may be too long (a name, a title, a button, a price, in either
+// language) shrink to fit its rectangle, down to about two thirds of its size.
+engine::Text& ShrinkToFit(engine::Text& label);
 engine::GameObject& MakeCanvas(engine::Scene& scene);
 // A full-screen solid background under everything else of the parent.
 engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color = BACKGROUND);

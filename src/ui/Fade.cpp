@@ -34,8 +34,15 @@ void Fade::FadeTo(float alpha, std::function<void()> callback) {
     // Leaving may be asked for in the screen's first frame, before Start.
     if (!fadeImg) fadeImg = gameObject().GetComponent<engine::Image>();
     assert(fadeImg && "Fade: its object needs an Image");
+    // From the moment it darkens until it has cleared again, the change behind it is in progress:
+    // the fade takes every tap, so nothing under it can start something else meanwhile.
+    if (alpha > 0.0f) fadeImg->raycastTarget = true;
     engine::Tween tween = engine::Tween::Fade(*fadeImg, alpha, FADE_DURATION);
-    if (callback) tween.OnComplete(std::move(callback));
+    engine::Image* image = fadeImg;
+    tween.OnComplete([image, alpha, callback = std::move(callback)] {
+        if (alpha <= 0.0f) image->raycastTarget = false;
+        if (callback) callback();
+    });
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen fade of a screen: it clears when the screen opens, and darkens to opaque before
-// the screen is left (the completion callback opens the next screen). Lives on the top-most
+// the screen is left (the completion callback opens the next screen) or a list changes behind
+// it. From darkening until clear again it takes every tap. Lives on the top-most
 // full-screen image of the screen's canvas; dies with its screen.
 
 #include <functional>

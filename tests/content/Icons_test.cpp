@@ -17,7 +17,7 @@ const char* const ICONS[] = {
     "music_on",   "music_off",   "language",  "iq_test",    "riddles",    "wheel",
     "quiz",       "check",       "cross",     "restart",    "next",       "home",
     "exit",       "pencil",      "eraser",    "hint",       "timer",      "trash",
-    "offline",
+    "offline",    "house_ads",
 };
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/LocalizationManager.h"
+#include "core/Serializer.h"
+#include "core/Settings.h"
 #include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "support/FixtureData.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
 
@@ -56,6 +60,35 @@ TEST(StartUp, UnusableTextsAreExplainedOnTheLoadingScreenInsteadOfLoadingForEver
     const std::string message = Label(game, "Canvas/Error");
     EXPECT_TRUE(game.FindObject("Canvas/Error")->activeSelf());
     EXPECT_NE(message.find("lang_fr.json is missing"), std::string::npos) << message;
+}
+
+TEST(StartUp, AMissingSettingsFileSaysTheDataIsIncompleteAndNeverTouchesTheSave) {
+    testing_support::TempDir data;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.File(core::SETTINGS_FILE));
+    GameHarness game{{.dataDir = data.path()}};
+    const std::string save = game.saveDir() + "/" + core::Serializer::SAVE_FILE;
+    const std::string goodSave = "a save made with the key of the missing settings";
+    fixtures::WriteFile(save, goodSave);
+
+    game.LoadScreen(0);
+    game.Advance(3.0f);
+    EXPECT_EQ(game.scene().currentScreen(), 0);
+    EXPECT_FALSE(game.FindObject("Canvas/Loading")->activeSelf());
+    EXPECT_TRUE(game.FindObject("Canvas/Error")->activeSelf());
+    const std::string message = Label(game, "Canvas/Error");
+    EXPECT_NE(message.find("The game's data is incomplete"), std::string::npos) << message;
+    EXPECT_NE(message.find("settings.json is missing"), std::string::npos) << message;
+
+    game.app().SetPaused(true);
+    game.app().RequestQuit();
+    game.Frames(1);
+    EXPECT_EQ(fixtures::ReadFile(save), goodSave);
+    for (const auto& entry : std::filesystem::directory_iterator(game.saveDir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == core::Serializer::SAVE_FILE || name == engine::Prefs::FILE_NAME)
+            << "no backup and no file set aside: " << name;
+    }
 }
 
 }  // namespace

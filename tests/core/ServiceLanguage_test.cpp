@@ -16,8 +16,8 @@ protected:
     ~ServiceLanguageTest() override { engine::Locale::Override(""); }
 
     std::string CloseLabelOfAnInterstitialShownIn(const std::string& systemLanguage) {
-        engine::AdNetwork::Install(
-            std::make_unique<engine::OfflineAdNetwork>(engine::AdsConfig{.loadSeconds = 0.0f}));
+        engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(
+            engine::AdsConfig{.loadSeconds = 0.0f, .interstitialGap = 0.0f}));
         engine::Locale::Override(systemLanguage);
         game.LoadScreen(0);
         while (!core::LocalizationManager::Instance()->isReady) game.Frames(1);

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "core/AudioManager.h"
 #include "core/LocalizationManager.h"
+#include "economy/AdsManager.h"
+#include "economy/HouseAds.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
+#include "engine/services/OfflineAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "support/MenuGame.h"
+#include "support/TempDir.h"
 #include "ui/ToggleButton.h"
 
 namespace {
@@ -105,6 +114,80 @@ TEST(PauseSwitches, OnAScreenWithMusicTheMusicSwitchPausesAndPlaysTheTrack) {
     EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Play, track), 1);
     game.Click("Canvas/Switches/MusicRow/Toggle");
     EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Pause, track), 1);
+}
+
+// Two starts of the game on one save folder, for an offline player (the probe never answers).
+class NextStartTest : public ::testing::Test {
+protected:
+    ~NextStartTest() override { engine::Locale::Override(""); }
+
+    // Starts the game on the shared folder up to the main menu; `ads` stands for the player's
+    // ad network when given.
+    static void BootToMainMenu(testing_support::GameHarness& game,
+                               std::unique_ptr<engine::AdNetwork> ads = nullptr) {
+        if (ads) engine::AdNetwork::Install(std::move(ads));
+        game.LoadScreen(0);
+        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame)
+            game.Frames(1);
+        ASSERT_EQ(game.scene().currentScreen(), 1);
+        game.Frames(1);
+    }
+    // Opens the options, taps the given control of the panel and closes it.
+    static void ChangeInOptions(testing_support::GameHarness& game, const std::string& control) {
+        game.Click("Canvas/OptionsButton");
+        game.Advance(0.4f);
+        game.Click("Canvas/OptionsPanel/" + control);
+        game.Click("Canvas/OptionsPanel/CloseButton");
+        game.Advance(0.5f);
+    }
+
+    testing_support::TempDir saves;
+};
+
+TEST_F(NextStartTest, ALanguagePickedInTheOptionsRulesOverTheSystemLanguage) {
+    struct Case {
+        const char* systemLanguage;
+        const char* arrow;
+        const char* play;
+    };
+    for (const Case& c :
+         {Case{"en", "NextButton", "Jouer"}, Case{"fr", "PreviousButton", "Play"}}) {
+        SCOPED_TRACE(c.systemLanguage);
+        testing_support::TempDir folder;
+        engine::Locale::Override(c.systemLanguage);
+        {
+            testing_support::GameHarness first{{.saveDir = folder.path()}};
+            BootToMainMenu(first);
+            ChangeInOptions(first, std::string("LanguageRow/Chooser/") + c.arrow);
+        }
+        testing_support::GameHarness next{{.saveDir = folder.path()}};
+        BootToMainMenu(next);
+        EXPECT_EQ(next.Find<engine::Text>("Canvas/Modes/PlayButton/Label")->text, c.play);
+        EXPECT_EQ(engine::Prefs::GetInt(core::LocalizationManager::FIRST_TIME_KEY), 0)
+            << "the rate prompt's countdown is not started";
+    }
+}
+
+TEST_F(NextStartTest, InGameAdsSwitchedOffStayOffAtTheNextStartAndVideosStayAvailable) {
+    {
+        testing_support::GameHarness first{{.saveDir = saves.path()}};
+        BootToMainMenu(first);
+        ChangeInOptions(first, "Switches/AdsRow/Toggle");
+        EXPECT_EQ(engine::Prefs::GetInt(economy::HOUSE_ADS_KEY, 1), 0);
+    }
+    testing_support::GameHarness next{{.saveDir = saves.path()}};
+    BootToMainMenu(next, std::make_unique<engine::OfflineAdNetwork>(
+                             engine::AdsConfig{.loadSeconds = 0.0f, .interstitialGap = 0.0f}));
+    economy::AdNetworkManager& ads = *economy::AdsManager::Instance()->adNetworkManager;
+    ads.RequestInterstaitial();
+    ads.RequestRewardBaseVideo();
+    next.Frames(2);
+    EXPECT_FALSE(ads.interstitial->IsLoaded());
+    EXPECT_TRUE(ads.rewardBasedVideo->IsLoaded());
+    next.Click("Canvas/OptionsButton");
+    next.Advance(0.4f);
+    EXPECT_FALSE(
+        next.Find<ui::ToggleButton>("Canvas/OptionsPanel/Switches/AdsRow/Toggle")->isToggleOn);
 }
 
 }  // namespace

@@ -52,12 +52,36 @@ TEST_F(Progress, CategoryCardsShowTheirStarsAndCountToTheirProgress) {
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "12 %");
 }
 
+TEST_F(Progress, ASaveWithMoreLevelsThanTheCatalogueShowsAtMostAHundredPercent) {
+    Boot();
+    auto& levels = Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
+    core::LevelButtonData starred = levels[0];
+    starred.obtainedStars = 3;
+    levels.assign(levels.size() + 2, starred);
+    OpenSelection();
+    game.Advance(3.0f);
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "25 %");
+    game.Click("Canvas/Categories/List/Category0");
+    game.Advance(3.0f);
+    game.Click("Canvas/Tests/Items/Test0");
+    game.Advance(3.0f);
+    for (const char* bar : {"Canvas/Tests/Items/Test0", "Canvas/Levels"}) {
+        SCOPED_TRACE(bar);
+        const auto* progress = game.Find<menus::ProgressUpdater>(bar);
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->progressText->text, "100 %");
+        EXPECT_FLOAT_EQ(progress->progressFill->fillAmount, 1.0f);
+    }
+}
+
 TEST(PercentText, RoundsToTheAskedDecimalsWithoutTrailingZerosInEitherLanguage) {
     EXPECT_EQ(menus::DecimalPercent(3.0f / 7.0f, 3, true), "42.857 %");
     EXPECT_EQ(menus::DecimalPercent(3.0f / 7.0f, 3, false), "42,857 %");
     EXPECT_EQ(menus::DecimalPercent(3.0f / 7.0f, 2, true), "42.86 %");
     EXPECT_EQ(menus::DecimalPercent(0.5f, 3, true), "50 %");
     EXPECT_EQ(menus::DecimalPercent(1.0f, 3, false), "100 %");
+    EXPECT_EQ(menus::DecimalPercent(1.2f, 3, true), "100 %");
+    EXPECT_EQ(menus::WholePercent(1.2f), "100 %");
     EXPECT_EQ(menus::WholePercent(0.379f), "37 %");
 }
 

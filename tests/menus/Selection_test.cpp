@@ -54,18 +54,43 @@ TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
     EXPECT_EQ(Plays("sounds/close.wav"), 1);
 }
 
-TEST_F(SelectionTest,
-       ASecondCategoryTapWithinTheChangeBuildsNothingButAsksForTheInterstitialAgain) {
-    game.Click("Canvas/Categories/List/Category0");
-    EXPECT_EQ(InterstitialShows(), 1);
-    // A new interstitial has loaded: the second tap, about 0.07 s later, shows it too.
-    economy::AdsManager::Instance()->adNetworkManager->RequestInterstaitial();
-    game.Click("Canvas/Categories/List/Category1");
-    EXPECT_EQ(InterstitialShows(), 2);
-    EXPECT_EQ(SelectionManager::clickedCategoryIndex, 0);
-    game.Advance(0.5f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "the tests of category 0 only";
-    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+TEST_F(SelectionTest, TapsDuringAListChangeAreCaughtByTheFade) {
+    struct Case {
+        const char* name;
+        const char* change;  // what starts the change
+        const char* tapped;  // what is under the finger during it
+    };
+    const Case cases[] = {
+        {"a second category", "Canvas/Categories/List/Category0",
+         "Canvas/Categories/List/Category1"},
+        {"a level on the way back from the levels list", nullptr, "Canvas/Levels/Items/Level0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSelection();
+        game.Advance(0.5f);
+        if (c.change) {
+            game.Click(c.change);
+        } else {
+            game.Click("Canvas/Categories/List/Category0");
+            game.Advance(0.8f);
+            game.Click("Canvas/Tests/Items/Test0");
+            game.Advance(0.8f);
+            game.PressBack();
+        }
+        const int shows = InterstitialShows();
+        const int taps = Plays("sounds/tap.wav");
+        const engine::Vec2 at = game.FindObject(c.tapped)->rectTransform().CanvasCenter();
+        game.Frames(3);
+        game.runtime().input.PointerDown(at);
+        game.Frames(1);
+        game.runtime().input.PointerUp(at);
+        game.Advance(1.0f);
+        EXPECT_EQ(InterstitialShows(), shows);
+        EXPECT_EQ(Plays("sounds/tap.wav"), taps);
+        EXPECT_EQ(game.scene().currentScreen(), 2) << "no level opened";
+        EXPECT_EQ(SelectionManager::clickedCategoryIndex, 0);
+    }
 }
 
 TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {

@@ -206,4 +206,19 @@ TEST_F(LevelResultsTest, RestartFromTheResultsPlaysTheLevelAgainAndTheBackKeyLea
     EXPECT_EQ(game.scene().currentScreen(), screens::SELECTION);
 }
 
+TEST_F(LevelResultsTest, ARestartFromTheResultsOfATestsLastLevelTakesTheBannerAway) {
+    const int last = static_cast<int>(LevelCount(1, 0)) - 1;
+    Start(1, 0, last);
+    Play("RRRRR");
+    SettleResults();
+    ASSERT_TRUE(Active("Canvas/TestEndBanner"));
+    Tap(*game.FindObject(std::string(CARD) + "RestartBtn"));
+    game.Advance(1.0f);
+    EXPECT_FALSE(Active("Canvas/TestEndBanner"));
+    game.Advance(START_SCREEN + GROWN);
+    Tap(*game.FindObject("Canvas/TopBar/PauseBtn"));
+    game.Advance(0.5f);
+    EXPECT_TRUE(Shown("Canvas/PausePan"));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/Settings.h"
 #include "engine/platform/Aes.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Json.h"
 #include "support/TempDir.h"
 
@@ -148,6 +149,7 @@ inline Bytes Ascii(const std::string& text) {
 
 // The save cipher of the game's settings, applied independently of the code under test.
 inline std::string DecryptSave(const std::string& path) {
+    engine::BackgroundWriter::WaitUntilWritten();  // a checkpoint may still be on its way
     const std::string bytes = ReadFile(path);
     const core::Settings& settings = core::Settings::Current();
     return engine::Aes::Decrypt(Bytes(bytes.begin(), bytes.end()), Ascii(settings.saveKeyPhrase),

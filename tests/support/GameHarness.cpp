@@ -7,7 +7,9 @@
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
 #include "engine/app/ClickTarget.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "screens/Screens.h"
@@ -25,7 +27,8 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
-    engine::Paths::Configure(options.dataDir, saves.path());
+    engine::Paths::Configure(options.dataDir, saveDir());
+    engine::Prefs::Reset();  // a later start reads what the earlier one left on disk
     // The connectivity probe asks this machine (a closed port unless a test serves it), never
     // the internet.
     core::Settings settings = core::Settings::Current();
@@ -44,7 +47,10 @@ GameHarness::GameHarness(HarnessOptions opts)
     if (options.registerGameScreens) screens::RegisterScreens(scene());
 }
 
-GameHarness::~GameHarness() = default;
+GameHarness::~GameHarness() {
+    // A checkpoint still being written belongs to this run's save folder, which goes next.
+    engine::BackgroundWriter::WaitUntilWritten();
+}
 
 void GameHarness::LoadScreen(int index) {
     scene().LoadScreen(index);

@@ -22,6 +22,9 @@ struct HarnessOptions {
     bool registerGameScreens = true;
     float fixedDeltaTime = 1.0f / 30.0f;
     std::string dataDir = TAVRIN_DATA_DIR;
+    // The save folder; empty for a fresh temporary one. A second harness given the first one's
+    // folder is the next start of the game.
+    std::string saveDir;
 };
 
 class GameHarness {
@@ -32,7 +35,9 @@ public:
     engine::Application& app() { return application; }
     engine::Runtime& runtime() { return application.runtime(); }
     engine::Scene& scene() { return application.runtime().scene; }
-    const std::string& saveDir() const { return saves.path(); }
+    const std::string& saveDir() const {
+        return options.saveDir.empty() ? saves.path() : options.saveDir;
+    }
     float step() const { return options.fixedDeltaTime; }
     engine::RecordingAudioBackend& audio() { return *recordedAudio; }
     engine::FakeAdNetwork& ads() { return *fakeAds; }

@@ -148,7 +148,7 @@ Explanation Describe(const Changes& t, const Sample& a) {
 }  // namespace
 
 TestStyle Analogies::Style() const {
-    return {"test_analogies", "Analogies",       "Analogies", Rgb::Hex(0x9575CD), 150, 4,
+    return {"test_analogies", "Analogies",       "Analogies", Rgb::Hex(0x673AB7), 150, 4,
             theme::Logic(),   icons::Analogies()};
 }
 

@@ -57,13 +57,13 @@ std::vector<Category> BuildCatalogue(std::uint64_t seed) {
     Category arithmetic{"cat_arithmetic", "Mental arithmetic", "Calcul mental", icons::Arithmetic(),
                         false};
     arithmetic.tests = {
-        ArithmeticTest("test_addition", "Addition", "Addition", 0xFFA726, icons::Addition()),
-        ArithmeticTest("test_subtraction", "Subtraction", "Soustraction", 0xFF7043,
+        ArithmeticTest("test_addition", "Addition", "Addition", 0xBF360C, icons::Addition()),
+        ArithmeticTest("test_subtraction", "Subtraction", "Soustraction", 0xD32F2F,
                        icons::Subtraction()),
-        ArithmeticTest("test_multiplication", "Multiplication", "Multiplication", 0xFFCA28,
+        ArithmeticTest("test_multiplication", "Multiplication", "Multiplication", 0x827717,
                        icons::Multiplication()),
         ArithmeticTest("test_division", "Division", "Division", 0x8D6E63, icons::Division()),
-        ArithmeticTest("test_mixed_operations", "Mixed operations", "Opérations mêlées", 0x26C6DA,
+        ArithmeticTest("test_mixed_operations", "Mixed operations", "Opérations mêlées", 0x00838F,
                        icons::MixedOperations()),
     };
     catalogue.push_back(std::move(arithmetic));

@@ -89,7 +89,7 @@ Svg Scene(const Glyph& model, const std::vector<Glyph>& field, Rng& rng) {
 }  // namespace
 
 TestStyle Counting::Style() const {
-    return {"test_counting",  "Counting",       "Dénombrement", Rgb::Hex(0x9CCC65), 210, 3,
+    return {"test_counting",  "Counting",       "Dénombrement", Rgb::Hex(0x33691E), 210, 3,
             theme::Numbers(), icons::Counting()};
 }
 

@@ -99,7 +99,7 @@ TestStyle MatchingShapes::Style() const {
     return {"test_matching_shapes",
             "Matching shapes",
             "Formes identiques",
-            Rgb::Hex(0xEC407A),
+            Rgb::Hex(0xC2185B),
             180,
             3,
             theme::Attention(),

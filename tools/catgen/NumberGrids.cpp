@@ -183,7 +183,7 @@ Explanation RuleText(const GridRule& rule, const Line3& example) {
 
 TestStyle NumberGrids::Style() const {
     return {
-        "test_number_grids", "Number grids",      "Grilles de nombres", Rgb::Hex(0x26A69A), 130, 3,
+        "test_number_grids", "Number grids",      "Grilles de nombres", Rgb::Hex(0x00796B), 130, 3,
         theme::Numbers(),    icons::NumberGrids()};
 }
 

@@ -62,7 +62,7 @@ struct QuestionColours {
 struct TestStyle {
     std::string key;  // text key of the name
     std::string en, fr;
-    Rgb itemColor;
+    Rgb itemColor;  // the band of its levels list, under a white title: 4.5:1 at least
     int cellSize = 0;
     int constraintCount = 0;
     QuestionColours colours;

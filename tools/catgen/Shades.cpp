@@ -30,7 +30,7 @@ Svg Tile(Shape shape, const Rgb& colour) {
 }  // namespace
 
 TestStyle Shades::Style() const {
-    return {"test_shades", "Shades", "Nuances",          Rgb::Hex(0xF06292),
+    return {"test_shades", "Shades", "Nuances",          Rgb::Hex(0xAD1457),
             150,           3,        theme::Attention(), icons::Shades()};
 }
 

@@ -330,7 +330,7 @@ TestStyle SymbolEquations::Style() const {
     return {"test_symbol_equations",
             "Symbol equations",
             "Équations à symboles",
-            Rgb::Hex(0x66BB6A),
+            Rgb::Hex(0x2E7D32),
             100,
             5,
             theme::Numbers(),

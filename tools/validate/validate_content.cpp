@@ -1,13 +1,15 @@
 // Checks the packaged game data for the shapes the game counts on and prints one line per
 // problem. Exit status 0 when the data is sound, 1 when it is not, 2 on a usage error.
 //   tavrin_validate_content [DATA_DIR] [--font FONT]
-// DATA_DIR defaults to ./data; FONT, the font texts are measured with, to
-// DATA_DIR/fonts/DejaVuSans.ttf.
+// DATA_DIR defaults to ./data; FONT, the font the catalogue's cell texts are measured with, to
+// DATA_DIR/fonts/DejaVuSans.ttf. The screens' labels are measured with the game's own fonts of
+// DATA_DIR, on the real screens in both languages.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "ScreenTextFit.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
 #include "core/IQTestValidator.h"
@@ -37,11 +39,14 @@ int main(int argc, char** argv) {
     core::ValidateRiddles(dataDir, problems);
     core::ValidateIQTests(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);
+    const bool screens = validate::HoldsScreens(dataDir);
+    if (screens) validate::ValidateScreenTexts(dataDir, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());
         return 1;
     }
-    std::printf("%s: content is sound\n", dataDir.c_str());
+    std::printf("%s: content is sound%s\n", dataDir.c_str(),
+                screens ? "" : " (a catalogue folder: no screens to check)");
     return 0;
 }

@@ -30,19 +30,26 @@ Runtime& Runtime::Current() {
 
 void Runtime::Frame(float deltaTime) {
     Http::Poll();
-    Time::deltaTime = std::clamp(deltaTime, 0.0f, Time::MAX_DELTA_TIME);
+    // Decided once, at the start of the frame: a panel that covers the game from now on pauses
+    // it from the next frame.
+    const bool paused = Time::gamePaused();
+    Time::unscaledDeltaTime = std::clamp(deltaTime, 0.0f, Time::MAX_DELTA_TIME);
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::deltaTime = paused ? 0.0f : Time::unscaledDeltaTime;
     Time::time += Time::deltaTime;
     ++Time::frameCount;
 
     input.BeginFrame();
     events.Dispatch(input);
     scene.RunStartPhase();
-    scene.RunUpdatePhase();
-    routines.RunFramePhase();
-    tweens.Step(Time::deltaTime);
+    scene.RunUpdatePhase(paused);
+    if (!paused) {
+        routines.RunFramePhase();
+        tweens.Step(Time::deltaTime);
+    }
     ApplyLayouts(scene);
     if (renderer) renderer->Draw(scene);
-    routines.RunEndOfFramePhase();
+    if (!paused) routines.RunEndOfFramePhase();
     scene.FlushDestroyed();
     scene.ApplyPendingScreen();
 }

@@ -3,6 +3,8 @@
 // dispatch. One per run (a test makes its own). Frame order:
 //   input state -> pointer dispatch -> Start -> Update -> routines -> tweens -> layout -> render
 //   -> end-of-frame routines -> destroy queue -> pending screen switch.
+// While the game is paused (Time::gamePaused) only the components that run while paused update;
+// routines and tweens wait.
 
 #include "engine/anim/TweenRunner.h"
 #include "engine/input/Input.h"

@@ -42,8 +42,8 @@ Vec2 ToCanvas(ScriptContext& c, Vec2 topLeft) {
 }
 
 StepTask PlayWait(ScriptContext&, const ScriptStep& s) {
-    const double start = Time::time;
-    while (Time::time + TIME_EPSILON < start + s.seconds) co_await ScriptFrame{};
+    const double start = Time::unscaledTime;
+    while (Time::unscaledTime + TIME_EPSILON < start + s.seconds) co_await ScriptFrame{};
 }
 
 StepTask PlayFrames(ScriptContext&, const ScriptStep& s) {
@@ -74,11 +74,11 @@ StepTask PlayTap(ScriptContext& c, const ScriptStep& s) {
 }
 
 StepTask PlayDrag(ScriptContext& c, const ScriptStep& s) {
-    const double start = Time::time;
+    const double start = Time::unscaledTime;
     Rt(c).input.PointerDown(ToCanvas(c, s.from));
     co_await ScriptFrame{};
     while (true) {
-        const double t = s.seconds <= 0.0f ? 1.0 : (Time::time - start) / s.seconds;
+        const double t = s.seconds <= 0.0f ? 1.0 : (Time::unscaledTime - start) / s.seconds;
         if (t + TIME_EPSILON >= 1.0) break;
         Rt(c).input.PointerMove(ToCanvas(c, Lerp(s.from, s.to, static_cast<float>(t))));
         co_await ScriptFrame{};

@@ -54,6 +54,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.minWindowShortSide > 0 && options.minWindowLongSide > 0) {
+        const bool landscape = options.windowWidth > options.windowHeight;
+        SDL_SetWindowMinimumSize(
+            platform->window, landscape ? options.minWindowLongSide : options.minWindowShortSide,
+            landscape ? options.minWindowShortSide : options.minWindowLongSide);
+    }
     platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_ACCELERATED);
     if (!platform->sdlRenderer)
         platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_SOFTWARE);

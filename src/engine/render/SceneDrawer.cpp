@@ -93,7 +93,10 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
         else if (auto* t = dynamic_cast<const TrailCanvas*>(&c))
             trailCanvas = t;
     }
-    const Graphic* disabled = button && !button->interactable ? button->TintedGraphic() : nullptr;
+    // A disabled button's look may be a graphic further down (its icon): it is tinted there.
+    const DisabledLook inherited = disabledLook;
+    if (button && !button->interactable)
+        disabledLook = {button->TintedGraphic(), button->disabledColor};
 
     // Scaled up for good (not just animating about 1), pictures and texts get finer rasters.
     const float detail = std::max(1.0f, std::round(std::sqrt(area) / pixelsPerUnit));
@@ -101,8 +104,9 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.component(i));
         if (!graphic) continue;
-        const Color color =
-            graphic == disabled ? Tint(graphic->color, button->disabledColor) : graphic->color;
+        const Color color = graphic == disabledLook.graphic
+                                ? Tint(graphic->color, disabledLook.tint)
+                                : graphic->color;
         if (color.a == 0) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             AddImage(*image, at, {color, gradient, local});
@@ -112,6 +116,7 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     }
     if (trailCanvas) AddTrails(*trailCanvas, object, at);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
+    disabledLook = inherited;
 }
 
 void SceneDrawer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
@@ -215,7 +220,8 @@ void SceneDrawer::AddRoundedRect(const Image& image, const Placement& at, const 
 
 void SceneDrawer::AddText(const Text& text, const Placement& at, Color color) {
     if (text.text.empty()) return;
-    const FontFace face{text.bold, ToPixels(text.fontSize, at.rasterScale)};
+    const FontFace face{
+        text.bold, ToPixels(text.DrawnFontSize(at.rect.Size(), at.rasterScale), at.rasterScale)};
     const float wrapWidth = text.wrap ? at.rect.width * at.rasterScale : 0.0f;
     const TextCache::Label& label = texts.Get(text, face, wrapWidth, frame);
     const TextLayout& layout = label.layout;

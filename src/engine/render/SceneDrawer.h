@@ -16,6 +16,7 @@
 namespace engine {
 
 class GameObject;
+class Graphic;
 class Image;
 class Scene;
 class Text;
@@ -60,6 +61,12 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     bool trailsChanged = false;
+    // The graphic a disabled button further up the tree shows tinted, while walking under it.
+    struct DisabledLook {
+        const Graphic* graphic = nullptr;
+        Color tint{};
+    };
+    DisabledLook disabledLook;
 };
 
 }  // namespace engine

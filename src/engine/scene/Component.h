@@ -32,6 +32,8 @@ public:
     void StopAllRoutines();
 
     bool started() const { return hasStarted; }
+    // Whether Update still runs while the game is paused: only for what covers the game.
+    virtual bool RunsWhileGamePaused() const { return false; }
 
 protected:
     virtual void Awake() {}

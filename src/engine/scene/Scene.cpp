@@ -147,11 +147,13 @@ void Scene::RunStartPhase() {
     }
 }
 
-void Scene::RunUpdatePhase() {
+void Scene::RunUpdatePhase(bool gamePaused) {
     const std::size_t count = registry.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry[i];
-        if (c && c->hasStarted && c->gameObject().activeInHierarchy()) c->Update();
+        if (c && c->hasStarted && c->gameObject().activeInHierarchy() &&
+            (!gamePaused || c->RunsWhileGamePaused()))
+            c->Update();
     }
 }
 

@@ -80,7 +80,8 @@ public:
 
     // Frame phases, called by the frame loop in this order.
     void RunStartPhase();
-    void RunUpdatePhase();
+    // With the game paused, only the components that run while paused update.
+    void RunUpdatePhase(bool gamePaused = false);
     void FlushDestroyed();
     void ApplyPendingScreen();
 

@@ -1,6 +1,7 @@
 #include "engine/services/HouseAdCard.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GamePauseHold.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,7 @@ GameObject& AddHouseAdCard(GameObject& parent, const OfflineAdContext& context, 
 
 void ShowInterstitialCard(const OfflineAdContext& context, const HouseAd& ad) {
     GameObject& panel = overlay::AddFullScreenPanel(INTERSTITIAL_PANEL, overlay::DIM);
+    panel.AddComponent<GamePauseHold>();
     GameObject& card = AddHouseAdCard(panel, context, ad, {0, 0}, {600, 820});
     GameObject* closing = &panel;  // the button dies with the panel, so the pointer outlives it
     Button& close = overlay::AddButton(card, "CloseButton", BOTTOM, {0, 50}, {360, 100},

@@ -1,7 +1,8 @@
 #pragma once
 // The game's own ads as the offline ad network draws them: a coloured card inviting the player
 // to another part of the game. As an interstitial it fills the screen over a dimmed backdrop
-// with a close button, and stays on the service overlay until the player closes it.
+// with a close button, and stays on the service overlay until the player closes it; the game
+// below is paused meanwhile.
 
 #include "engine/math/Vec2.h"
 #include "engine/services/OfflineAdContext.h"

@@ -9,7 +9,12 @@ namespace engine {
 double OfflineAdContext::LoadReadyAt(bool needsHouseAd) const {
     if (!config.enabled || (needsHouseAd && texts.houseAds().empty()))
         return std::numeric_limits<double>::infinity();
-    return Time::time + config.loadSeconds;
+    return Time::unscaledTime + config.loadSeconds;
+}
+
+bool OfflineAdContext::InterstitialAllowed() const {
+    return config.interstitialsOn &&
+           Time::unscaledTime >= lastInterstitialAt + config.interstitialGap;
 }
 
 const HouseAd* OfflineAdContext::TakeHouseAd() {

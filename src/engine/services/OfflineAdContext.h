@@ -12,14 +12,22 @@ namespace engine {
 
 struct AdsConfig {
     bool enabled = true;          // false: nothing loads and every show fails
+    bool interstitialsOn = true;  // the player's switch: false, no interstitial has an ad to show
     std::string language = "en";  // of the panels' texts: "en" or "fr"
     float loadSeconds = 1.0f;     // how long a load takes
+    // The frequency cap: no interstitial in the first gap of a run, nor within a gap of the last
+    // one shown. Rewarded videos, asked for by the player, are never capped.
+    float interstitialGap = 180.0f;
 };
 
 struct OfflineAdContext {
     AdsConfig config;
     ServiceTexts texts;
     std::size_t nextHouseAd = 0;
+    double lastInterstitialAt = 0.0;  // unscaled time; the run's start counts as the last one
+
+    // Whether the network has an interstitial to fill a request now (switch and cap).
+    bool InterstitialAllowed() const;
 
     // When a load asked for now completes: never with ads off, nor for a house ad when the texts
     // file brought none.

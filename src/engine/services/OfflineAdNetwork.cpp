@@ -19,10 +19,13 @@ public:
     void Load(const AdRequest&) override {
         if (!destroyed && !IsLoaded()) readyAt = context->LoadReadyAt(true);
     }
-    bool IsLoaded() const override { return Time::time >= readyAt; }
+    bool IsLoaded() const override {
+        return Time::unscaledTime >= readyAt && context->InterstitialAllowed();
+    }
     bool Show() override {
         if (!IsLoaded() || IsFullScreenAdShowing()) return false;
         readyAt = NEVER;
+        context->lastInterstitialAt = Time::unscaledTime;
         ShowInterstitialCard(*context, *context->TakeHouseAd());
         return true;
     }
@@ -45,7 +48,7 @@ public:
     void Load(const AdRequest&, const std::string&) override {
         if (!IsLoaded()) readyAt = context->LoadReadyAt(false);
     }
-    bool IsLoaded() const override { return Time::time >= readyAt; }
+    bool IsLoaded() const override { return Time::unscaledTime >= readyAt; }
     bool Show() override {
         if (!IsLoaded() || IsFullScreenAdShowing()) return false;
         readyAt = NEVER;
@@ -68,6 +71,10 @@ OfflineAdNetwork::OfflineAdNetwork(AdsConfig config)
 
 void OfflineAdNetwork::SetLanguage(std::string language) {
     context->config.language = std::move(language);
+}
+
+void OfflineAdNetwork::SetInterstitialsOn(bool on) {
+    context->config.interstitialsOn = on;
 }
 
 // House ads need no account with anyone: there is nothing to set up.

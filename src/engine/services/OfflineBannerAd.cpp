@@ -16,7 +16,7 @@ OfflineBannerAd::OfflineBannerAd(std::shared_ptr<OfflineAdContext> sharedContext
           BannerState{std::numeric_limits<double>::infinity(), false, position})) {}
 
 void OfflineBannerAd::Load(const AdRequest&) {
-    if (Time::time < state->readyAt) state->readyAt = context->LoadReadyAt(true);
+    if (Time::unscaledTime < state->readyAt) state->readyAt = context->LoadReadyAt(true);
 }
 
 void OfflineBannerAd::Show() {
@@ -48,7 +48,7 @@ void BannerStrip::Update() {
     rect.SetAnchors({0.0f, edge}, {1.0f, edge});
     rect.pivot = {0.5f, edge};
     rect.sizeDelta = {0.0f, HEIGHT};
-    content->SetActive(state->shown && Time::time >= state->readyAt);
+    content->SetActive(state->shown && Time::unscaledTime >= state->readyAt);
 }
 
 }  // namespace engine

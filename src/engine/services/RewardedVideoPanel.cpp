@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GamePauseHold.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/services/HouseAdCard.h"
@@ -22,9 +23,10 @@ constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 
 void RewardedVideoPanel::Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdContext& context) {
     GameObject& panel = overlay::AddFullScreenPanel(REWARDED_VIDEO_PANEL, SCREEN);
+    panel.AddComponent<GamePauseHold>();
     RewardedVideoPanel& self = panel.AddComponent<RewardedVideoPanel>();
     self.video = std::move(video);
-    self.endsAt = Time::time + SECONDS;
+    self.endsAt = Time::unscaledTime + SECONDS;
     self.shownSeconds = static_cast<int>(SECONDS);
 
     overlay::AddPanelImage(panel, "RingTrack", TOP, {0, -150}, {150, 150},
@@ -49,7 +51,7 @@ void RewardedVideoPanel::Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdCon
 }
 
 void RewardedVideoPanel::Update() {
-    const double left = endsAt - Time::time;
+    const double left = endsAt - Time::unscaledTime;
     if (left <= 0.0) {
         End(true);
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The offline rewarded "video": a full-screen panel with a house ad and a ring counting down
 // the seconds. At the end it closes and the video reports the reward then its closing; the
-// close button ends it early, which reports the closing alone. Lives on the service overlay;
+// close button ends it early, which reports the closing alone. The game below is paused while it
+// plays; its own countdown runs on the unscaled clock. Lives on the service overlay;
 // it outlives nothing: a video object that is gone is simply not told.
 
 #include <memory>
@@ -22,6 +23,7 @@ public:
     static void Show(std::weak_ptr<RewardedVideoAd> video, OfflineAdContext& context);
 
     void CloseEarly();
+    bool RunsWhileGamePaused() const override { return true; }
 
 protected:
     void Update() override;

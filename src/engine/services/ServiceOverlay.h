@@ -27,6 +27,8 @@ public:
     // The overlay root of the running game.
     static GameObject& Obtain();
 
+    bool RunsWhileGamePaused() const override { return true; }
+
 protected:
     void Awake() override;
     void Update() override;

@@ -1,6 +1,6 @@
 #pragma once
 // A tappable control: calls its listeners on a click while interactable; while not interactable
-// its graphic is drawn tinted by disabledColor. Needs a Graphic that catches pointers on its
+// its target graphic is drawn tinted by disabledColor. Needs a Graphic that catches pointers on its
 // object or a child (its background image, normally). Lives on its object.
 
 #include <functional>
@@ -18,7 +18,8 @@ class Button : public Component, public IPointerClickHandler {
 public:
     bool interactable = true;
     Event<> onClick;
-    // The graphic that shows the disabled look; nullptr: the first graphic of the button's object.
+    // The graphic that shows the disabled look, on the button's object or under it (its icon);
+    // nullptr: the first graphic of the button's object.
     Graphic* targetGraphic = nullptr;
     Color disabledColor{200, 200, 200, 128};
 

@@ -40,6 +40,21 @@ std::string Color::ToHex() const {
     return buffer;
 }
 
+namespace {
+double RelativeLuminance(Color c) {
+    auto linear = [](std::uint8_t channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+}  // namespace
+
+double Color::ContrastRatio(Color a, Color b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 Color Color::Lerp(Color from, Color to, float t) {
     auto mix = [t](std::uint8_t x, std::uint8_t y) {
         return ToChannel(static_cast<float>(x) +

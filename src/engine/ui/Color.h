@@ -22,6 +22,9 @@ struct Color {
     std::string ToHex() const;
     // Channel-wise blend, t in 0..1.
     static Color Lerp(Color from, Color to, float t);
+    // How far apart two opaque colours read, from 1 (the same) to 21 (black and white): the ratio
+    // of their relative luminances, each plus 0.05. Body text wants 4.5 at least.
+    static double ContrastRatio(Color a, Color b);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/render/TextFit.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -23,6 +24,16 @@ float Text::PreferredHeight(float wrapWidth) const {
     TextLayout layout;
     LayOutText(text, richText, {bold, pixels}, wrapWidth * toPixels, layout);
     return layout.Height() / toPixels;
+}
+
+float Text::DrawnFontSize(Vec2 size, float rasterScale) const {
+    if (minFontSize <= 0.0f) return fontSize;
+    if (fitted.text != text || fitted.fontSize != fontSize || fitted.minFontSize != minFontSize ||
+        fitted.size.x != size.x || fitted.size.y != size.y || fitted.rasterScale != rasterScale) {
+        fitted = {text, fontSize,    minFontSize,
+                  size, rasterScale, BestFitFontSize(*this, text, size, rasterScale)};
+    }
+    return fitted.fitted;
 }
 
 void Text::SetNumber(int value) {

@@ -1,11 +1,14 @@
 #pragma once
 // A text label: UTF-8 text in the game's font at a size (canvas units), colour and alignment,
 // optionally wrapped to its rectangle's width. With richText, <color=#RRGGBB>…</color> tags
-// colour parts of it. Data only: the renderer draws it.
+// colour parts of it. With best fit (a minimum font size), a text too long for its rectangle is
+// drawn smaller, down to that minimum; the size is measured once per change of the text or the
+// rectangle, never per frame. Data for the renderer, which draws it.
 
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vec2.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -32,6 +35,8 @@ public:
     bool wrap = true;
     bool bold = false;
     bool richText = true;
+    // Best fit: above 0, the text shrinks to fit its rectangle, down to this size.
+    float minFontSize = 0.0f;
 
     // The width the text needs on one line (the widest line when it holds line breaks), in
     // canvas units, tags left out. Measured with the font itself: needs no window.
@@ -44,6 +49,20 @@ public:
     // Shows `value`, writing only when the label shows something else (the renderer keeps a
     // label's texture until its text changes).
     void Set(std::string_view value);
+    // The size the text is drawn at in a rectangle of `size` units at `rasterScale` pixels per
+    // unit: the font size, or with best fit the size that fits (kept until something changes).
+    float DrawnFontSize(Vec2 size, float rasterScale) const;
+
+private:
+    struct FittedSize {
+        std::string text;
+        float fontSize = 0.0f;
+        float minFontSize = 0.0f;
+        Vec2 size{};
+        float rasterScale = 0.0f;
+        float fitted = 0.0f;
+    };
+    mutable FittedSize fitted;
 };
 
 // Set() on a label that may be missing.

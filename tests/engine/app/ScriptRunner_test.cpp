@@ -158,6 +158,20 @@ TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
     EXPECT_EQ(RunGame("--lang de", errors), 2);
 }
 
+TEST(GameCommandLine, AWindowSmallerThanTheGameIsLaidOutForIsRefusedWithTheMinimum) {
+    const struct {
+        const char* size;
+        int status;
+    } cases[] = {{"359x640", 2}, {"360x639", 2}, {"640x359", 2},
+                 {"360x640", 0}, {"640x360", 0}, {"800x450", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string errors;
+        EXPECT_EQ(RunGame(std::string("--frames 2 --window ") + c.size, errors), c.status);
+        EXPECT_EQ(errors.find("at least 360x640") != std::string::npos, c.status == 2) << errors;
+    }
+}
+
 TEST(GameCommandLine, ATerminationSignalEndsTheRunNormally) {
     testing_support::TempDir dir;
     const std::string command = "timeout --preserve-status -s TERM 1 env " + GAME +

@@ -140,6 +140,16 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
         .gameObject()
         .AddComponent<engine::Button>()
         .interactable = false;
+    // A disabled round icon button that dims its icon, not its background.
+    engine::Image& iconButton = AddImage("IconButton", {-250, -550}, {100, 100}, WHITE);
+    GameObject& icon = iconButton.gameObject().CreateChild("Icon");
+    icon.rectTransform().sizeDelta = {60, 60};
+    auto& iconImage = icon.AddComponent<engine::Image>();
+    iconImage.color = GREEN;
+    auto& iconButtonButton = iconButton.gameObject().AddComponent<engine::Button>();
+    iconButtonButton.interactable = false;
+    iconButtonButton.targetGraphic = &iconImage;
+    iconButtonButton.disabledColor = {255, 255, 255, 0};
     GameObject& labelObject = canvas->CreateChild("Label");
     labelObject.rectTransform().anchoredPosition = {0, -400};
     labelObject.rectTransform().sizeDelta = {600, 100};
@@ -173,6 +183,8 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     EXPECT_LT(right.r, 40);
     // White tinted by the disabled colour (200, 200, 200, 128) over the blue.
     EXPECT_THAT(At(s, {360, 90}), IsNear(Color{117, 175, 221, 255}, 6)) << "disabled button";
+    EXPECT_THAT(At(s, {110, 90}), IsNear(WHITE, 2)) << "a disabled button's icon, faded away";
+    EXPECT_THAT(At(s, {65, 90}), IsNear(WHITE, 2)) << "its background, untouched";
 
     // The label's rectangle, canvas (60..660, 190..290), in pixels.
     int white = 0, green = 0;

@@ -58,8 +58,8 @@ protected:
 
     GameHarness game{{.registerGameScreens = false}};
     engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    engine::OfflineAdNetwork ads{
-        engine::AdsConfig{.enabled = true, .language = "en", .loadSeconds = 1.0f}};
+    engine::OfflineAdNetwork ads{engine::AdsConfig{
+        .enabled = true, .language = "en", .loadSeconds = 1.0f, .interstitialGap = 0.0f}};
     int clicks = 0;
     std::vector<std::string> events;
     std::vector<engine::Subscription> tokens;
@@ -92,7 +92,7 @@ TEST_F(OfflineAdsTest, CardsSpeakTheChosenLanguageAndTheHouseAdsTakeTurns) {
     ASSERT_GE(texts.houseAds().size(), 2u);
     for (const std::string language : {"en", "fr"}) {
         engine::OfflineAdNetwork network{
-            engine::AdsConfig{.language = language, .loadSeconds = 0.0f}};
+            engine::AdsConfig{.language = language, .loadSeconds = 0.0f, .interstitialGap = 0.0f}};
         for (std::size_t turn = 0; turn < 2; ++turn) {
             auto interstitial = network.CreateInterstitial("unit");
             interstitial->Load({});
@@ -275,4 +275,41 @@ TEST_F(OfflineAdsTest, TheBackKeyClosesTheAdOnTopInsteadOfReachingTheGame) {
 
     game.PressBack();
     EXPECT_EQ(watcher.seen, 1) << "with nothing on top the game has the key again";
+}
+
+TEST_F(OfflineAdsTest, InterstitialsWaitThreeMinutesIntoTheRunAndAfterEachOtherVideosNever) {
+    engine::OfflineAdNetwork capped{engine::AdsConfig{.loadSeconds = 0.0f}};
+    auto interstitial = capped.CreateInterstitial("unit");
+    auto video = capped.RewardedVideo();
+    interstitial->Load({});
+    video->Load({}, "unit");
+    game.Frames(1);
+    EXPECT_FALSE(interstitial->Show()) << "the first three minutes of a run";
+    EXPECT_TRUE(video->IsLoaded());
+
+    game.Advance(179.0f);
+    EXPECT_FALSE(interstitial->IsLoaded());
+    game.Advance(1.0f);
+    ASSERT_TRUE(interstitial->Show());
+    game.Click(std::string(CARD) + "/CloseButton");
+
+    auto next = capped.CreateInterstitial("unit");
+    next->Load({});
+    game.Advance(170.0f);
+    EXPECT_FALSE(next->Show()) << "within three minutes of the last one";
+    game.Advance(10.0f);
+    EXPECT_TRUE(next->Show());
+}
+
+TEST_F(OfflineAdsTest, ThePlayersSwitchStopsInterstitialsButNotVideos) {
+    auto interstitial = ads.CreateInterstitial("unit");
+    auto video = ads.RewardedVideo();
+    interstitial->Load({});
+    video->Load({}, "unit");
+    game.Advance(1.0f);
+    ads.SetInterstitialsOn(false);
+    EXPECT_FALSE(interstitial->Show());
+    EXPECT_TRUE(video->IsLoaded());
+    ads.SetInterstitialsOn(true);
+    EXPECT_TRUE(interstitial->Show());
 }

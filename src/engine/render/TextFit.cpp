@@ -1,0 +1,63 @@
+#include "engine/render/TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+// The text as drawn, colour tags left out.
+std::string Plain(std::string_view text, bool richText) {
+    if (!richText) return std::string(text);
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool tag = text.substr(i, 7) == "<color=" || text.substr(i, 8) == "</color>";
+        const std::size_t end = tag ? text.find('>', i) : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            i = end;
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// Whether some word is wider than a line: the layout would cut it between characters.
+bool CutsAWord(const std::string& plain, FontFace face, float lineWidth) {
+    std::size_t start = 0;
+    while (start < plain.size()) {
+        const std::size_t end = plain.find_first_of(" \n", start);
+        const std::size_t stop = end == std::string::npos ? plain.size() : end;
+        if (stop > start &&
+            MeasureTextWidth(std::string_view(plain).substr(start, stop - start), face) > lineWidth)
+            return true;
+        start = stop + 1;
+    }
+    return false;
+}
+}  // namespace
+
+bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 size,
+              float rasterScale) {
+    const FontFace face{style.bold,
+                        std::max(1, static_cast<int>(std::lround(fontSize * rasterScale)))};
+    const float width = size.x * rasterScale * TEXT_FIT_SLACK;
+    const float height = size.y * rasterScale;
+    TextLayout layout;
+    LayOutText(shown, style.richText, face, style.wrap ? width : 0.0f, layout);
+    if (layout.Width() > width || layout.Height() > height + 1.0f) return false;
+    return !style.wrap || !CutsAWord(Plain(shown, style.richText), face, width);
+}
+
+float BestFitFontSize(const Text& style, std::string_view shown, Vec2 size, float rasterScale) {
+    if (style.minFontSize <= 0.0f || style.minFontSize >= style.fontSize) return style.fontSize;
+    for (float candidate = style.fontSize; candidate > style.minFontSize; candidate -= 1.0f)
+        if (TextFits(style, shown, candidate, size, rasterScale)) return candidate;
+    return style.minFontSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// The content validator boots the real screens in both languages and rejects a text that does
+// not fit its label at the smallest window, even shrunk (a list entry, a button), and a header
+// colour that white titles cannot be read on.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/FixtureData.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Runs the validator on a copy of the built data changed by `change`.
+int ValidateChanged(const std::function<void(const testing_support::TempDir&)>& change,
+                    std::string& errors) {
+    testing_support::TempDir data;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    change(data);
+    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + data.path() +
+                                "\" > /dev/null 2> \"" + data.File("errors.txt") + "\"";
+    const int status = std::system(command.c_str());
+    errors = fixtures::ReadFile(data.File("errors.txt"));
+    return WEXITSTATUS(status);
+}
+
+// ... on a copy whose French text of `key` is `text`.
+int ValidateWithFrenchText(const std::string& key, const std::string& text, std::string& errors) {
+    return ValidateChanged(
+        [&](const testing_support::TempDir& data) {
+            fixtures::Json french =
+                fixtures::Json::parse(fixtures::ReadFile(data.File("lang_fr.json")));
+            for (fixtures::Json& item : french["items"])
+                if (item["key"] == key) item["value"] = text;
+            fixtures::WriteFile(data.File("lang_fr.json"), french.dump(2));
+        },
+        errors);
+}
+
+TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
+    const std::string tooLong =
+        "Une phrase bien trop longue pour tenir sur cette étiquette, même en petits caractères";
+    const struct {
+        const char* key;
+        const char* label;
+    } cases[] = {
+        {"shop_video_btn", "Canvas/ShopPan/Items/VideoItem/Card/WatchButton/Label"},
+        {"menu_play", "Canvas/Modes/PlayButton/Label"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string errors;
+        EXPECT_EQ(ValidateWithFrenchText(c.key, tooLong, errors), 1) << errors;
+        EXPECT_NE(errors.find(std::string("screens (fr, 360x640): ")), std::string::npos) << errors;
+        EXPECT_NE(errors.find(std::string(c.label) + ": \"" + tooLong + "\" does not fit"),
+                  std::string::npos)
+            << errors;
+    }
+}
+
+TEST(ScreenTextFit, ATestNameThatFitsOnlyShrunkIsAccepted) {
+    std::string errors;
+    EXPECT_EQ(ValidateWithFrenchText("test_symbol_equations", "Équations des symboles", errors), 0)
+        << errors;
+}
+
+}  // namespace
+
+TEST(ScreenTextFit, ALightTestColourUnderTheWhiteTitleOfItsLevelsListIsAProblem) {
+    std::string errors;
+    const int status = ValidateChanged(
+        [](const testing_support::TempDir& data) {
+            fixtures::Json catalogue =
+                fixtures::Json::parse(fixtures::ReadFile(data.File("catalogue.json")));
+            catalogue["tests"][1]["testItemData"][0]["itemColor"] = "#9CCC65FF";
+            fixtures::WriteFile(data.File("catalogue.json"), catalogue.dump(2));
+        },
+        errors);
+    EXPECT_EQ(status, 1) << errors;
+    EXPECT_NE(errors.find("Canvas/Levels/Header/Title: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("on #9CCC65FF reads at 1.9:1, under 4.5:1"), std::string::npos) << errors;
+}

@@ -1,0 +1,76 @@
+// What the level screen settles reaches the disk at once, with no pause or quit to write it: a
+// level's result, its coins, a help bought, a video's reward.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/SaveJson.h"
+#include "core/Serializer.h"
+#include "engine/platform/BackgroundWriter.h"
+#include "support/FixtureData.h"
+#include "support/LevelScreenFixture.h"
+
+namespace {
+
+using level_testing::LevelScreenTest;
+
+class LevelCheckpointTest : public LevelScreenTest {
+protected:
+    core::GameData OnDisk() {
+        engine::BackgroundWriter::WaitUntilWritten();
+        core::GameData saved;
+        std::string error;
+        EXPECT_TRUE(core::ReadSaveJson(
+            fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
+            error))
+            << error;
+        return saved;
+    }
+};
+
+TEST_F(LevelCheckpointTest, ALevelsResultIsOnDiskWhenItEndsAndItsCoinsWhenTheyAreCounted) {
+    Start(1, 0, 0);
+    Play("RRRRR");
+    const core::GameData atTheEnd = OnDisk();
+    EXPECT_EQ(atTheEnd.categoryDataSavedList[1]
+                  .testItemDataSavedList[0]
+                  .levelButtonDataList[0]
+                  .obtainedStars,
+              3);
+    game.Advance(2.0f);
+    EXPECT_EQ(Data().gameData.coins, 1150);
+    EXPECT_EQ(OnDisk().coins, 1150);
+}
+
+TEST_F(LevelCheckpointTest, CoinsSpentOrWonDuringALevelAreOnDiskAtOnce) {
+    struct Case {
+        const char* name;
+        int coinsBefore;
+        std::function<void(testing_support::GameHarness&)> act;
+        int coinsAfter;
+    };
+    const Case cases[] = {
+        {"a fifty-fifty bought", 1000,
+         [](testing_support::GameHarness& g) { g.Click("Canvas/HelpBar/FiftyButton"); }, 900},
+        {"a video watched in the shop opened by a help too dear", 50,
+         [](testing_support::GameHarness& g) {
+             g.Click("Canvas/HelpBar/FiftyButton");
+             g.Advance(0.8f);
+             g.Click("Canvas/ShopPan/Items/VideoItem/Card/WatchButton");
+             g.ads().FinishRewardedVideo();
+         },
+         150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(1, 0, 0);
+        Data().gameData.coins = c.coinsBefore;
+        c.act(game);
+        EXPECT_EQ(Data().gameData.coins, c.coinsAfter);
+        EXPECT_EQ(OnDisk().coins, c.coinsAfter);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "ScreenTextFit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
+#include "core/ScreenIndex.h"
+#include "core/Settings.h"
+#include "engine/app/Application.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/TextFit.h"
+#include "engine/render/TextLayout.h"
+#include "engine/services/FakeAdNetwork.h"
+#include "engine/services/FakeSocialNetwork.h"
+#include "engine/services/ServiceOverlay.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/SelectionManager.h"
+#include "screens/Screens.h"
+
+namespace validate {
+namespace {
+
+constexpr float STEP = 1.0f / 30.0f;
+constexpr double MIN_CONTRAST = 4.5;
+constexpr std::uint8_t NEARLY_OPAQUE = 224;  // a panel this opaque shows its own colour
+
+// A save folder of its own for one boot, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavrin-validate-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+std::string PathOf(const engine::GameObject& object) {
+    const engine::GameObject* parent = object.parent();
+    return parent ? PathOf(*parent) + "/" + object.name() : object.name();
+}
+
+// One run of the game in one language, walked screen by screen.
+class ScreenWalk {
+public:
+    ScreenWalk(const std::string& dataDir, const std::string& language,
+               std::vector<std::string>& problems)
+        : language(language), problems(problems), app(platform, Options(dataDir)) {
+        engine::Paths::Configure(dataDir, saves.path);
+        engine::Prefs::Reset();
+        core::Settings settings = core::Settings::Current();
+        settings.connectivityProbeAddress = "http://127.0.0.1:1/";  // never the internet
+        core::Settings::Override(std::move(settings));
+        engine::AudioBackend::Install(std::make_shared<engine::RecordingAudioBackend>());
+        engine::AdNetwork::Install(std::make_unique<engine::FakeAdNetwork>());
+        engine::SocialNetwork::Install(std::make_unique<engine::FakeSocialNetwork>());
+        engine::Locale::Override(language);
+        screens::RegisterScreens(app.runtime().scene);
+    }
+    ~ScreenWalk() { engine::Locale::Override(""); }
+
+    void Run() {
+        Load(core::STARTUP);
+        for (int frame = 0; frame < 300 && scene().currentScreen() != core::MAIN_MENU; ++frame)
+            app.Step();
+        if (scene().currentScreen() != core::MAIN_MENU) {
+            problems.push_back("screens (" + language + "): the main menu never opened");
+            return;
+        }
+        Advance(1.0f);
+        Check("main menu");
+        WalkSelection();
+        for (int category = 0; category < 3; ++category) {
+            menus::SelectionManager::clickedCategoryIndex = category;
+            menus::SelectionManager::clickedTestIndex = 0;
+            menus::SelectionManager::clickedLevelButtonIndex = 0;
+            Load(core::LEVEL);
+            Advance(3.0f);
+            Check("level screen");
+        }
+    }
+
+private:
+    static engine::AppOptions Options(const std::string& dataDir) {
+        engine::AppOptions options;
+        options.headless = true;
+        options.fixedDeltaTime = STEP;
+        options.dataDir = dataDir;
+        return options;
+    }
+    engine::Scene& scene() { return app.runtime().scene; }
+    void Load(int screen) {
+        scene().LoadScreen(screen);
+        scene().ApplyPendingScreen();
+        app.Step();
+    }
+    void Advance(float seconds) {
+        for (float t = 0.0f; t < seconds; t += STEP) app.Step();
+    }
+
+    // Every category's tests list and every quiz test's levels list.
+    void WalkSelection() {
+        Load(core::SELECTION);
+        Advance(1.0f);
+        Check("categories list");
+        for (int category = 0;; ++category) {
+            Load(core::SELECTION);
+            Advance(0.5f);
+            auto* selection = menus::SelectionManager::Instance();
+            const engine::GameObject* items = scene().Find("Canvas/Categories/List");
+            if (!selection || !items || static_cast<std::size_t>(category) >= items->childCount())
+                break;
+            selection->OnCategoryClick(category);
+            Advance(1.0f);
+            Check("tests list");
+            const engine::GameObject* tests = scene().Find("Canvas/Tests/Items");
+            if (category == 3 || !tests) continue;  // arithmetic tests open no levels list
+            for (std::size_t test = 0; test < tests->childCount(); ++test) {
+                if (!tests->child(test).activeSelf()) continue;
+                selection->OnTestClick(static_cast<int>(test));
+                Advance(1.0f);
+                Check("levels list");
+                selection->OnBackBtnClick();
+                Advance(1.0f);
+            }
+        }
+    }
+
+    void Check(const char* where) {
+        for (std::size_t i = 0; i < scene().rootCount(); ++i) {
+            engine::GameObject& root = scene().root(i);
+            if (root.name() != engine::ServiceOverlay::NAME) CheckTree(root, where);
+        }
+    }
+    void CheckTree(engine::GameObject& object, const char* where) {
+        if (const auto* text = object.GetComponent<engine::Text>()) CheckLabel(*text, where);
+        for (std::size_t i = 0; i < object.childCount(); ++i) CheckTree(object.child(i), where);
+    }
+    // A keyed label of a panel not opened yet shows its key's text once it is.
+    static std::string Shown(const engine::Text& text) {
+        if (!text.text.empty()) return text.text;
+        const auto* keyed = text.gameObject().GetComponent<core::LocalizedText>();
+        const auto* localization = core::LocalizationManager::Instance();
+        return keyed && localization ? localization->LabelText(keyed->key) : std::string();
+    }
+    void CheckLabel(const engine::Text& text, const char* where) {
+        const std::string shown = Shown(text);
+        const engine::Vec2 size = text.rectTransform().Size();
+        if (shown.empty() || size.x <= 0.0f || size.y <= 0.0f) return;
+        CheckContrast(text, shown, where);
+        const float scale = SMALLEST_RASTER_SCALE;
+        const float fontSize = engine::BestFitFontSize(text, shown, size, scale);
+        if (engine::TextFits(text, shown, fontSize, size, scale)) return;
+        const std::string problem =
+            "screens (" + language + ", 360x640): " + where + ": " + PathOf(text.gameObject()) +
+            ": \"" + shown + "\" does not fit " + std::to_string(static_cast<int>(size.x)) + " x " +
+            std::to_string(static_cast<int>(size.y)) + " at size " +
+            std::to_string(static_cast<int>(fontSize)) +
+            (text.minFontSize > 0.0f ? " (its best-fit minimum)" : " (no best fit)");
+        // A label seen again on a later screen of the walk is reported once.
+        if (reported.insert(PathOf(text.gameObject()) + shown).second) problems.push_back(problem);
+    }
+
+    // A label on a coloured header (a "Header" band, whose colour may come from the catalogue)
+    // reads at 4.5:1 at least against what is right behind it: the band, or a panel on it.
+    void CheckContrast(const engine::Text& text, const std::string& shown, const char* where) {
+        const engine::GameObject* behind = text.gameObject().parent();
+        const engine::Image* backdrop = nullptr;
+        for (; behind; behind = behind->parent()) {
+            const auto* image = behind->GetComponent<engine::Image>();
+            if (!backdrop && image && image->sprite.empty() && image->color.a >= NEARLY_OPAQUE) {
+                backdrop = image;
+                if (behind->name() == "Header") break;
+            }
+            if (behind->name() == "Header") break;
+        }
+        if (!behind || !backdrop) return;  // not on a header
+        for (engine::Color background : Backgrounds(*behind)) {
+            // A panel on the band, nearly opaque, shows a little of the band through it.
+            if (&backdrop->gameObject() != behind)
+                background = engine::Color::Lerp(background, backdrop->color.WithAlpha(255),
+                                                 backdrop->color.alphaFraction());
+            const double ratio = engine::Color::ContrastRatio(text.color, background);
+            if (ratio >= MIN_CONTRAST) continue;
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.1f", ratio);
+            const std::string problem = "screens (" + language + "): " + where + ": " +
+                                        PathOf(text.gameObject()) + ": \"" + shown + "\" in " +
+                                        text.color.ToHex() + " on " + background.ToHex() +
+                                        " reads at " + figure + ":1, under 4.5:1";
+            if (reported.insert(problem).second) problems.push_back(problem);
+        }
+    }
+    // The colours of a header band: its own, or both ends of its gradient.
+    static std::vector<engine::Color> Backgrounds(const engine::GameObject& header) {
+        if (const auto* gradient = header.GetComponent<engine::Gradient>())
+            return {gradient->color1, gradient->color2};
+        const auto* band = header.GetComponent<engine::Image>();
+        if (!band || !band->sprite.empty()) return {};
+        return {band->color.WithAlpha(255)};
+    }
+
+    std::string language;
+    std::vector<std::string>& problems;
+    ScratchFolder saves;
+    engine::NullPlatform platform;
+    engine::Application app;
+    std::set<std::string> reported;
+};
+
+}  // namespace
+
+bool HoldsScreens(const std::string& dataDir) {
+    for (const char* file :
+         {"lang_en.json", "lang_fr.json", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"})
+        if (!std::filesystem::exists(std::filesystem::path(dataDir) / file)) return false;
+    return true;
+}
+
+void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems) {
+    engine::Paths::Configure(dataDir, std::filesystem::temp_directory_path().string());
+    if (engine::MeasureTextWidth("x", {false, 32}) <= 0.0f) {
+        problems.push_back(dataDir + "/fonts: cannot measure the screens' labels");
+        return;
+    }
+    for (const char* language : {"en", "fr"}) ScreenWalk(dataDir, language, problems).Run();
+}
+
+}  // namespace validate
