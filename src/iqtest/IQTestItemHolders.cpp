@@ -1,5 +1,7 @@
 #include "iqtest/IQTestItemHolders.h"
 
+#include <cmath>
+
 #include "engine/anim/Tween.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +13,7 @@ namespace {
 void SetAlphaNow(engine::Image& image, float alpha) {
     // A fade still running from a tap on the previous question would overwrite the new state.
     engine::Tween::KillAll(image.gameObject());
-    image.color.a = static_cast<std::uint8_t>(alpha * 255.0f + 0.5f);
+    image.color.a = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/platform/BackgroundWriter.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,14 +40,14 @@ public:
     void Queue(Job job) {
         {
             const std::lock_guard lock(mutex);
-            bool replaced = false;
-            for (Job& waiting : jobs) {
-                if (waiting.path != job.path) continue;
-                waiting = std::move(job);
-                replaced = true;
-                break;
+            // A newer state of the same file replaces the one still waiting.
+            const auto waiting = std::find_if(jobs.begin(), jobs.end(),
+                                              [&job](const Job& j) { return j.path == job.path; });
+            if (waiting != jobs.end()) {
+                *waiting = std::move(job);
+            } else {
+                jobs.push_back(std::move(job));
             }
-            if (!replaced) jobs.push_back(std::move(job));
             if (!thread.joinable()) thread = std::thread([this] { Run(); });
         }
         wake.notify_all();
