@@ -3,24 +3,30 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/CoinsDisplay.h"
 #include "economy/FacebookShare.h"
+#include "economy/ShopPanManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
 #include "menus/CreditsPan.h"
 #include "menus/MainMenuManager.h"
 #include "menus/Options.h"
 #include "menus/StatsPan.h"
 #include "menus/TotalStars.h"
+#include "screens/LevelWidgets.h"
 #include "screens/MainMenuPanels.h"
 #include "screens/MenuWidgets.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/ShareWidgets.h"
+#include "screens/ShopWidgets.h"
 #include "screens/WheelWidgets.h"
 
 namespace screens {
 namespace {
 constexpr float HEADER_HEIGHT = 470.0f;
 constexpr engine::Vec2 MODE_SIZE{620.0f, 150.0f};
+constexpr engine::Vec2 BALANCE_SIZE{280.0f, 72.0f};
 
 // What the stars label shows until it counts: nothing won yet, out of three stars per level.
 std::string NoStarsYet() {
@@ -86,6 +92,23 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
     return object.AddComponent<engine::Button>();
 }
 
+// The balance at the top of the header; a tap opens the shop, which its shop icon says.
+engine::Button& MakeBalanceButton(engine::GameObject& canvas, economy::CoinsDisplay*& balance) {
+    engine::GameObject& object = canvas.CreateChild("ShopButton");
+    theme::Place(object.rectTransform(), {0.5f, 1.0f}, BALANCE_SIZE, {0.0f, -36.0f});
+    balance = &level::MakeCoinsDisplay(object);
+    balance->followsBalance = true;
+    balance->rectTransform().Stretch();
+    balance->rectTransform().sizeDelta = {-BALANCE_SIZE.y, 0.0f};
+    balance->rectTransform().anchoredPosition = {-BALANCE_SIZE.y / 2.0f, 0.0f};
+    engine::Image& shop = theme::MakePanel(object, "Shop", theme::ACCENT, BALANCE_SIZE.y / 2.0f);
+    theme::Place(shop.rectTransform(), {1.0f, 0.5f}, {BALANCE_SIZE.y, BALANCE_SIZE.y});
+    theme::Place(
+        theme::MakeIcon(shop.gameObject(), "Icon", "sprites/icons/shop.svg").rectTransform(),
+        {0.5f, 0.5f}, {48.0f, 48.0f});
+    return object.AddComponent<engine::Button>();
+}
+
 engine::Button& MakeTopButton(engine::GameObject& canvas, const char* name, const char* icon,
                               engine::Vec2 anchor, float offsetX) {
     // The icons are round badges of their own: the button's disk only marks the touch target.
@@ -124,6 +147,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
         MakeTopButton(canvas, "CreditsButton", "sprites/icons/credits.svg", {1.0f, 1.0f}, -24.0f);
 
     engine::Button& share = MakeShareButton(canvas);
+    economy::CoinsDisplay* balance = nullptr;
+    engine::Button& balanceButton = MakeBalanceButton(canvas, balance);
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
     menus::Options& optionsPanel = MakeOptionsPanel(canvas, backdrop, false);
@@ -135,6 +160,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     credits.AddListener([&creditsPanel] { creditsPanel.OpenPan(); });
     economy::FacebookShare& sharePanel = MakeSharePanel(canvas, backdrop);
     share.AddListener([&sharePanel] { sharePanel.OnShareBtnClick(); });
+    economy::ShopPanManager& shop = MakeShop<economy::ShopPanManager>(canvas, balance);
+    balanceButton.AddListener([&shop] { shop.OpenShop(); });
     MakeWheelPanel(canvas, backdrop);
 
     MakeToast(canvas);

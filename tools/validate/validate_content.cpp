@@ -11,6 +11,7 @@
 #include "TextFit.h"
 #include "core/ContentValidator.h"
 #include "core/RiddleValidator.h"
+#include "core/TestInstruction.h"
 
 int main(int argc, char** argv) {
     std::string dataDir = "data", font;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     core::ValidateCatalogue(dataDir, problems);
     core::ValidateExplanations(dataDir, problems);
+    core::ValidateInstructions(dataDir, problems);
     core::ValidateSettings(dataDir, problems);
     core::ValidateRiddles(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);

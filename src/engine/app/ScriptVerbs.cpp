@@ -1,10 +1,12 @@
 // The script's verbs: how each one reads its words, and the coroutine that plays it.
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/app/ScriptStep.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
@@ -89,6 +91,16 @@ StepTask PlayDrag(ScriptContext& c, const ScriptStep& s) {
 
 StepTask PlayBack(ScriptContext& c, const ScriptStep&) {
     Rt(c).input.PressBack();
+    co_await ScriptFrame{};
+}
+
+// Presses a key for one frame; Escape and Backspace are the back key.
+StepTask PlayKey(ScriptContext& c, const ScriptStep& s) {
+    if (s.flag) {
+        Rt(c).input.PressBack();
+    } else {
+        Rt(c).input.PressKey(static_cast<Key>(s.count));
+    }
     co_await ScriptFrame{};
 }
 
@@ -187,6 +199,17 @@ const Verb VERBS[] = {
      },
      PlayDrag},
     {"back", "takes no arguments", NoWords, PlayBack},
+    {"key",
+     "expected: key NAME (1 to 6, Enter, Tab, Shift+Tab, Left, Right, Up, Down, F11, Escape, "
+     "Backspace)",
+     [](const Words& w, ScriptStep& s) {
+         if (w.size() != 2) return false;
+         s.flag = w[1] == "Escape" || w[1] == "Backspace";
+         const std::optional<Key> key = KeyNamed(w[1]);
+         if (key) s.count = static_cast<long>(*key);
+         return s.flag || key.has_value();
+     },
+     PlayKey},
     {"pause", "takes no arguments",
      [](const Words& w, ScriptStep& s) {
          s.flag = true;

@@ -1,0 +1,88 @@
+#include "ui/KeyboardFocus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/ClickTarget.h"
+#include "engine/app/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace ui {
+namespace {
+bool IsSelfOrDescendant(const engine::GameObject* candidate, const engine::GameObject& ancestor) {
+    for (const engine::GameObject* o = candidate; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+}  // namespace
+
+void KeyboardFocus::Awake() {
+    reachable.reserve(64);
+    candidates.reserve(64);
+}
+
+void KeyboardFocus::Update() {
+    using engine::Input;
+    using engine::Key;
+    const bool next = Input::GetKeyDown(Key::Tab) || Input::GetKeyDown(Key::Right) ||
+                      Input::GetKeyDown(Key::Down);
+    const bool previous = Input::GetKeyDown(Key::BackTab) || Input::GetKeyDown(Key::Left) ||
+                          Input::GetKeyDown(Key::Up);
+    const bool enter = Input::GetKeyDown(Key::Enter);
+    // Nothing to do for a player on the pointer: no walk through the screen.
+    if (!focus && !next && !previous && !enter) return;
+
+    CollectReachable();
+    if (std::find(reachable.begin(), reachable.end(), focus) == reachable.end()) focus = nullptr;
+    if (next || previous) MoveFocus(next ? 1 : -1);
+    if (enter) {
+        engine::Button* pressed = focus ? focus : reachable.size() == 1 ? reachable[0] : nullptr;
+        if (pressed) engine::QueueClick(engine::Runtime::Current(), pressed->gameObject());
+    }
+    PlaceRing();
+}
+
+void KeyboardFocus::CollectReachable() {
+    reachable.clear();
+    candidates.clear();
+    engine::Scene& game = scene();
+    for (std::size_t i = 0; i < game.rootCount(); ++i)
+        game.root(i).GetComponentsInChildren(candidates);
+    const engine::EventSystem& pointer = engine::Runtime::Current().events;
+    for (engine::Button* button : candidates) {
+        if (!button->interactable) continue;
+        const engine::GameObject& object = button->gameObject();
+        if (IsSelfOrDescendant(pointer.Raycast(object.rectTransform().CanvasCenter()), object))
+            reachable.push_back(button);
+    }
+}
+
+void KeyboardFocus::MoveFocus(int step) {
+    if (reachable.empty()) return;
+    const auto at = std::find(reachable.begin(), reachable.end(), focus);
+    const int count = static_cast<int>(reachable.size());
+    int index = at == reachable.end()
+                    ? (step > 0 ? 0 : count - 1)
+                    : (static_cast<int>(at - reachable.begin()) + step + count) % count;
+    focus = reachable[static_cast<std::size_t>(index)];
+}
+
+void KeyboardFocus::PlaceRing() {
+    if (!ring) return;
+    ring->SetActive(focus != nullptr);
+    if (!focus) return;
+    const engine::RectTransform& target = focus->gameObject().rectTransform();
+    const engine::Affine2D toCanvas = target.LocalToCanvas();
+    const engine::Rect local = target.LocalRect();
+    const engine::Vec2 low = toCanvas.Apply(local.Min());
+    const engine::Vec2 high = toCanvas.Apply(local.Max());
+    engine::RectTransform& placed = ring->rectTransform();
+    placed.anchoredPosition = {std::min(low.x, high.x), std::min(low.y, high.y)};
+    placed.sizeDelta = {std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    ring->SetAsLastSibling();
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// Keyboard play of a screen: Tab and the arrow keys move a visible ring through the buttons a tap
+// could reach now (those of the panel on top, as nothing covers them), Enter presses the ringed
+// button, or the only reachable one when nothing is ringed. One per screen, on its canvas; the
+// ring is a child object it places over the focused button. Dies with its screen.
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace ui {
+
+class KeyboardFocus : public engine::Component {
+public:
+    engine::GameObject* ring = nullptr;  // from the layout: drawn over the focused button
+
+    // The ringed button, or nullptr while nothing is ringed.
+    const engine::Button* focused() const { return focus; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // The buttons a tap reaches now, in drawing order.
+    void CollectReachable();
+    void MoveFocus(int step);
+    void PlaceRing();
+
+    std::vector<engine::Button*> reachable;
+    std::vector<engine::Button*> candidates;
+    // Compared with the reachable buttons only: never used once it has left them.
+    engine::Button* focus = nullptr;
+};
+
+}  // namespace ui
