@@ -19,7 +19,7 @@ namespace quiz {
 class MissFeedback : public engine::Component, public engine::SceneSingleton<MissFeedback> {
 public:
     static constexpr float POP_DURATION = 0.15f;
-    static constexpr float SHOWN_FOR = 0.45f;  // so the mark is gone when the icon ends (0.75 s)
+    static constexpr float SHOWN_FOR = 0.4f;  // so the mark is gone before the icon ends (0.75 s)
 
     engine::GameObject* timeUpMark = nullptr;  // from the layout, at scale 0 between time-outs
 

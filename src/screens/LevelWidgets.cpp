@@ -38,6 +38,7 @@ constexpr float RIGHT_BADGE_SIZE = 52.0f;
 engine::GameObject& MakeRightMark(engine::GameObject& button) {
     engine::GameObject& mark =
         theme::MakeOutline(button, "RightMark", theme::SUCCESS, RIGHT_MARK_WIDTH);
+    mark.rectTransform().sizeDelta = {RIGHT_MARK_WIDTH, RIGHT_MARK_WIDTH};  // just outside the card
     engine::Image& badge = theme::MakePanel(mark, "Badge", theme::SUCCESS, RIGHT_BADGE_SIZE / 2);
     badge.raycastTarget = false;
     theme::Place(badge.gameObject().rectTransform(), {1.0f, 1.0f},

@@ -80,8 +80,10 @@ void KeyboardFocus::PlaceRing() {
     const engine::Vec2 low = toCanvas.Apply(local.Min());
     const engine::Vec2 high = toCanvas.Apply(local.Max());
     engine::RectTransform& placed = ring->rectTransform();
-    placed.anchoredPosition = {std::min(low.x, high.x), std::min(low.y, high.y)};
-    placed.sizeDelta = {std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    placed.anchoredPosition = {std::min(low.x, high.x) - RING_GAP,
+                               std::min(low.y, high.y) - RING_GAP};
+    placed.sizeDelta = {std::abs(high.x - low.x) + 2.0f * RING_GAP,
+                        std::abs(high.y - low.y) + 2.0f * RING_GAP};
     ring->SetAsLastSibling();
 }
 

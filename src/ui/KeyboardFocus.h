@@ -17,6 +17,8 @@ namespace ui {
 
 class KeyboardFocus : public engine::Component {
 public:
+    static constexpr float RING_GAP = 6.0f;  // between the button's edge and the ring
+
     engine::GameObject* ring = nullptr;  // from the layout: drawn over the focused button
 
     // The ringed button, or nullptr while nothing is ringed.
