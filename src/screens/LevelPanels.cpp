@@ -179,7 +179,7 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     results.nextBtn = &next;
     engine::Image& lock =
         theme::MakeIcon(next.gameObject(), "Padlock", "sprites/icons/padlock.svg");
-    theme::Place(lock.gameObject().rectTransform(), {1.0f, 0.5f}, {48.0f, 48.0f}, {-28.0f, 0.0f});
+    theme::Place(lock.gameObject().rectTransform(), {1.0f, 0.5f}, {40.0f, 40.0f}, {-18.0f, 0.0f});
     lock.gameObject().SetActive(false);
     results.nextLock = &lock.gameObject();
     engine::Button& restart = theme::MakeIconButton(card, "RestartBtn", "sprites/icons/restart.svg",
