@@ -38,7 +38,7 @@ using engine::Vec2;
 constexpr float TOP_BAR_HEIGHT = 120.0f;
 constexpr float GRID_SPACING = 16.0f;
 constexpr float HELP_BAR_HEIGHT = 110.0f;
-constexpr float SECONDS_SIZE = 34.0f;
+constexpr float SECONDS_SIZE = 30.0f;
 // Under the top bar: the level and question counter, then the test's instruction on two lines.
 constexpr float COUNTER_TOP = TOP_BAR_HEIGHT + 30.0f;
 constexpr float COUNTER_HEIGHT = 40.0f;
@@ -106,8 +106,8 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& co
     fill.fillOrigin = engine::FillOrigin::Top;
     fill.raycastTarget = false;
     // The seconds left, on a white face inside the ring so they read on any fill.
-    engine::Image& face = theme::MakePanel(disk.gameObject(), "Face", theme::SURFACE, 38.0f);
-    face.gameObject().rectTransform().sizeDelta = {76.0f, 76.0f};
+    engine::Image& face = theme::MakePanel(disk.gameObject(), "Face", theme::SURFACE, 40.0f);
+    face.gameObject().rectTransform().sizeDelta = {80.0f, 80.0f};
     face.raycastTarget = false;
     engine::Text& seconds = theme::MakeLabel(face.gameObject(), "Seconds", "", SECONDS_SIZE);
     seconds.gameObject().rectTransform().Stretch();
