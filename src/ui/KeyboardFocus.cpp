@@ -32,17 +32,29 @@ void KeyboardFocus::Update() {
     const bool previous = Input::GetKeyDown(Key::BackTab) || Input::GetKeyDown(Key::Left) ||
                           Input::GetKeyDown(Key::Up);
     const bool enter = Input::GetKeyDown(Key::Enter);
-    // Nothing to do for a player on the pointer: no walk through the screen.
-    if (!focus && !next && !previous && !enter) return;
-
-    CollectReachable();
-    if (std::find(reachable.begin(), reachable.end(), focus) == reachable.end()) focus = nullptr;
-    if (next || previous) MoveFocus(next ? 1 : -1);
+    if (focus) CheckFocus();
+    if (next || previous || (enter && !focus)) {
+        // Only on a key press: a walk through the screen.
+        CollectReachable();
+        if (next || previous) MoveFocus(next ? 1 : -1);
+    }
     if (enter) {
         engine::Button* pressed = focus ? focus : reachable.size() == 1 ? reachable[0] : nullptr;
         if (pressed) engine::QueueClick(engine::Runtime::Current(), pressed->gameObject());
     }
-    PlaceRing();
+    if (focus || (ring && ring->activeSelf())) PlaceRing();
+}
+
+void KeyboardFocus::CheckFocus() {
+    const engine::GameObject* hit = engine::Runtime::Current().events.Raycast(focusCentre);
+    bool alive = false;
+    for (const engine::GameObject* o = hit; o && !alive; o = o->parent()) alive = o == focusObject;
+    if (alive && focus->interactable) {
+        focusCentre = focusObject->rectTransform().CanvasCenter();
+    } else {
+        focus = nullptr;
+        focusObject = nullptr;
+    }
 }
 
 void KeyboardFocus::CollectReachable() {
@@ -68,6 +80,8 @@ void KeyboardFocus::MoveFocus(int step) {
                     ? (step > 0 ? 0 : count - 1)
                     : (static_cast<int>(at - reachable.begin()) + step + count) % count;
     focus = reachable[static_cast<std::size_t>(index)];
+    focusObject = &focus->gameObject();
+    focusCentre = focusObject->rectTransform().CanvasCenter();
 }
 
 void KeyboardFocus::PlaceRing() {
@@ -84,7 +98,9 @@ void KeyboardFocus::PlaceRing() {
                                std::min(low.y, high.y) - RING_GAP};
     placed.sizeDelta = {std::abs(high.x - low.x) + 2.0f * RING_GAP,
                         std::abs(high.y - low.y) + 2.0f * RING_GAP};
-    ring->SetAsLastSibling();
+    // Over whatever was built or opened after it.
+    const engine::GameObject* parent = ring->parent();
+    if (parent && ring->GetSiblingIndex() + 1 != parent->childCount()) ring->SetAsLastSibling();
 }
 
 }  // namespace ui

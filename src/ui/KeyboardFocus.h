@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -31,13 +32,18 @@ protected:
 private:
     // The buttons a tap reaches now, in drawing order.
     void CollectReachable();
+    // The ringed button is still where a tap reaches it; otherwise the ring is dropped.
+    void CheckFocus();
     void MoveFocus(int step);
     void PlaceRing();
 
     std::vector<engine::Button*> reachable;
     std::vector<engine::Button*> candidates;
-    // Compared with the reachable buttons only: never used once it has left them.
     engine::Button* focus = nullptr;
+    // Where the ringed button was last seen. A pointer catcher hit there whose parents include
+    // the ringed object proves the object still lives, so nothing is read through a stale pointer.
+    engine::GameObject* focusObject = nullptr;
+    engine::Vec2 focusCentre{};
 };
 
 }  // namespace ui
