@@ -24,6 +24,10 @@ void CoinsDisplay::Start() {
     }
 }
 
+void CoinsDisplay::Update() {
+    if (followsBalance && Balance() != currentCoinsAmount) UpdateCoinsDisplay();
+}
+
 void CoinsDisplay::UpdateCoinsDisplay() {
     currentCoinsAmount = Balance();
     if (!currentCoinsAmountText) return;

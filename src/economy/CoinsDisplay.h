@@ -17,12 +17,16 @@ public:
     engine::Text* currentCoinsAmountText = nullptr;  // from the layout
     int previousCoinsAmount = 0;  // the number shown; the start of the next count
     int currentCoinsAmount = 0;   // the target of the running or last count
+    // Set in the screen: counts to the balance by itself whenever it changes (a menu header that
+    // panels with balances of their own pay into).
+    bool followsBalance = false;
 
     // Counts to the balance of the save state.
     void UpdateCoinsDisplay();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine UpdateCoinsAmount();

@@ -19,6 +19,7 @@ void AnswerButtonHolder::Awake() {
 void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
     answerButtonData = data;
     voteFill->fillAmount = 0.0f;
+    if (rightMark) rightMark->SetActive(false);
     interactible = true;
     StopRoutine(voting);
     voting = 0;
@@ -47,6 +48,10 @@ void AnswerButtonHolder::OnClick() {
     if (!interactible || !level || !level->IsLevelActive()) return;
     interactible = false;
     level->OnAnswerButtonClick(answerButtonData.isCorrect);
+}
+
+void AnswerButtonHolder::ShowRightAnswer() {
+    if (rightMark) rightMark->SetActive(true);
 }
 
 void AnswerButtonHolder::OnVote(float fillPercentage) {

@@ -10,6 +10,7 @@
 #include "ui/SimpleObjectPool.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -27,12 +28,15 @@ public:
     engine::Image* answerButtonImage = nullptr;  // of its own object
     engine::Text* answerButtonText = nullptr;    // from the layout
     engine::Image* voteFill = nullptr;           // from the layout
+    engine::GameObject* rightMark = nullptr;     // from the layout: outline and check of a miss
     engine::RectTransform* rectTransform = nullptr;
     bool interactible = true;
 
     // Shows the record at scale 0, tappable, with an empty vote bar.
     void Setup(const core::AnswerButtonData& data) override;
     void OnClick();
+    // After a miss: marks this, the right answer, until the next Setup.
+    void ShowRightAnswer();
     // Fills the vote bar to fillPercentage % over half a second.
     void OnVote(float fillPercentage);
 

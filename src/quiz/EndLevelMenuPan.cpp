@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "quiz/LevelController.h"
 #include "quiz/SelectedTest.h"
 #include "ui/SlidingPan.h"
 
@@ -71,6 +72,8 @@ void EndLevelMenuPan::Init() {
         description->color = resultData.isFlexibilityHigher ? HIGH_SCORE_COLOR : BETTER_COLOR;
     }
     if (nextBtn) nextBtn->interactable = !resultData.isTestEnd;
+    const LevelController* level = LevelController::Instance();
+    if (nextLock) nextLock->SetActive(!resultData.isTestEnd && level && level->IsNextLevelLocked());
 }
 
 void EndLevelMenuPan::UpdateEndLevelMenuResults() {

@@ -58,6 +58,8 @@ public:
     engine::Text* description = nullptr;
     economy::CoinsCounter* coinsCounter = nullptr;
     engine::Button* nextBtn = nullptr;
+    // Shown on the next button when it leads back to the levels list (the next level is locked).
+    engine::GameObject* nextLock = nullptr;
     ui::SlidingPan* testEnd = nullptr;
     engine::Text* testType = nullptr;
 

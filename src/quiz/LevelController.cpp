@@ -25,6 +25,7 @@
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "quiz/SelectedTest.h"
 #include "ui/Fade.h"
@@ -205,6 +206,8 @@ void LevelController::OnAnswerButtonClick(bool isCorrect) {
     } else {
         core::AudioManager::PlaySound(core::AudioManager::WRONG_SOUND);
         if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
+        if (MissFeedback* feedback = MissFeedback::Instance())
+            feedback->ShowMiss(answerButtonObjects, TimeFill() == 0.0f);
     }
 }
 
@@ -265,10 +268,14 @@ void LevelController::EndLevel() {
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
 }
 
-void LevelController::LoadNextLevel() {
+bool LevelController::IsNextLevelLocked() const {
     const core::TestItemDataSaved* savedTest = SelectedSavedTest();
     const int i = currentLevelButtonData ? currentLevelButtonData->index : 0;
-    if (!savedTest || savedTest->TestItemStars < 3 * i + 1) {
+    return !savedTest || savedTest->TestItemStars < 3 * i + 1;
+}
+
+void LevelController::LoadNextLevel() {
+    if (IsNextLevelLocked()) {
         GoToSelectionMenu();
         return;
     }

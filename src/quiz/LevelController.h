@@ -93,6 +93,8 @@ public:
     // A fresh 120 s and every heart back, for a test that goes on or starts again.
     void ContinuePlayingArithmeticTest();
     void LoadNextLevel();
+    // The test holds too few stars to open the level after this one (the levels list's rule).
+    bool IsNextLevelLocked() const;
     void GoToSelectionMenu();
     void QuitGame();
     bool IsBuyHeartAllowed() const;

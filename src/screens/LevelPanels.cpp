@@ -180,6 +180,11 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
                  {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, 170.0f});
     next.AddListener([&results] { results.OnNextBtnClicked(); });
     results.nextBtn = &next;
+    engine::Image& lock =
+        theme::MakeIcon(next.gameObject(), "Padlock", "sprites/icons/padlock.svg");
+    theme::Place(lock.gameObject().rectTransform(), {1.0f, 0.5f}, {40.0f, 40.0f}, {-18.0f, 0.0f});
+    lock.gameObject().SetActive(false);
+    results.nextLock = &lock.gameObject();
     engine::Button& restart = theme::MakeIconButton(card, "RestartBtn", "sprites/icons/restart.svg",
                                                     theme::PRIMARY_LIGHT);
     theme::Place(restart.gameObject().rectTransform(), {0.5f, 0.0f},

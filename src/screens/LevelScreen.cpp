@@ -3,16 +3,21 @@
 #include <string>
 
 #include "core/CurrentSelection.h"
+#include "core/TestInstruction.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "quiz/AnswerKeys.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/Help.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/LevelHud.h"
 #include "quiz/LevelStartScreen.h"
 #include "quiz/MenuNavigation.h"
+#include "quiz/MissFeedback.h"
 #include "quiz/SelectedTest.h"
 #include "screens/ArithmeticWidgets.h"
 #include "screens/DrawingWidgets.h"
@@ -33,16 +38,43 @@ using engine::Vec2;
 constexpr float TOP_BAR_HEIGHT = 120.0f;
 constexpr float GRID_SPACING = 16.0f;
 constexpr float HELP_BAR_HEIGHT = 110.0f;
+constexpr float SECONDS_SIZE = 30.0f;
+// Under the top bar: the level and question counter, then the test's instruction on two lines.
+constexpr float COUNTER_TOP = TOP_BAR_HEIGHT + 30.0f;
+constexpr float COUNTER_HEIGHT = 40.0f;
+constexpr float INSTRUCTION_TOP = COUNTER_TOP + COUNTER_HEIGHT + 14.0f;
+constexpr float INSTRUCTION_HEIGHT = 68.0f;
+// The question area, as tall as the tallest grid of the catalogue (four rows of 100 units).
+constexpr float QUESTIONS_TOP = INSTRUCTION_TOP + INSTRUCTION_HEIGHT + 8.0f;
+constexpr float QUESTIONS_HEIGHT = 452.0f;
 
 std::string CurrentTestKey() {
     const core::TestItemData* test = quiz::SelectedTest();
     return test ? test->name : "";
 }
 
+// What the player is asked, for the whole level, and where in the level the question stands.
+void MakePlayHeader(engine::GameObject& canvas, quiz::LevelHud& hud,
+                    const std::string& instructionKey) {
+    engine::Text& counter =
+        theme::MakeLabel(canvas, "Counter", "", theme::SMALL_SIZE, theme::TEXT_MUTED);
+    counter.bold = true;
+    counter.wrap = false;
+    theme::PlaceRow(counter.gameObject().rectTransform(), 1.0f, COUNTER_HEIGHT, -COUNTER_TOP);
+    hud.counterText = &counter;
+    engine::Text& instruction = MakeKeyLabel(canvas, "Instruction", instructionKey,
+                                             theme::BODY_SIZE - 2.0f, theme::TEXT_DARK);
+    instruction.bold = true;
+    theme::ShrinkToFit(instruction);
+    theme::PlaceRow(instruction.gameObject().rectTransform(), 1.0f, INSTRUCTION_HEIGHT,
+                    -INSTRUCTION_TOP);
+}
+
 // The bar across the top: pause, hearts, timer disk and balance.
 // Returns the pause button, wired once the pause panel exists.
 engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& controller,
-                           quiz::LevelHearts& hearts, economy::CoinsDisplay*& coins) {
+                           quiz::LevelHearts& hearts, quiz::LevelHud& hud,
+                           economy::CoinsDisplay*& coins) {
     engine::GameObject& bar = canvas.CreateChild("TopBar");
     theme::PlaceRow(bar.rectTransform(), 1.0f, TOP_BAR_HEIGHT, -24.0f, 24.0f);
 
@@ -74,8 +106,17 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& co
     fill.fillMethod = engine::FillMethod::Radial360;
     fill.fillOrigin = engine::FillOrigin::Top;
     fill.raycastTarget = false;
-    engine::Image& clock = theme::MakeIcon(disk.gameObject(), "Icon", "sprites/icons/timer.svg");
-    clock.gameObject().rectTransform().sizeDelta = {56.0f, 56.0f};
+    // The seconds left, on a white face inside the ring so they read on any fill.
+    engine::Image& face = theme::MakePanel(disk.gameObject(), "Face", theme::SURFACE, 40.0f);
+    face.gameObject().rectTransform().sizeDelta = {80.0f, 80.0f};
+    face.raycastTarget = false;
+    engine::Text& seconds = theme::MakeLabel(face.gameObject(), "Seconds", "", SECONDS_SIZE);
+    seconds.gameObject().rectTransform().Stretch();
+    seconds.bold = true;
+    seconds.wrap = false;
+    hud.secondsText = &seconds;
+    hud.secondsColor = theme::TEXT_DARK;
+    hud.warningColor = theme::DANGER;
     controller.timerDisk = &fill;
 
     coins = &level::MakeCoinsDisplay(bar);
@@ -109,12 +150,16 @@ void BuildLevelScreen(engine::Scene& scene) {
     auto& controller = controllers.AddComponent<quiz::LevelController>();
     auto& help = controllers.AddComponent<quiz::Help>();
     auto& hearts = controllers.AddComponent<quiz::LevelHearts>();
+    auto& hud = controllers.AddComponent<quiz::LevelHud>();
+    controllers.AddComponent<quiz::AnswerKeys>();
 
     economy::CoinsDisplay* coins = nullptr;
-    engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, coins);
+    engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, hud, coins);
+    const std::string instructionKey = core::InstructionKey(CurrentTestKey());
+    MakePlayHeader(canvas, hud, instructionKey);
 
     controller.questionsContainerController =
-        &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f),
+        &MakeGrid(canvas, "QuestionItems", 1.0f, QUESTIONS_HEIGHT, -QUESTIONS_TOP,
                   level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
     const bool arithmeticTest =
@@ -130,9 +175,11 @@ void BuildLevelScreen(engine::Scene& scene) {
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);
+    level::MakeTimeUpMark(canvas, controllers.AddComponent<quiz::MissFeedback>());
     drawing::DrawDisplayer& pad = MakeDrawingPad(
         canvas, {&pauseButton.gameObject().rectTransform(), &helpBar.rectTransform()});
-    quiz::LevelStartScreen& start = level::MakeStartScreen(canvas, CurrentTestKey());
+    quiz::LevelStartScreen& start =
+        level::MakeStartScreen(canvas, CurrentTestKey(), instructionKey);
     start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
     controller.levelStartScreen = &start.gameObject();
 

@@ -5,6 +5,7 @@
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/LevelStartScreen.h"
+#include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -27,6 +28,28 @@ engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& 
     card.gameObject().rectTransform().sizeDelta = cardSize;
     return panel;
 }
+
+namespace {
+constexpr float RIGHT_MARK_WIDTH = 8.0f;
+constexpr float RIGHT_BADGE_SIZE = 52.0f;
+
+// The right answer shown after a miss: a green outline and a check badge in the top corner, so
+// the cue is not the colour alone. Hidden until a miss.
+engine::GameObject& MakeRightMark(engine::GameObject& button) {
+    engine::GameObject& mark =
+        theme::MakeOutline(button, "RightMark", theme::SUCCESS, RIGHT_MARK_WIDTH);
+    mark.rectTransform().sizeDelta = {RIGHT_MARK_WIDTH, RIGHT_MARK_WIDTH};  // just outside the card
+    engine::Image& badge = theme::MakePanel(mark, "Badge", theme::SUCCESS, RIGHT_BADGE_SIZE / 2);
+    badge.raycastTarget = false;
+    theme::Place(badge.gameObject().rectTransform(), {1.0f, 1.0f},
+                 {RIGHT_BADGE_SIZE, RIGHT_BADGE_SIZE}, {8.0f, 8.0f});
+    engine::Image& check = theme::MakeIcon(badge.gameObject(), "Check", "sprites/icons/check.svg");
+    check.gameObject().rectTransform().Stretch();
+    check.gameObject().rectTransform().sizeDelta = {-12.0f, -12.0f};
+    mark.SetActive(false);
+    return mark;
+}
+}  // namespace
 
 engine::Prefab QuestionItemPrefab() {
     return [](engine::GameObject& root) {
@@ -68,6 +91,7 @@ engine::Prefab AnswerButtonPrefab() {
         auto& holder = root.AddComponent<quiz::AnswerButtonHolder>();
         holder.answerButtonText = &label;
         holder.voteFill = &fill;
+        holder.rightMark = &MakeRightMark(root);
         root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnClick(); });
     };
 }
@@ -111,17 +135,21 @@ void MakeToast(engine::GameObject& canvas) {
     toast.ToastDescription = &text;
 }
 
-quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey) {
+quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey,
+                                        const std::string& instructionKey) {
     engine::GameObject& screen = canvas.CreateChild("LevelStartScreen");
     screen.rectTransform().Stretch();
     screen.AddComponent<engine::Image>().color = theme::PRIMARY;
     engine::Text& test =
         MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
     test.bold = true;
-    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 300.0f);
+    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f);
+    engine::Text& instruction =
+        MakeKeyLabel(screen, "Instruction", instructionKey, theme::BODY_SIZE, theme::TEXT_LIGHT);
+    theme::PlaceRow(instruction.gameObject().rectTransform(), 0.5f, 84.0f, 240.0f);
     engine::Text& ready =
         MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
-    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 210.0f);
+    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 140.0f);
 
     engine::Image& ring = theme::MakePanel(screen, "Disk", theme::PRIMARY_DARK, 130.0f);
     theme::Place(ring.gameObject().rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, -60.0f});
@@ -157,6 +185,26 @@ void MakeCorrectionIcon(engine::GameObject& canvas) {
     corrector.wrongSprite = "sprites/icons/cross.svg";
     corrector.holderImage = &icon;
     corrector.contour = &contour;
+}
+
+void MakeTimeUpMark(engine::GameObject& canvas, quiz::MissFeedback& feedback) {
+    engine::Image& pill = theme::MakePanel(canvas, "TimeUp", theme::DANGER, 40.0f);
+    pill.raycastTarget = false;
+    engine::GameObject& object = pill.gameObject();
+    theme::Place(object.rectTransform(), {0.5f, 0.5f}, {420.0f, 80.0f}, {0.0f, 250.0f});
+    object.rectTransform().localScale = {0.0f, 0.0f};
+    theme::Place(
+        theme::MakeIcon(object, "Icon", "sprites/icons/timer.svg").gameObject().rectTransform(),
+        {0.0f, 0.5f}, {52.0f, 52.0f}, {20.0f, 0.0f});
+    engine::Text& text =
+        MakeKeyLabel(object, "Text", "lvl_time_up", theme::BODY_SIZE, theme::TEXT_LIGHT);
+    text.bold = true;
+    text.wrap = false;
+    theme::ShrinkToFit(text);
+    text.gameObject().rectTransform().Stretch();
+    text.gameObject().rectTransform().sizeDelta = {-90.0f, 0.0f};
+    text.gameObject().rectTransform().anchoredPosition = {30.0f, 0.0f};
+    feedback.timeUpMark = &object;
 }
 
 }  // namespace screens::level

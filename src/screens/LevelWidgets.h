@@ -25,6 +25,7 @@ class Rater;
 namespace quiz {
 class EndLevelMenuPan;
 class LevelStartScreen;
+class MissFeedback;
 class PausePan;
 }  // namespace quiz
 
@@ -41,8 +42,11 @@ engine::Prefab AnswerButtonPrefab();
 // Heads-up widgets.
 economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent);
 void MakeToast(engine::GameObject& canvas);
-quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey);
+quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey,
+                                        const std::string& instructionKey);
 void MakeCorrectionIcon(engine::GameObject& canvas);
+// The "Time's up!" mark of a time-out, shown by the miss feedback.
+void MakeTimeUpMark(engine::GameObject& canvas, quiz::MissFeedback& feedback);
 
 // Panels.
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);

@@ -3,24 +3,33 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/CoinsDisplay.h"
 #include "economy/FacebookShare.h"
+#include "economy/ShopPanManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
 #include "menus/CreditsPan.h"
 #include "menus/MainMenuManager.h"
 #include "menus/Options.h"
 #include "menus/StatsPan.h"
 #include "menus/TotalStars.h"
+#include "screens/LevelWidgets.h"
 #include "screens/MainMenuPanels.h"
 #include "screens/MenuWidgets.h"
 #include "screens/OptionsWidgets.h"
 #include "screens/ShareWidgets.h"
+#include "screens/ShopWidgets.h"
 #include "screens/WheelWidgets.h"
 
 namespace screens {
 namespace {
 constexpr float HEADER_HEIGHT = 470.0f;
 constexpr engine::Vec2 MODE_SIZE{620.0f, 150.0f};
+constexpr engine::Vec2 BALANCE_SIZE{280.0f, 72.0f};
+// The stars won and the balance side by side under the tagline.
+constexpr float CHIP_TOP = 340.0f;
+constexpr float CHIP_OFFSET_X = 150.0f;
 
 // What the stars label shows until it counts: nothing won yet, out of three stars per level.
 std::string NoStarsYet() {
@@ -49,7 +58,7 @@ void MakeHeader(engine::GameObject& canvas) {
 
     // The stars won so far, in a chip under the title.
     engine::Image& chip = theme::MakePanel(header, "Stars", {0xFF, 0xFF, 0xFF, 0x33}, 36.0f);
-    theme::Place(chip.rectTransform(), {0.5f, 1.0f}, {260.0f, 72.0f}, {0.0f, -340.0f});
+    theme::Place(chip.rectTransform(), {0.5f, 1.0f}, {260.0f, 72.0f}, {-CHIP_OFFSET_X, -CHIP_TOP});
     chip.raycastTarget = false;
     engine::Image& star = theme::MakeIcon(chip.gameObject(), "Icon", "sprites/icons/star.svg");
     theme::Place(star.rectTransform(), {0.0f, 0.5f}, {48.0f, 48.0f}, {22.0f, 0.0f});
@@ -83,6 +92,22 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
                  {150.0f, -30.0f});
     engine::Image& arrow = theme::MakeIcon(object, "Arrow", "sprites/icons/next.svg");
     theme::Place(arrow.rectTransform(), {1.0f, 0.5f}, {44.0f, 44.0f}, {-24.0f, 0.0f});
+    return object.AddComponent<engine::Button>();
+}
+
+// The balance in the header, beside the stars; a tap opens the shop, which its shop icon says.
+engine::Button& MakeBalanceButton(engine::GameObject& canvas, economy::CoinsDisplay*& balance) {
+    engine::GameObject& object = canvas.CreateChild("ShopButton");
+    theme::Place(object.rectTransform(), {0.5f, 1.0f}, BALANCE_SIZE, {CHIP_OFFSET_X, -CHIP_TOP});
+    object.AddComponent<engine::Image>().color = {0xFF, 0xFF, 0xFF, 0x00};  // catches the tap
+    balance = &level::MakeCoinsDisplay(object);
+    balance->followsBalance = true;
+    balance->rectTransform().Stretch();
+    balance->rectTransform().sizeDelta = {-BALANCE_SIZE.y, 0.0f};
+    balance->rectTransform().anchoredPosition = {-BALANCE_SIZE.y / 2.0f, 0.0f};
+    // The shop icon is a round badge of its own.
+    engine::Image& shop = theme::MakeIcon(object, "Shop", "sprites/icons/shop.svg");
+    theme::Place(shop.rectTransform(), {1.0f, 0.5f}, {BALANCE_SIZE.y, BALANCE_SIZE.y});
     return object.AddComponent<engine::Button>();
 }
 
@@ -124,6 +149,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
         MakeTopButton(canvas, "CreditsButton", "sprites/icons/credits.svg", {1.0f, 1.0f}, -24.0f);
 
     engine::Button& share = MakeShareButton(canvas);
+    economy::CoinsDisplay* balance = nullptr;
+    engine::Button& balanceButton = MakeBalanceButton(canvas, balance);
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
     menus::Options& optionsPanel = MakeOptionsPanel(canvas, backdrop, false);
@@ -135,6 +162,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     credits.AddListener([&creditsPanel] { creditsPanel.OpenPan(); });
     economy::FacebookShare& sharePanel = MakeSharePanel(canvas, backdrop);
     share.AddListener([&sharePanel] { sharePanel.OnShareBtnClick(); });
+    economy::ShopPanManager& shop = MakeShop<economy::ShopPanManager>(canvas, balance);
+    balanceButton.AddListener([&shop] { shop.OpenShop(); });
     MakeWheelPanel(canvas, backdrop);
 
     MakeToast(canvas);

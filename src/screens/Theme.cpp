@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Image.h"
+#include "ui/KeyboardFocus.h"
+
 namespace theme {
 
 void Place(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 size,
@@ -26,7 +29,42 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
 engine::GameObject& MakeCanvas(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.rectTransform().Stretch();
+    engine::GameObject& ring = MakeOutline(canvas, "FocusRing", ACCENT, FOCUS_RING_WIDTH);
+    // Placed in canvas units from the bottom-left corner by the focus.
+    ring.rectTransform().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    ring.rectTransform().pivot = {0.0f, 0.0f};
+    ring.SetActive(false);
+    canvas.AddComponent<ui::KeyboardFocus>().ring = &ring;
     return canvas;
+}
+
+engine::GameObject& MakeOutline(engine::GameObject& parent, const std::string& name,
+                                engine::Color color, float thickness) {
+    engine::GameObject& outline = parent.CreateChild(name);
+    outline.rectTransform().Stretch();
+    // Each bar: anchors along one edge, as thick as asked across it.
+    const struct {
+        const char* name;
+        engine::Vec2 anchorMin, anchorMax, size;
+    } bars[] = {
+        {"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, thickness}},
+        {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, thickness}},
+        {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {thickness, 0.0f}},
+        {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {thickness, 0.0f}},
+    };
+    for (const auto& bar : bars) {
+        engine::GameObject& object = outline.CreateChild(bar.name);
+        engine::RectTransform& rect = object.rectTransform();
+        rect.SetAnchors(bar.anchorMin, bar.anchorMax);
+        rect.pivot = {bar.anchorMin.x == bar.anchorMax.x ? bar.anchorMin.x : 0.5f,
+                      bar.anchorMin.y == bar.anchorMax.y ? bar.anchorMin.y : 0.5f};
+        rect.sizeDelta = bar.size;
+        rect.anchoredPosition = {};
+        auto& image = object.AddComponent<engine::Image>();
+        image.color = color;
+        image.raycastTarget = false;
+    }
+    return outline;
 }
 
 engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color) {

@@ -44,6 +44,7 @@ inline constexpr float MIN_FONT_SIZE = 20.0f;
 inline constexpr float TOUCH_TARGET = 96.0f;  // never smaller than 88
 inline constexpr float CORNER_RADIUS = 24.0f;
 inline constexpr float MARGIN = 32.0f;
+inline constexpr float FOCUS_RING_WIDTH = 6.0f;
 
 // --- Placement ---
 // Anchors a rectangle at a point of its parent (0..1 on each axis) with the pivot at the same
@@ -58,7 +59,11 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
 // Lets a label whose text may be too long (a name, a title, a button, a price, in either
 // language) shrink to fit its rectangle, down to about two thirds of its size.
 engine::Text& ShrinkToFit(engine::Text& label);
+// The screen's root, with the keyboard focus ring of the screen.
 engine::GameObject& MakeCanvas(engine::Scene& scene);
+// A rectangle's outline of four bars just inside the parent's edges (stretched over it).
+engine::GameObject& MakeOutline(engine::GameObject& parent, const std::string& name,
+                                engine::Color color, float thickness);
 // A full-screen solid background under everything else of the parent.
 engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color = BACKGROUND);
 // A rounded card.

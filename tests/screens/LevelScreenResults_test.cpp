@@ -221,4 +221,35 @@ TEST_F(LevelResultsTest, ARestartFromTheResultsOfATestsLastLevelTakesTheBannerAw
     EXPECT_TRUE(Shown("Canvas/PausePan"));
 }
 
+TEST_F(LevelResultsTest, TheNextButtonCarriesAPadlockExactlyWhenTheNextLevelStaysLocked) {
+    const int last = static_cast<int>(LevelCount(1, 0)) - 1;
+    const struct {
+        int level, starsBefore;
+        const char* answers;
+        bool padlock;
+    } cases[] = {
+        {0, 0, "WWW", true},        // no star: level 2 needs one
+        {0, 0, "RRRRR", false},     // three stars open level 2
+        {1, 0, "RRRRR", true},      // level 3 needs four stars; three are not enough
+        {1, 1, "RRRRR", false},     // one more from level 1 makes four
+        {last, 0, "RRRRR", false},  // the last level has no next one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.answers);
+        Start(1, 0, c.level);
+        core::LevelButtonData fresh;
+        fresh.index = c.level;
+        Saved(1, 0, c.level) = fresh;
+        Data().gameData.categoryDataSavedList[1].testItemDataSavedList[0].TestItemStars =
+            c.starsBefore;
+        Play(c.answers, 10.0f);
+        ASSERT_TRUE(Shown("Canvas/EndLevelPan"));
+        EXPECT_EQ(Active(std::string(CARD) + "NextBtn/Padlock"), c.padlock);
+        EXPECT_EQ(Level().IsNextLevelLocked() && c.level != last, c.padlock);
+        // The button itself keeps its rule: it works on every level but the last.
+        EXPECT_EQ(game.Find<engine::Button>(std::string(CARD) + "NextBtn")->interactable,
+                  c.level != last);
+    }
+}
+
 }  // namespace

@@ -58,6 +58,17 @@ TEST(MainMenuAlone, ModesWithoutTheirScreenOpenTheComingSoonCard) {
     }
 }
 
+TEST_F(MainMenuTest, TheHeaderShowsTheBalanceFollowsItAndOpensTheShop) {
+    EXPECT_EQ(game.TextOf("Canvas/ShopButton/Coins/Amount"), "1000");
+    // Coins paid in by a panel of its own (the wheel, a share) reach the header too.
+    core::DataController::Instance()->gameData.coins += 250;
+    game.Advance(0.7f);
+    EXPECT_EQ(game.TextOf("Canvas/ShopButton/Coins/Amount"), "1250");
+    game.Click("Canvas/ShopButton");
+    game.Advance(0.5f);
+    EXPECT_TRUE(game.IsActive("Canvas/ShopPan"));
+}
+
 TEST_F(MainMenuTest, TheBackKeyClosesAnOpenPanelFirstThenQuits) {
     game.Click("Canvas/StatsButton");
     game.Advance(0.4f);

@@ -128,4 +128,9 @@ void GameHarness::PressBack() {
     Frames(1);
 }
 
+void GameHarness::PressKey(engine::Key key) {
+    runtime().input.PressKey(key);
+    Frames(2);
+}
+
 }  // namespace testing_support

@@ -55,6 +55,8 @@ public:
     void Click(const engine::GameObject& object, const std::function<void()>& betweenFrames = {});
     // Presses the back key for one frame.
     void PressBack();
+    // Presses a key for one frame, then lets one more frame run so a click it queues lands.
+    void PressKey(engine::Key key);
     // Runs frames until the condition holds; false (and nothing more) after `maxSeconds`.
     bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
     // Screen 0 with the long-lived object, then frames until the main menu has had its first

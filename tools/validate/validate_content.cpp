@@ -14,6 +14,7 @@
 #include "core/ContentValidator.h"
 #include "core/IQTestValidator.h"
 #include "core/RiddleValidator.h"
+#include "core/TestInstruction.h"
 
 int main(int argc, char** argv) {
     std::string dataDir = "data", font;
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     core::ValidateCatalogue(dataDir, problems);
     core::ValidateExplanations(dataDir, problems);
+    core::ValidateInstructions(dataDir, problems);
     core::ValidateSettings(dataDir, problems);
     core::ValidateRiddles(dataDir, problems);
     core::ValidateIQTests(dataDir, problems);

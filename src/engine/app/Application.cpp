@@ -79,6 +79,7 @@ bool Application::Step() {
         opts.fixedDeltaTime > 0.0f ? opts.fixedDeltaTime : static_cast<float>(now - lastFrameStart);
     lastFrameStart = now;
     rt.Frame(dt);
+    if (Input::GetKeyDown(Key::Fullscreen)) host.ToggleFullscreen();
     ++framesRun;
     if (opts.frames > 0 && framesRun >= opts.frames) RequestQuit(0);
 

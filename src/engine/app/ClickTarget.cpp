@@ -37,4 +37,12 @@ ClickTarget FindClickTarget(Runtime& runtime, const GameObject& object) {
     return target;
 }
 
+bool QueueClick(Runtime& runtime, const GameObject& object) {
+    const ClickTarget target = FindClickTarget(runtime, object);
+    if (!target.error.empty()) return false;
+    runtime.input.PointerDown(target.canvasPoint);
+    runtime.input.PointerUp(target.canvasPoint);
+    return true;
+}
+
 }  // namespace engine

@@ -21,5 +21,8 @@ struct ClickTarget {
 ClickTarget FindClickTarget(Runtime& runtime, std::string_view path);
 // The same for an object in hand (pooled copies share one path).
 ClickTarget FindClickTarget(Runtime& runtime, const GameObject& object);
+// A key standing for a tap: when the object can be clicked, queues a press and release at its
+// centre for the next frame, so it answers exactly as a tap would; false when it cannot.
+bool QueueClick(Runtime& runtime, const GameObject& object);
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // The script's verbs: how each one reads its words, and the coroutine that plays it.
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/app/ScriptStep.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
@@ -92,8 +94,12 @@ StepTask PlayBack(ScriptContext& c, const ScriptStep&) {
     co_await ScriptFrame{};
 }
 
+// Presses a key for one frame: Escape is the back key, Backspace goes back or erases a letter
+// (as the screen decides), a letter is typed.
 StepTask PlayKey(ScriptContext& c, const ScriptStep& s) {
-    if (s.text == "Escape") {
+    if (s.flag) {
+        Rt(c).input.PressKey(static_cast<Key>(s.count));
+    } else if (s.text == "Escape") {
         Rt(c).input.PressBack();
     } else if (s.text == "Backspace") {
         Rt(c).input.PressBackspace();
@@ -198,15 +204,20 @@ const Verb VERBS[] = {
      },
      PlayDrag},
     {"back", "takes no arguments", NoWords, PlayBack},
-    {"key", "expected: key LETTER|Backspace|Escape",
+    {"key",
+     "expected: key NAME (a letter, 1 to 6, Enter, Tab, Shift+Tab, Left, Right, Up, Down, F11, "
+     "Escape, Backspace)",
      [](const Words& w, ScriptStep& s) {
          if (w.size() != 2) return false;
          const std::string& k = w[1];
+         s.text = k;
          const bool letter =
              k.size() == 1 && ((k[0] >= 'A' && k[0] <= 'Z') || (k[0] >= 'a' && k[0] <= 'z'));
-         if (!letter && k != "Backspace" && k != "Escape") return false;
-         s.text = k;
-         return true;
+         if (letter || k == "Escape" || k == "Backspace") return true;
+         const std::optional<Key> key = KeyNamed(k);
+         s.flag = key.has_value();  // a named desktop key, pressed as such
+         if (key) s.count = static_cast<long>(*key);
+         return key.has_value();
      },
      PlayKey},
     {"pause", "takes no arguments",

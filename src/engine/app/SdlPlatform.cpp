@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -101,6 +102,74 @@ Vec2 SdlPlatform::WindowToCanvas(int x, int y) const {
     return {cx, canvas.y - cyFromTop};
 }
 
+namespace {
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    switch (key.scancode) {
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1:
+            return Key::Digit1;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2:
+            return Key::Digit2;
+        case SDL_SCANCODE_3:
+        case SDL_SCANCODE_KP_3:
+            return Key::Digit3;
+        case SDL_SCANCODE_4:
+        case SDL_SCANCODE_KP_4:
+            return Key::Digit4;
+        case SDL_SCANCODE_5:
+        case SDL_SCANCODE_KP_5:
+            return Key::Digit5;
+        case SDL_SCANCODE_6:
+        case SDL_SCANCODE_KP_6:
+            return Key::Digit6;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return alt ? Key::Fullscreen : Key::Enter;
+        case SDL_SCANCODE_TAB:
+            return (key.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_F11:
+            return Key::Fullscreen;
+        default:
+            return std::nullopt;
+    }
+}
+
+void PressKey(Input& input, const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_ESCAPE || key.scancode == SDL_SCANCODE_AC_BACK) {
+        input.PressBack();
+    } else if (key.scancode == SDL_SCANCODE_BACKSPACE) {
+        input.PressBackspace();  // the back key, or erasing on a screen that takes letters
+    } else if (const std::optional<Key> pressed = KeyOf(key)) {
+        input.PressKey(*pressed);
+    } else if (key.sym >= SDLK_a && key.sym <= SDLK_z &&
+               (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        // Key codes follow the keyboard's layout, so an AZERTY A types an A.
+        input.TypeLetter(static_cast<char>('A' + (key.sym - SDLK_a)));
+    }
+}
+}  // namespace
+
+void SdlPlatform::ToggleFullscreen() {
+    // Desktop fullscreen keeps the screen's mode, so switching is instant and the canvas follows
+    // the size-changed event.
+    if (SDL_SetWindowFullscreen(window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning("Cannot switch fullscreen: ", SDL_GetError());
+}
+
+bool SdlPlatform::isFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -133,16 +202,7 @@ void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                    input.PressBack();
-                else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
-                    input.PressBackspace();
-                // Key codes follow the keyboard's layout, so an AZERTY A types an A.
-                else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z &&
-                         (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
-                    input.TypeLetter(static_cast<char>('A' + (e.key.keysym.sym - SDLK_a)));
+                if (!e.key.repeat) PressKey(input, e.key.keysym);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

@@ -25,6 +25,8 @@ public:
     void SleepSeconds(double seconds) override;
     Renderer* renderer() override { return drawer.get(); }
     Vec2 canvasSize() const override { return canvas; }
+    void ToggleFullscreen() override;
+    bool isFullscreen() const override;
 
 private:
     SdlPlatform() = default;

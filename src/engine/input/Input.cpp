@@ -6,6 +6,24 @@
 namespace engine {
 namespace {
 Input* current = nullptr;
+
+constexpr std::uint32_t Bit(Key key) {
+    return 1u << static_cast<unsigned>(key);
+}
+}  // namespace
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    static constexpr struct {
+        std::string_view name;
+        Key key;
+    } NAMES[] = {{"1", Key::Digit1},    {"2", Key::Digit2},      {"3", Key::Digit3},
+                 {"4", Key::Digit4},    {"5", Key::Digit5},      {"6", Key::Digit6},
+                 {"Enter", Key::Enter}, {"Tab", Key::Tab},       {"Shift+Tab", Key::BackTab},
+                 {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
+                 {"Down", Key::Down},   {"F11", Key::Fullscreen}};
+    for (const auto& entry : NAMES)
+        if (entry.name == name) return entry.key;
+    return std::nullopt;
 }
 
 Input::Input() {
@@ -56,6 +74,10 @@ void Input::SetBackspaceErases(bool erases) {
     Current().backspaceErases = erases;
 }
 
+bool Input::GetKeyDown(Key key) {
+    return (Current().keysDown & Bit(key)) != 0;
+}
+
 void Input::PressBack() {
     backQueued = true;
 }
@@ -67,6 +89,10 @@ void Input::PressBackspace() {
 void Input::TypeLetter(char letter) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter >= 'A' && letter <= 'Z') lettersQueued.push_back(letter);
+}
+
+void Input::PressKey(Key key) {
+    keysQueued |= Bit(key);
 }
 
 void Input::PointerDown(Vec2 p) {
@@ -102,6 +128,8 @@ void Input::BeginFrame() {
     if (backDown && backClaim && backClaim()) backDown = false;
     lettersTyped.swap(lettersQueued);
     lettersQueued.clear();
+    keysDown = keysQueued;
+    keysQueued = 0;
     pressedThisFrame = downQueued;
     releasedThisFrame = upQueued;
     if (downQueued) {

@@ -1,11 +1,14 @@
 #pragma once
-// The input state of the current frame: the back key, the primary pointer, the touches and the
-// letters typed on a keyboard. The platform (or a script) feeds events between frames; BeginFrame
-// turns them into this frame's state. The mouse stands for the first touch. Positions are canvas
-// units, y up.
+// The input state of the current frame: the back key, the desktop keys, the letters typed on a
+// keyboard, the primary pointer and the touches. The platform (or a script) feeds events between
+// frames; BeginFrame turns them into this frame's state. The mouse stands for the first touch.
+// Positions are canvas units, y up.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -19,6 +22,30 @@ struct Touch {
     Vec2 position{};
     TouchPhase phase = TouchPhase::Began;
 };
+
+// The keys a desktop player uses besides the back key (Escape and Backspace press back).
+// BackTab is Shift+Tab; the platform turns Alt+Enter into Fullscreen, as it does F11.
+enum class Key : std::uint8_t {
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Enter,
+    Tab,
+    BackTab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Fullscreen,
+};
+inline constexpr int KEY_COUNT = static_cast<int>(Key::Fullscreen) + 1;
+
+// The key a script names ("1".."6", "Enter", "Tab", "Shift+Tab", "Left", "Right", "Up", "Down",
+// "F11"); nothing for another name.
+std::optional<Key> KeyNamed(std::string_view name);
 
 class Input {
 public:
@@ -39,12 +66,15 @@ public:
     // Backspace goes back, as on a browser page, unless a screen that takes typed letters sets
     // this while it is shown: there it erases and only Escape goes back.
     static void SetBackspaceErases(bool erases);
+    // The key went down this frame.
+    static bool GetKeyDown(Key key);
 
     // --- What the platform and scripts feed ---
     void PressBack();
     void PressBackspace();
     // Letters outside A to Z (either case) are ignored.
     void TypeLetter(char letter);
+    void PressKey(Key key);
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
@@ -80,6 +110,7 @@ private:
     bool backQueued = false;
     bool backspaceQueued = false;
     std::vector<char> lettersQueued;
+    std::uint32_t keysQueued = 0;  // one bit per Key
     bool downQueued = false;
     bool upQueued = false;
     Vec2 queuedDown{};
@@ -92,6 +123,7 @@ private:
     bool eraseDown = false;
     bool backspaceErases = false;
     std::vector<char> lettersTyped;
+    std::uint32_t keysDown = 0;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool held = false;

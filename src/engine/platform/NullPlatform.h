@@ -14,9 +14,12 @@ public:
     void SleepSeconds(double) override {}
     Renderer* renderer() override { return nullptr; }
     Vec2 canvasSize() const override { return canvas; }
+    void ToggleFullscreen() override { fullscreen = !fullscreen; }
+    bool isFullscreen() const override { return fullscreen; }
 
 private:
     Vec2 canvas;
+    bool fullscreen = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     virtual void SleepSeconds(double seconds) = 0;
     virtual Renderer* renderer() = 0;
     virtual Vec2 canvasSize() const = 0;
+    // Between a window and the whole screen (F11, Alt+Enter).
+    virtual void ToggleFullscreen() = 0;
+    virtual bool isFullscreen() const = 0;
 };
 
 }  // namespace engine

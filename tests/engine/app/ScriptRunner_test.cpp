@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,9 @@ TEST(ScriptParsing, MalformedLinesAreReportedWithTheirLineNumbers) {
         {"expect-active A maybe",
          "s.txt:1: expect-active A maybe: expected: expect-active PATH true|false"},
         {"back now", "s.txt:1: back now: takes no arguments"},
+        {"key F12",
+         "s.txt:1: key F12: expected: key NAME (a letter, 1 to 6, Enter, Tab, Shift+Tab, Left, "
+         "Right, Up, Down, F11, Escape, Backspace)"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -106,6 +110,17 @@ TEST_F(ScriptRunTest, AFailingStepNamesItsLineAndTheReason) {
     EXPECT_EQ(Run("frames 2\n\nclick Canvas/Ok"),
               "run.txt:3: click Canvas/Ok: the object is inactive");
     EXPECT_EQ(Run("shot a.png"), "run.txt:1: shot a.png: this run draws nothing (no renderer)");
+}
+
+TEST_F(ScriptRunTest, KeyStepsPressKeysAndF11TogglesFullscreenThroughThePlatform) {
+    EXPECT_FALSE(game.app().platform().isFullscreen());
+    EXPECT_EQ(Run("key F11"), "");
+    EXPECT_TRUE(game.app().platform().isFullscreen());
+    game.PressKey(engine::Key::Fullscreen);
+    EXPECT_FALSE(game.app().platform().isFullscreen());
+    // Other keys leave the window alone.
+    EXPECT_EQ(Run("key Enter\nkey 3\nkey Shift+Tab"), "");
+    EXPECT_FALSE(game.app().platform().isFullscreen());
 }
 
 TEST_F(ScriptRunTest, TapUsesScreenshotCoordinatesFromTheTopLeft) {
