@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 

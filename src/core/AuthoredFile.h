@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 
 namespace core {
 

@@ -6,10 +6,10 @@
 #include <type_traits>
 
 #include "core/DataController.h"
-#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"

@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 
 #include "core/JsonFields.h"
-#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 
 namespace core {

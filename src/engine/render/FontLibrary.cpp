@@ -19,7 +19,7 @@ std::optional<std::vector<std::uint8_t>> ReadSystemFont(bool bold) {
     Log::Info("The data has no ", bold ? "bold " : "", "font: using the system's ", *path);
     return Files::ReadAllBytes(*path);
 }
-}
+}  // namespace
 
 FontLibrary& FontLibrary::Shared() {
     static FontLibrary library;
@@ -53,8 +53,7 @@ TTF_Font* FontLibrary::Get(FontFace face) {
         ttfStarted = true;
     }
     File& file = files[face.bold ? 1 : 0];
-    if (file.dataDir != Paths::DataPath() && !Load(file, face.bold))
-        return nullptr;
+    if (file.dataDir != Paths::DataPath() && !Load(file, face.bold)) return nullptr;
     if (file.bytes.empty()) return nullptr;
     if (auto it = file.sizes.find(face.pixelSize); it != file.sizes.end()) return it->second;
     SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));

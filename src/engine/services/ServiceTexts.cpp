@@ -1,8 +1,8 @@
 #include "engine/services/ServiceTexts.h"
 
-#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
