@@ -51,7 +51,7 @@ TEST_F(InstalledGame, PutsEachFileWhereTheDesktopLooksForIt) {
          {"bin/tavrin", "share/tavrin/tavrin-data.zip", "share/applications/tavrin.desktop",
           "share/icons/hicolor/scalable/apps/tavrin.svg",
           "share/icons/hicolor/256x256/apps/tavrin.png",
-          "share/metainfo/com.tavrin.game.metainfo.xml", "share/man/man6/tavrin.6"})
+          "share/metainfo/com.tavrin.game.metainfo.xml", "share/man/man6/tavrin.6.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
     // The PNG icon is 256 pixels square: the width and height of its header.
     const std::string png = ReadText(prefix + "/share/icons/hicolor/256x256/apps/tavrin.png");
@@ -85,7 +85,10 @@ TEST_F(InstalledGame, PlaysFromItsDataArchiveWhereverThePrefixIs) {
 TEST_F(InstalledGame, ManPageNamesEveryOptionOfHelp) {
     std::string help;
     ASSERT_EQ(RunCommand(executable + " --help", dir.File("help.txt"), help), 0);
-    const std::string man = ReadText(prefix + "/share/man/man6/tavrin.6");
+    std::string man;
+    ASSERT_EQ(
+        RunCommand("gzip -dc " + prefix + "/share/man/man6/tavrin.6.gz", dir.File("man.txt"), man),
+        0);
     const std::regex option("--[a-z-]+");
     int options = 0;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
