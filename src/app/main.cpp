@@ -37,7 +37,9 @@ std::string DefaultDataPath() {
     const std::string build = engine::Paths::BesideExecutable("data");
     std::error_code ec;
     if (std::filesystem::is_directory(build, ec)) return build;
-    return engine::Paths::BesideExecutable(TAVRIN_INSTALLED_DATA);
+    return std::filesystem::path(engine::Paths::BesideExecutable(TAVRIN_INSTALLED_DATA))
+        .lexically_normal()
+        .string();
 }
 }  // namespace
 
@@ -85,8 +87,14 @@ int main(int argc, char** argv) {
     if (seedOption->count() > 0) options.seed = seed;
 
     options.appName = "Tavrin";
-    if (options.dataDir.empty()) options.dataDir = DefaultDataPath();
-    engine::Paths::Configure(options.dataDir, options.saveDir, options.appName);
+    engine::Paths::Configure(options.dataDir.empty() ? DefaultDataPath() : options.dataDir,
+                             options.saveDir, options.appName);
+    std::error_code missing;
+    if (!std::filesystem::exists(engine::Paths::DataPath(), missing)) {
+        std::fprintf(stderr, "tavrin: no game data at %s (give its place with --data-dir)\n",
+                     engine::Paths::DataPath().c_str());
+        return 1;
+    }
     std::string error;
     if (!core::MountDataArchive(error)) {
         std::fprintf(stderr, "tavrin: cannot read the game data: %s\n", error.c_str());
