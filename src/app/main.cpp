@@ -34,7 +34,7 @@ bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
 // A build keeps its data folder beside the executable; an installed game finds its archive at the
 // same place relative to itself wherever the prefix is.
 std::string DefaultDataPath() {
-    const std::string build = engine::Paths::BesideExecutable("data");
+    std::string build = engine::Paths::BesideExecutable("data");
     std::error_code ec;
     if (std::filesystem::is_directory(build, ec)) return build;
     return std::filesystem::path(engine::Paths::BesideExecutable(TAVRIN_INSTALLED_DATA))
