@@ -25,11 +25,11 @@ Bytes BytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
-// Changes one byte of `marker` in the file, in the first place it occurs after `from`.
-void FlipByteAfter(Bytes& bytes, const std::string& marker, std::size_t offset) {
+// Changes the case of the first letter of `marker` where it first occurs in the file.
+void FlipFirstLetterOf(Bytes& bytes, const std::string& marker) {
     const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
     ASSERT_NE(at, bytes.end()) << marker;
-    *(at + static_cast<std::ptrdiff_t>(offset)) ^= 0x20;
+    *at ^= 0x20;
 }
 
 // The archive of a packaged game: a folder entry, the data under "assets/", a file outside it,
@@ -46,7 +46,7 @@ protected:
                                                 {"assets/huge.bin", HUGE_CONTENT, false},
                                                 {"classes.dex", "dex", true}});
         Bytes bytes = *engine::Files::ReadAllBytes(path);
-        FlipByteAfter(bytes, DAMAGED, 0);  // the stored data: its checksum no longer matches
+        FlipFirstLetterOf(bytes, DAMAGED);  // the stored data: its checksum no longer matches
         // The central directory's record of huge.bin: signature, then the uncompressed size at
         // byte 24 (little-endian), and the name at byte 46.
         const std::string name = "assets/huge.bin";

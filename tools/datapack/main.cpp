@@ -1,7 +1,8 @@
 // Packs the game's data into one zip archive, every file under "assets/":
 // `datapack OUT.zip DATA_DIR [FONT.ttf...]` adds the files of DATA_DIR (the notes for authors,
-// *.md, left out) and the fonts under assets/fonts/. Files that deflate gains little on (recorded
-// sound) are stored as they are, so the game reads them without inflating. Run by the build.
+// *.md, left out) and the fonts under assets/fonts/. Text (JSON, SVG) is deflated; sound, fonts
+// and bitmaps are stored as they are: the game reads them at every start, inflating them costs
+// more time than the space is worth, and the package compresses them anyway. Run by the build.
 
 #include <zip.h>
 
@@ -15,8 +16,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Deflated data above this share of the original is not worth inflating at every start.
-constexpr double STORE_ABOVE = 0.85;
+bool Stored(const fs::path& file) {
+    const fs::path kind = file.extension();
+    return kind == ".wav" || kind == ".ttf" || kind == ".png";
+}
 
 bool Fail(const std::string& what, zip_t* archive) {
     std::fprintf(stderr, "datapack: %s: %s\n", what.c_str(), archive ? zip_strerror(archive) : "");
@@ -36,22 +39,10 @@ bool Write(const std::string& out, const std::vector<std::pair<std::string, fs::
             zip_source_free(source);
             return Fail("cannot add " + file.string(), archive);
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                 Stored(file) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
         // A fixed date keeps the archive the same from build to build.
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 1767225600, 0);
-    }
-    if (zip_close(archive) != 0) return Fail("cannot write " + out, archive);
-
-    // Second pass: entries that deflate hardly shrinks are stored instead.
-    archive = zip_open(out.c_str(), 0, &code);
-    if (!archive) return Fail("cannot reopen " + out, nullptr);
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-            return Fail("cannot read back " + out, archive);
-        if (static_cast<double>(stat.comp_size) > STORE_ABOVE * static_cast<double>(stat.size))
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
     }
     if (zip_close(archive) != 0) return Fail("cannot write " + out, archive);
     return true;
