@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
 
