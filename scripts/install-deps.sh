@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play and test; installs only what is missing.
+# Installs the Debian packages the game needs to build, play, test and package; installs only what
+# is missing.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
-  libcurl4-openssl-dev libcli11-dev fonts-dejavu-core
+  libcurl4-openssl-dev libcli11-dev fonts-dejavu-core libfontconfig-dev
+  desktop-file-utils appstream dpkg-dev file
   libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the debug preset with warnings as errors, runs every test, and checks format and lint.
+# Builds the debug preset with warnings as errors, runs every test, checks format and lint, and
+# validates the desktop entry and the AppStream metadata.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,4 +9,6 @@ preset="${1:-dev}"
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"
+desktop-file-validate packaging/tavrin.desktop
+appstreamcli validate --no-net "build/$preset/packaging/com.tavrin.game.metainfo.xml"
 bash scripts/check-tidy.sh "build/$preset"

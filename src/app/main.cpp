@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/Settings.h"
+#include "core/SyncStreamingAssetsLoader.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/platform/Locale.h"
@@ -36,6 +38,17 @@ bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     options.windowHeight = h;
     return true;
 }
+
+// A build keeps its data folder beside the executable; an installed game finds its archive at the
+// same place relative to itself wherever the prefix is.
+std::string DefaultDataPath() {
+    std::string build = engine::Paths::BesideExecutable("data");
+    std::error_code ec;
+    if (std::filesystem::is_directory(build, ec)) return build;
+    return std::filesystem::path(engine::Paths::BesideExecutable(TAVRIN_INSTALLED_DATA))
+        .lexically_normal()
+        .string();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,8 +58,9 @@ int main(int argc, char** argv) {
 
     CLI::App cli{"Tavrin, a brain-training game of quizzes, arithmetic, IQ tests and riddles."};
     cli.set_version_flag("--version", std::string("tavrin ") + TAVRIN_VERSION);
-    cli.add_option("--data-dir", options.dataDir, "Folder of the packaged game data")
-        ->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Packaged game data: a folder, or an archive with its files under assets/")
+        ->check(CLI::ExistingPath);
     cli.add_option("--save-dir", options.saveDir, "Folder for the save file and preferences");
     cli.add_option("--lang", options.lang, "Language standing for the system language")
         ->check(CLI::IsMember({"en", "fr"}));
@@ -87,14 +101,25 @@ int main(int argc, char** argv) {
     if (seedOption->count() > 0) options.seed = seed;
 
     options.appName = "Tavrin";
-    engine::Paths::Configure(options.dataDir, options.saveDir, options.appName);
+    engine::Paths::Configure(options.dataDir.empty() ? DefaultDataPath() : options.dataDir,
+                             options.saveDir, options.appName);
+    std::error_code missing;
+    if (!std::filesystem::exists(engine::Paths::DataPath(), missing)) {
+        std::fprintf(stderr, "tavrin: no game data at %s (give its place with --data-dir)\n",
+                     engine::Paths::DataPath().c_str());
+        return 1;
+    }
+    std::string error;
+    if (!core::MountDataArchive(error)) {
+        std::fprintf(stderr, "tavrin: cannot read the game data: %s\n", error.c_str());
+        return 1;
+    }
     engine::Http::SetUserAgent(options.appName);
     if (options.seed) engine::Random::SetGlobalSeed(*options.seed);
     if (!options.lang.empty()) engine::Locale::Override(options.lang);
     engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(
         engine::AdsConfig{.enabled = core::Settings::Current().adsEnabled}));
 
-    std::string error;
     std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, error);
     if (!platform) {
         std::fprintf(stderr, "tavrin: %s\n", error.c_str());

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 
@@ -32,7 +32,7 @@ Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
 
 std::vector<Sound> AudioManager::LoadSoundTable(const std::string& path) {
     std::vector<Sound> table;
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    const std::optional<std::string> text = engine::PackagedFiles::ReadAllText(path);
     if (!text) {
         engine::Log::Error("The sound table ", path, " cannot be read: the game is silent");
         return table;

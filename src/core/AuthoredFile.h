@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 
 namespace core {
 
@@ -18,7 +18,7 @@ namespace core {
 // riddles").
 template <class T, class Parse>
 T LoadAuthoredFile(const std::string& path, const char* what, Parse parse) {
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    const std::optional<std::string> text = engine::PackagedFiles::ReadAllText(path);
     if (!text) {
         engine::Log::Error("The file ", path, " cannot be read; the game goes on without ", what);
         return T{};

@@ -6,10 +6,10 @@
 #include <type_traits>
 
 #include "core/DataController.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -64,7 +64,7 @@ template <class T>
 std::optional<T> LocalizationManager::LoadStreamingData(const std::string& filename,
                                                         std::vector<std::string>& issues) {
     const std::optional<std::string> text =
-        engine::Files::ReadAllText(engine::Paths::Data(filename));
+        engine::PackagedFiles::ReadAllText(engine::Paths::Data(filename));
     if (!text) {
         issues.push_back("is missing");
         return std::nullopt;

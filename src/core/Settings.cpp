@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 
 #include "core/JsonFields.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 
 namespace core {
@@ -40,7 +40,7 @@ const Settings& Settings::Current() {
 
     loadedFrom = path;
     current = Settings{};
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    const std::optional<std::string> text = engine::PackagedFiles::ReadAllText(path);
     if (!text) {
         current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is missing.";
         engine::Log::Error("The settings ", path, " cannot be read");

@@ -6,6 +6,7 @@
 
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
+#include "core/SyncStreamingAssetsLoader.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Paths.h"
@@ -29,6 +30,8 @@ GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saveDir());
     engine::Prefs::Reset();  // a later start reads what the earlier one left on disk
+    std::string error;
+    if (!core::MountDataArchive(error)) ADD_FAILURE() << error;
     // The connectivity probe asks this machine (a closed port unless a test serves it), never
     // the internet.
     core::Settings settings = core::Settings::Current();

@@ -21,7 +21,7 @@ namespace testing_support {
 struct HarnessOptions {
     bool registerGameScreens = true;
     float fixedDeltaTime = 1.0f / 30.0f;
-    std::string dataDir = TAVRIN_DATA_DIR;
+    std::string dataDir = TAVRIN_DATA_DIR;  // a data folder or a data archive
     // The save folder; empty for a fresh temporary one. A second harness given the first one's
     // folder is the next start of the game.
     std::string saveDir;

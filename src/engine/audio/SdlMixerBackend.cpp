@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 
 namespace engine {
 namespace {
@@ -55,10 +59,17 @@ Mix_Chunk* SdlMixerBackend::Chunk(ClipId clip) const {
 
 ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
     if (!deviceOpen) return 0;  // the device's own log line already says why nothing sounds
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    if (unreadableFiles.contains(filePath)) return 0;  // reported the first time
+    // Read through the packaged files, so a sound in the data archive loads like one on disk
+    // (a file that cannot be read is reported there); the mixer decodes the bytes into a chunk
+    // of its own.
+    const std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(filePath);
+    SDL_RWops* memory =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
     if (!chunk) {
-        if (unreadableFiles.insert(filePath).second)
-            Log::Warning("Cannot read the sound ", filePath, ": ", SDL_GetError());
+        unreadableFiles.insert(filePath);
+        if (bytes) Log::Warning("Cannot decode the sound ", filePath, ": ", SDL_GetError());
         return 0;
     }
     chunks.push_back(chunk);

@@ -37,9 +37,9 @@ private:
     static bool OpenDevice();
     Mix_Chunk* Chunk(ClipId clip) const;
 
-    std::vector<Mix_Chunk*> chunks;  // clip id - 1; nullptr once freed
-    std::vector<bool> voiceInUse;    // voice id = mixer channel
-    std::unordered_set<std::string> unreadableFiles;
+    std::vector<Mix_Chunk*> chunks;                   // clip id - 1; nullptr once freed
+    std::vector<bool> voiceInUse;                     // voice id = mixer channel
+    std::unordered_set<std::string> unreadableFiles;  // not loaded again: reported once
     bool deviceOpen = false;
 };
 

@@ -18,10 +18,7 @@ std::string WithoutTrailingSlash(std::string path) {
 }
 
 std::string DefaultDataPath() {
-    char* base = SDL_GetBasePath();
-    std::string path = base ? std::string(base) + "data" : std::string("data");
-    SDL_free(base);
-    return path;
+    return Paths::BesideExecutable("data");
 }
 
 std::string DefaultPersistentPath(const std::string& appName) {
@@ -41,6 +38,13 @@ void Paths::Configure(const std::string& dataDir, const std::string& saveDir,
     std::error_code ec;
     std::filesystem::create_directories(persistentPath, ec);
     if (ec) Log::Error("Cannot create the save folder ", persistentPath, ": ", ec.message());
+}
+
+std::string Paths::BesideExecutable(const std::string& relative) {
+    char* base = SDL_GetBasePath();  // ends in a separator
+    std::string path = base ? std::string(base) + relative : relative;
+    SDL_free(base);
+    return path;
 }
 
 const std::string& Paths::DataPath() {

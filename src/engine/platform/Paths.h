@@ -1,7 +1,7 @@
 #pragma once
 // Where the game reads its packaged files and keeps the player's files. Set once at start-up
 // from the command line; the defaults are the data folder beside the executable and the
-// platform's per-user folder.
+// platform's per-user folder. The packaged data is a folder or an archive (see PackagedFiles).
 
 #include <string>
 
@@ -20,6 +20,8 @@ public:
     static std::string Persistent(const std::string& relative) {
         return PersistentPath() + "/" + relative;
     }
+    // A path relative to the folder of the running executable.
+    static std::string BesideExecutable(const std::string& relative);
 };
 
 }  // namespace engine

@@ -1,15 +1,25 @@
 #include "engine/render/FontLibrary.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/SystemFont.h"
 
 namespace engine {
 namespace {
 constexpr const char* FONT_FILES[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+constexpr const char* FONT_FAMILY = "DejaVu Sans";
+
+// A data folder without fonts (the source tree's, or a package that leaves them to the system)
+// takes the system's copy of the same family.
+std::optional<std::vector<std::uint8_t>> ReadSystemFont(bool bold) {
+    const std::optional<std::string> path = FindSystemFont(FONT_FAMILY, bold);
+    if (!path) return std::nullopt;
+    Log::Info("The data has no ", bold ? "bold " : "", "font: using the system's ", *path);
+    return Files::ReadAllBytes(*path);
 }
+}  // namespace
 
 FontLibrary& FontLibrary::Shared() {
     static FontLibrary library;
@@ -22,13 +32,14 @@ FontLibrary::~FontLibrary() {
     if (ttfStarted) TTF_Quit();
 }
 
-bool FontLibrary::Load(File& file, const char* relativePath) {
+bool FontLibrary::Load(File& file, bool bold) {
     for (auto& [size, font] : file.sizes) TTF_CloseFont(font);
     file.sizes.clear();
     file.dataDir = Paths::DataPath();
-    const std::string path = Paths::Data(relativePath);
-    std::ifstream in(path, std::ios::binary);
-    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string path = Paths::Data(FONT_FILES[bold ? 1 : 0]);
+    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(path);
+    if (!bytes || bytes->empty()) bytes = ReadSystemFont(bold);
+    file.bytes = bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
     if (file.bytes.empty()) Log::Error("Cannot read the font ", path, ": texts will not show");
     return !file.bytes.empty();
 }
@@ -42,8 +53,7 @@ TTF_Font* FontLibrary::Get(FontFace face) {
         ttfStarted = true;
     }
     File& file = files[face.bold ? 1 : 0];
-    if (file.dataDir != Paths::DataPath() && !Load(file, FONT_FILES[face.bold ? 1 : 0]))
-        return nullptr;
+    if (file.dataDir != Paths::DataPath() && !Load(file, face.bold)) return nullptr;
     if (file.bytes.empty()) return nullptr;
     if (auto it = file.sizes.find(face.pixelSize); it != file.sizes.end()) return it->second;
     SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));

@@ -1,10 +1,12 @@
 #pragma once
 // The game's two fonts (regular and bold) opened through SDL_ttf at every pixel size asked for.
-// The font files are read once; SDL_ttf needs no window, so text is measured in headless runs
-// too. One for the process, reached through Shared(); the fonts close at exit.
+// The font files are read once, from the data or else from the system (fontconfig); SDL_ttf
+// needs no window, so text is measured in headless runs too. One for the process, reached
+// through Shared(); the fonts close at exit.
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,10 +30,10 @@ private:
 
     struct File {
         std::string dataDir;  // the data folder the bytes came from (or were missing from)
-        std::vector<unsigned char> bytes;
+        std::vector<std::uint8_t> bytes;
         std::map<int, TTF_Font*> sizes;
     };
-    bool Load(File& file, const char* relativePath);
+    bool Load(File& file, bool bold);
 
     File files[2];  // regular, bold
     bool ttfStarted = false;

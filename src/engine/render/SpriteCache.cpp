@@ -4,20 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 
 namespace engine {
 namespace {
 constexpr int MAX_SIDE = 4096;
 
-SDL_RWops* Open(const std::vector<unsigned char>& bytes) {
+SDL_RWops* Open(const std::vector<std::uint8_t>& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-SDL_Surface* RasterizeSvg(const std::vector<unsigned char>& bytes, int width, int height) {
+SDL_Surface* RasterizeSvg(const std::vector<std::uint8_t>& bytes, int width, int height) {
     SDL_RWops* rw = Open(bytes);
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
@@ -33,8 +32,8 @@ SpriteCache::Source* SpriteCache::Find(std::string_view path) {
     if (auto it = sources.find(path); it != sources.end()) return &it->second;
     Source& source = sources[std::string(path)];
     const std::string file = dataDir + "/" + std::string(path);
-    std::ifstream in(file, std::ios::binary);
-    source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(file))
+        source.bytes = std::move(*bytes);
     SDL_RWops* rw = source.bytes.empty() ? nullptr : Open(source.bytes);
     if (!rw) {
         Log::Error("Cannot read the picture ", file, ": it will not show");

@@ -37,7 +37,7 @@ private:
         bool missing = false;
         bool svg = false;
         float aspect = 0.0f;
-        std::vector<unsigned char> bytes;
+        std::vector<std::uint8_t> bytes;
         std::map<std::tuple<int, int, Fit>, std::unique_ptr<CachedTexture>> textures;
     };
 

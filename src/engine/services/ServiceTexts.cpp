@@ -1,8 +1,8 @@
 #include "engine/services/ServiceTexts.h"
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ std::optional<HouseAd> ReadHouseAd(const JsonValue& entry) {
 
 ServiceTexts ServiceTexts::LoadPackaged() {
     const std::string path = Paths::Data(FILE_NAME);
-    const std::optional<std::string> text = Files::ReadAllText(path);
+    const std::optional<std::string> text = PackagedFiles::ReadAllText(path);
     if (!text) {
         Log::Error("The ad and share panels show bare text keys: ", path, " is unreadable");
         return {};

@@ -1,42 +1,17 @@
 #include "engine/platform/Zip.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
+#include "support/ZipFixture.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct FixtureEntry {
-    const char* name;
-    std::string content;  // ignored for folders
-    bool compress;
-};
-
-// Writes an archive the way a package would hold it: a folder entry, compressed and stored files.
-void WriteArchive(const std::string& path, const std::vector<FixtureEntry>& entries) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(archive, nullptr);
-    for (const FixtureEntry& e : entries) {
-        if (std::string_view(e.name).ends_with('/')) {
-            ASSERT_GE(zip_dir_add(archive, e.name, ZIP_FL_ENC_UTF_8), 0);
-            continue;
-        }
-        zip_source_t* source = zip_source_buffer(archive, e.content.data(), e.content.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, e.name, source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                 e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 const std::string LANG_EN = R"({"play":"Play","shop":"Shop","coins":"Coins"})";
 const std::string STORED = "stored as is, so the test can damage it";
@@ -44,11 +19,11 @@ const std::string STORED = "stored as is, so the test can damage it";
 class ZipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteArchive(path, {{"assets/", "", false},
-                            {"assets/lang_en.json", LANG_EN, true},
-                            {"assets/empty.txt", "", true},
-                            {"assets/stored.txt", STORED, false},
-                            {"classes.dex", "dex", true}});
+        testing_support::WriteZipArchive(path, {{"assets/", "", false},
+                                                {"assets/lang_en.json", LANG_EN, true},
+                                                {"assets/empty.txt", "", true},
+                                                {"assets/stored.txt", STORED, false},
+                                                {"classes.dex", "dex", true}});
     }
 
     testing_support::TempDir dir;

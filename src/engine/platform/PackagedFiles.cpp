@@ -1,0 +1,39 @@
+#include "engine/platform/PackagedFiles.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+struct Mounted {
+    std::string prefix;  // the archive's path followed by "/"
+    std::unique_ptr<PackagedFiles::Archive> archive;
+};
+Mounted mounted;
+}  // namespace
+
+void PackagedFiles::Mount(std::string archivePath, std::unique_ptr<Archive> archive) {
+    mounted = {std::move(archivePath) + "/", std::move(archive)};
+}
+
+void PackagedFiles::Unmount() {
+    mounted = {};
+}
+
+std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::string& path) {
+    if (!mounted.archive || !path.starts_with(mounted.prefix)) return Files::ReadAllBytes(path);
+    std::string error;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        mounted.archive->Load(path.substr(mounted.prefix.size()), error);
+    if (!bytes)
+        Log::Warning("Cannot read ", path, ": ", error.empty() ? "not in the archive" : error);
+    return bytes;
+}
+
+std::optional<std::string> PackagedFiles::ReadAllText(const std::string& path) {
+    auto bytes = ReadAllBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace engine

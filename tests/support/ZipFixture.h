@@ -1,0 +1,20 @@
+#pragma once
+// Writes small zip archives for tests, the way a package holds its files: folder entries,
+// compressed and stored files, in the order given.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+struct ZipFixtureEntry {
+    const char* name;     // a name ending in "/" is a folder
+    std::string content;  // ignored for folders
+    bool compress;
+};
+
+// A test failure when the archive cannot be written.
+void WriteZipArchive(const std::string& path, const std::vector<ZipFixtureEntry>& entries);
+
+}  // namespace testing_support
