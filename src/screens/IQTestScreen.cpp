@@ -197,7 +197,7 @@ void BuildIQTestScreen(engine::Scene& scene) {
     controller.iQTestEndLevel = &results;
     results.shopPanManager = &MakeShop<economy::ShopPanManager>(canvas, nullptr);
     results.rater = &level::MakeRater(canvas);
-    level::MakeToast(canvas);
+    MakeToast(canvas, ToastPlace::UnderTopBar);
 
     ui::Fade& fade = MakeFade(canvas);
     controller.fade = &fade;

@@ -1,4 +1,5 @@
 #include "screens/LevelScreen.h"
+#include "screens/MenuWidgets.h"
 
 #include <string>
 
@@ -192,7 +193,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);
     MakeHelpPanels(canvas, help, coins);
 
-    level::MakeToast(canvas);
+    MakeToast(canvas, ToastPlace::UnderTopBar);
 
     engine::GameObject& fade = canvas.CreateChild("Fade");
     fade.rectTransform().Stretch();

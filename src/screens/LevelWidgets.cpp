@@ -115,26 +115,6 @@ economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent) {
     return display;
 }
 
-void MakeToast(engine::GameObject& canvas) {
-    engine::Image& background = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 48.0f);
-    background.color.a = 235;
-    background.raycastTarget = false;
-    engine::GameObject& object = background.gameObject();
-    // Just under the top bar, above every panel and question: never over what it announces.
-    theme::Place(object.rectTransform(), {0.5f, 1.0f}, {400.0f, 96.0f}, {0.0f, -170.0f});
-    object.rectTransform().localScale = {0.0f, 0.0f};
-    engine::Image& icon = theme::MakeIcon(object, "Icon", "");
-    theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f}, {40.0f, 0.0f});
-    engine::Text& text =
-        theme::MakeLabel(object, "Description", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
-    text.wrap = false;
-    text.gameObject().rectTransform().Stretch();
-    text.gameObject().rectTransform().anchoredPosition = {40.0f, 0.0f};
-    auto& toast = object.AddComponent<ui::Toast>();
-    toast.ToastIcon = &icon;
-    toast.ToastDescription = &text;
-}
-
 quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey,
                                         const std::string& instructionKey) {
     engine::GameObject& screen = canvas.CreateChild("LevelStartScreen");

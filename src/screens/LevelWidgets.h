@@ -41,7 +41,6 @@ engine::Prefab AnswerButtonPrefab();
 
 // Heads-up widgets.
 economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent);
-void MakeToast(engine::GameObject& canvas);
 quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::string& testKey,
                                         const std::string& instructionKey);
 void MakeCorrectionIcon(engine::GameObject& canvas);

@@ -166,7 +166,7 @@ void BuildMainMenuScreen(engine::Scene& scene) {
     balanceButton.AddListener([&shop] { shop.OpenShop(); });
     MakeWheelPanel(canvas, backdrop);
 
-    MakeToast(canvas);
+    MakeToast(canvas, ToastPlace::NearBottom);
     manager.fade = &MakeFade(canvas);
 }
 

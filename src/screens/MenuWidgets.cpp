@@ -60,10 +60,16 @@ void MakeOkButton(engine::GameObject& card, std::function<void()> onClick) {
     ok.AddListener(std::move(onClick));
 }
 
-ui::Toast& MakeToast(engine::GameObject& canvas) {
+ui::Toast& MakeToast(engine::GameObject& canvas, ToastPlace place) {
     engine::Image& pill = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 44.0f);
-    // Near the bottom edge, below the menu's cards and panels.
-    theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 60.0f});
+    pill.color.a = 235;
+    // Where nothing it announces can be: under a play screen's top bar, above every panel and
+    // question; on a menu, near the bottom edge below the cards and panels.
+    if (place == ToastPlace::UnderTopBar) {
+        theme::Place(pill.rectTransform(), {0.5f, 1.0f}, {400.0f, 88.0f}, {0.0f, -170.0f});
+    } else {
+        theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 60.0f});
+    }
     pill.raycastTarget = false;
     pill.rectTransform().localScale = {0.0f, 0.0f};
     engine::GameObject& object = pill.gameObject();
@@ -73,6 +79,7 @@ ui::Toast& MakeToast(engine::GameObject& canvas) {
     toast.ToastDescription =
         &theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
     toast.ToastDescription->wrap = false;
+    theme::ShrinkToFit(*toast.ToastDescription);
     auto& text = toast.ToastDescription->rectTransform();
     text.Stretch();
     text.sizeDelta = {-96.0f, 0.0f};

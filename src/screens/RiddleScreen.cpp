@@ -221,7 +221,7 @@ void BuildRiddleScreen(engine::Scene& scene) {
     controller.riddleCorrection = &correction;
     controller.shopPanManager = &MakeShop<economy::ShopPanManager>(canvas, controller.coinsDisplay);
     controller.rater = &level::MakeRater(canvas);
-    MakeToast(canvas);
+    MakeToast(canvas, ToastPlace::UnderTopBar);
 
     ui::Fade& fade = MakeFade(canvas);
     controller.fade = &fade;

@@ -118,7 +118,7 @@ TEST_F(ArithmeticTest, AVideoThatFailsOrIsClosedEarlyLeavesThePanelOpenWithItsSc
     TapPath("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
     game.Advance(0.5f);
     EXPECT_TRUE(Shown(PANEL));
-    EXPECT_EQ(TextOf("Canvas/Toast/Description"), "No video available right now");
+    EXPECT_EQ(TextOf("Canvas/Toast/Text"), "No video available right now");
 
     game.ads().SetLoadsCompleteAtOnce(true);
     game.ads().CompleteLoads();
