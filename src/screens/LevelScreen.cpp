@@ -17,6 +17,7 @@
 #include "screens/ArithmeticWidgets.h"
 #include "screens/DrawingWidgets.h"
 #include "screens/HelpWidgets.h"
+#include "screens/LevelLayout.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -30,9 +31,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float TOP_BAR_HEIGHT = 120.0f;
-constexpr float GRID_SPACING = 16.0f;
-constexpr float HELP_BAR_HEIGHT = 110.0f;
+using namespace level_layout;
+static_assert(SIDE_MARGIN == theme::MARGIN, "the areas' side margins are the theme's");
 
 std::string CurrentTestKey() {
     const core::TestItemData* test = quiz::SelectedTest();
@@ -113,20 +113,20 @@ void BuildLevelScreen(engine::Scene& scene) {
     economy::CoinsDisplay* coins = nullptr;
     engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, coins);
 
-    controller.questionsContainerController =
-        &MakeGrid(canvas, "QuestionItems", 1.0f, 480.0f, -(TOP_BAR_HEIGHT + 56.0f),
-                  level::QuestionItemPrefab(), controller.questionItemsObjectPool);
+    controller.questionsContainerController = &MakeGrid(
+        canvas, "QuestionItems", 1.0f, QUESTION_AREA_HEIGHT, -(TOP_BAR_HEIGHT + QUESTION_AREA_GAP),
+        level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
     const bool arithmeticTest =
         core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
     if (arithmeticTest) level::MakeArithmeticHud(canvas, controller);
     // The help buttons' row, above the answers.
     engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
-    theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, 440.0f);
+    theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, HELP_BAR_BOTTOM);
     MakeHelpRow(helpBar, help);
     controller.answersContainerController =
-        &MakeGrid(canvas, "AnswerButtons", 0.0f, 360.0f, 48.0f, level::AnswerButtonPrefab(),
-                  controller.answerButtonsObjectPool);
+        &MakeGrid(canvas, "AnswerButtons", 0.0f, ANSWER_AREA_HEIGHT, ANSWER_AREA_BOTTOM,
+                  level::AnswerButtonPrefab(), controller.answerButtonsObjectPool);
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);

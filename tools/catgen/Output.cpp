@@ -48,7 +48,11 @@ Json QuestionJson(const Question& question, const QuestionColours& colours, Spri
             {"answerItemColor", colours.answerItem.Catalogue()},
             {"answerTextColor", colours.answerText.Catalogue()},
             {"questionMarkColor", colours.mark.Catalogue()},
-            {"questionMarkTextColor", colours.markText.Catalogue()}};
+            {"questionMarkTextColor", colours.markText.Catalogue()},
+            {"questionCellSize", question.itemGrid.cellSize},
+            {"questionConstraintCount", question.itemGrid.perLine},
+            {"answerCellSize", question.answerGrid.cellSize},
+            {"answerConstraintCount", question.answerGrid.perLine}};
 }
 
 Json TestJson(const Test& test, SpriteStore& store, const std::string& folder) {

@@ -46,12 +46,19 @@ struct Puzzle {
     Explanation explanation;  // empty for the tests that have none
 };
 
-// A puzzle with its answers in the order they are shown.
+// The cells of one grid of the level screen: their side and how many make a line.
+struct ScreenGrid {
+    int cellSize = 0;
+    int perLine = 0;
+};
+
+// A puzzle with its answers in the order they are shown, and the grids that fit them on screen.
 struct Question {
     std::vector<Cell> items;
     std::vector<Cell> answers;
     int correct = 0;
     Explanation explanation;
+    ScreenGrid itemGrid, answerGrid;
 };
 
 // The colours of a test's text items and answers.
@@ -68,6 +75,7 @@ struct TestStyle {
     int constraintCount = 0;
     QuestionColours colours;
     Picture icon;
+    int itemCellSize = 0;  // the largest side of a lone picture item; 0 keeps cellSize
 };
 
 struct Test {

@@ -4,22 +4,15 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "QuestionWalk.h"
 #include "core/CatalogueReader.h"
 
 namespace validate {
 namespace {
-
-constexpr float DEFAULT_CELL = 160.0f;  // what a cell size of 0 stands for
-
-std::string Place(const std::string& parent, const char* label, std::size_t index) {
-    return (parent.empty() ? std::string() : parent + ", ") + label + " " + std::to_string(index);
-}
 
 // The game's font, opened once per size asked for; closed with the measurer.
 class Measurer {
@@ -51,11 +44,7 @@ private:
 
 void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
                      std::vector<std::string>& problems) {
-    std::ifstream file(dataDir + "/" + core::CATALOGUE_FILE, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::vector<std::string> ignored;  // catalogue faults are the catalogue check's to report
-    const std::optional<core::Catalogue> catalogue = core::ParseCatalogue(text.str(), ignored);
+    const std::optional<core::Catalogue> catalogue = ReadCatalogue(dataDir);
     if (!catalogue) return;
 
     Measurer measurer(fontPath);
@@ -78,29 +67,22 @@ void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
                                " by " + std::to_string(static_cast<int>(cell)));
     };
 
-    for (std::size_t c = 0; c < catalogue->size(); ++c) {
-        const auto& tests = (*catalogue)[c].testItemData;
-        for (std::size_t t = 0; t < tests.size(); ++t) {
-            const float cell = tests[t].cellSize > 0 ? tests[t].cellSize : DEFAULT_CELL;
-            const std::string testWhere = Place(Place("", "category", c), "test", t);
-            for (std::size_t k = 0; k < tests[t].levelDataList.size(); ++k) {
-                const auto& questions = tests[t].levelDataList[k].completeQuestionList;
-                for (std::size_t q = 0; q < questions.size(); ++q) {
-                    const std::string where = Place(Place(testWhere, "level", k), "question", q);
-                    for (std::size_t n = 0; n < questions[q].questionItems.size(); ++n) {
-                        const core::QuestionItemData& item = questions[q].questionItems[n];
-                        if (item.isTextType)
-                            check(item.questionText, cell, Place(where, "item", n));
-                    }
-                    for (std::size_t n = 0; n < questions[q].answers.size(); ++n) {
-                        const core::AnswerButtonData& answer = questions[q].answers[n];
-                        if (answer.isTextType)
-                            check(answer.answerText, cell, Place(where, "answer", n));
-                    }
-                }
-            }
-        }
-    }
+    ForEachQuestion(*catalogue,
+                    [&](std::size_t, const core::TestItemData& test,
+                        const core::CompleteQuestionData& question, const std::string& where) {
+                        const float itemCell = core::QuestionGrid(&test, question).cellSize;
+                        const float answerCell = core::AnswerGrid(&test, question).cellSize;
+                        for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
+                            const core::QuestionItemData& item = question.questionItems[n];
+                            if (item.isTextType)
+                                check(item.questionText, itemCell, Place(where, "item", n));
+                        }
+                        for (std::size_t n = 0; n < question.answers.size(); ++n) {
+                            const core::AnswerButtonData& answer = question.answers[n];
+                            if (answer.isTextType)
+                                check(answer.answerText, answerCell, Place(where, "answer", n));
+                        }
+                    });
 }
 
 }  // namespace validate

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutFit.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
 #include "core/RiddleValidator.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     core::ValidateSettings(dataDir, problems);
     core::ValidateRiddles(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);
+    validate::ValidateLayoutFit(dataDir, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());
