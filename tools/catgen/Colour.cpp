@@ -1,5 +1,6 @@
 #include "Colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -18,23 +19,6 @@ double HueChannel(double p, double q, double t) {
 std::uint8_t Byte(double unit) {
     const double v = std::round(unit * 255.0);
     return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-}
-
-struct Lab {
-    double l, a, b;
-};
-
-Lab ToLab(const Rgb& c) {
-    auto linear = [](std::uint8_t v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
-    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
 }  // namespace
@@ -61,20 +45,25 @@ std::string Rgb::Catalogue(std::uint8_t a) const {
     return text;
 }
 
-double Rgb::DeltaE(const Rgb& other) const {
-    const Lab p = ToLab(*this), q = ToLab(other);
-    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) +
-                     (p.b - q.b) * (p.b - q.b));
+double Rgb::DeltaE(const Rgb& other, colourvision::Vision vision) const {
+    return colourvision::DeltaE(colourvision::Seen(r, g, b, vision),
+                                colourvision::Seen(other.r, other.g, other.b, vision));
+}
+
+double Rgb::WorstDeltaE(const Rgb& other) const {
+    double worst = DeltaE(other);
+    for (colourvision::Vision vision : colourvision::ALL_VISIONS)
+        worst = std::min(worst, DeltaE(other, vision));
+    return worst;
 }
 
 const std::vector<NamedColour>& DistinctColours() {
     static const std::vector<NamedColour> colours = {
-        {Rgb::Hex(0xE53935), "red", "rouge", "rouge", "rouges", "rouges"},
-        {Rgb::Hex(0x1E88E5), "blue", "bleu", "bleue", "bleus", "bleues"},
-        {Rgb::Hex(0x43A047), "green", "vert", "verte", "verts", "vertes"},
-        {Rgb::Hex(0xFBC02D), "yellow", "jaune", "jaune", "jaunes", "jaunes"},
-        {Rgb::Hex(0x8E24AA), "purple", "violet", "violette", "violets", "violettes"},
-        {Rgb::Hex(0xFB8C00), "orange", "orange", "orange", "orange", "orange"},
+        {Rgb::Hex(0xE02020), "red", "rouge", "rouge", "rouges", "rouges"},
+        {Rgb::Hex(0x0080E0), "blue", "bleu", "bleue", "bleus", "bleues"},
+        {Rgb::Hex(0x40E080), "green", "vert", "verte", "verts", "vertes"},
+        {Rgb::Hex(0xE0C000), "yellow", "jaune", "jaune", "jaunes", "jaunes"},
+        {Rgb::Hex(0x400080), "purple", "violet", "violette", "violets", "violettes"},
     };
     return colours;
 }

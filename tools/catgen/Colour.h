@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ColourVision.h"
+
 namespace catgen {
 
 struct Rgb {
@@ -20,8 +22,12 @@ struct Rgb {
     static Rgb Hsl(double hue, double saturation, double lightness);
     std::string Svg() const;                            // "#RRGGBB"
     std::string Catalogue(std::uint8_t a = 255) const;  // "#RRGGBBAA"
-    // CIE76 distance in Lab space: about 2.3 is the smallest difference people notice.
-    double DeltaE(const Rgb& other) const;
+    // CIE76 distance in Lab space as seen with `vision`: about 2.3 is the smallest difference
+    // people notice.
+    double DeltaE(const Rgb& other,
+                  colourvision::Vision vision = colourvision::Vision::Typical) const;
+    // The distance for the player, with typical vision or a colour blindness, who sees it least.
+    double WorstDeltaE(const Rgb& other) const;
 };
 
 // A colour a puzzle names: its English word and the French adjective in its four forms.
@@ -40,7 +46,8 @@ struct NamedColour {
     }
 };
 
-// Colours far apart from one another, safe to tell apart at a small size.
+// Colours far apart from one another, safe to tell apart at a small size and at least
+// colourvision::MIN_DISTINCT_DELTA_E apart in every vision, colour blindness included.
 const std::vector<NamedColour>& DistinctColours();
 
 namespace ink {

@@ -25,14 +25,6 @@ const LevelPlan PLANS[] = {
     {7, 11, 16, 22, true, true, true}, {8, 12, 18, 24, true, true, true},
 };
 
-// Colours that stay apart at the size of a counted shape.
-std::vector<NamedColour> Colours() {
-    std::vector<NamedColour> colours;
-    for (const NamedColour& c : DistinctColours())
-        if (std::string(c.en) != "orange") colours.push_back(c);
-    return colours;
-}
-
 const std::vector<Shape> SHAPES = {Shape::Circle, Shape::Square,   Shape::Triangle, Shape::Star,
                                    Shape::Heart,  Shape::Pentagon, Shape::Hexagon,  Shape::Cross};
 
@@ -95,7 +87,7 @@ TestStyle Counting::Style() const {
 
 std::optional<Puzzle> Counting::Draw(int level, Rng& rng) const {
     const LevelPlan& plan = PLANS[std::min(level, 9)];
-    const std::vector<NamedColour> colours = Colours();
+    const std::vector<NamedColour>& colours = DistinctColours();
     const NamedColour& colour = rng.Pick(colours);
     const Shape shape = rng.Pick(SHAPES);
     const Glyph model{shape, colour.rgb};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourCues.h"
 #include "LayoutFit.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     core::ValidateRiddles(dataDir, problems);
     validate::ValidateTextFit(dataDir, font, problems);
     validate::ValidateLayoutFit(dataDir, problems);
+    validate::ValidateColourCues(dataDir, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());
