@@ -36,7 +36,8 @@ struct CompleteQuestionData {
     engine::Color questionTextColor;
     engine::Color answerItemColor;
     engine::Color answerTextColor;
-    // Used by a text question item that is exactly "?", "+", "-", "x" or "/".
+    // Used by a text question item that is exactly "?" or an operation sign ("+", "-" or "−",
+    // "x" or "×", "/" or "÷").
     engine::Color questionMarkColor;
     engine::Color questionMarkTextColor;
     // This question's own grids; 0 leaves the test's cell size or count per line.

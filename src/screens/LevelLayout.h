@@ -33,6 +33,18 @@ inline constexpr float ANSWER_AREA_HEIGHT = 360.0f;
 inline constexpr float SMALLEST_CANVAS_WIDTH = 720.0f;
 inline constexpr float SMALLEST_CANVAS_HEIGHT = 1280.0f;
 
+// The explanation card: its title band on top, its close button below the text.
+inline constexpr float EXPLANATION_CARD_WIDTH = 640.0f;
+inline constexpr float EXPLANATION_CARD_HEIGHT = 800.0f;
+inline constexpr float EXPLANATION_BAND_HEIGHT = 120.0f;
+inline constexpr float EXPLANATION_BUTTON_HEIGHT = 96.0f;
+inline constexpr float EXPLANATION_MARGIN = 32.0f;
+inline constexpr float EXPLANATION_TEXT_SIZE = 32.0f;
+inline constexpr float EXPLANATION_TEXT_WIDTH = EXPLANATION_CARD_WIDTH - 2.0f * EXPLANATION_MARGIN;
+inline constexpr float EXPLANATION_TEXT_HEIGHT = EXPLANATION_CARD_HEIGHT - EXPLANATION_BAND_HEIGHT -
+                                                 EXPLANATION_BUTTON_HEIGHT -
+                                                 4.0f * EXPLANATION_MARGIN;
+
 constexpr Box QuestionArea(float canvasWidth, float canvasHeight) {
     return {SIDE_MARGIN, canvasHeight - TOP_BAR_HEIGHT - QUESTION_AREA_GAP - QUESTION_AREA_HEIGHT,
             canvasWidth - 2.0f * SIDE_MARGIN, QUESTION_AREA_HEIGHT};

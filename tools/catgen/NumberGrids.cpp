@@ -226,10 +226,10 @@ std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {
             puzzle.items.push_back(Cell::Text(
                 r == row && c == column
                     ? "?"
-                    : std::to_string(
+                    : words::Number(
                           grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    puzzle.answer = Cell::Text(std::to_string(answer));
-    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(std::to_string(value)));
+    puzzle.answer = Cell::Text(words::Number(answer));
+    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(words::Number(value)));
 
     const int exampleLine = gapLine == 0 ? 1 : 0;
     const Explanation ruleText =

@@ -8,46 +8,18 @@
 #include <memory>
 #include <optional>
 
+#include "FontMeasurer.h"
 #include "QuestionWalk.h"
 #include "core/CatalogueReader.h"
 
 namespace validate {
-namespace {
-
-// The game's font, opened once per size asked for; closed with the measurer.
-class Measurer {
-public:
-    explicit Measurer(std::string path) : fontPath(std::move(path)) { started = TTF_Init() == 0; }
-    Measurer(const Measurer&) = delete;
-    Measurer& operator=(const Measurer&) = delete;
-    ~Measurer() {
-        for (auto& [size, font] : fonts) TTF_CloseFont(font);
-        if (started) TTF_Quit();
-    }
-
-    // Width and height of `text` at `size`, or nothing when the font cannot be opened.
-    std::optional<std::pair<int, int>> Measure(const std::string& text, int size) {
-        TTF_Font*& font = fonts[size];
-        if (!font && started) font = TTF_OpenFont(fontPath.c_str(), size);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return std::nullopt;
-        return std::pair{w, h};
-    }
-
-private:
-    std::string fontPath;
-    bool started = false;
-    std::map<int, TTF_Font*> fonts;
-};
-
-}  // namespace
 
 void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
                      std::vector<std::string>& problems) {
     const std::optional<core::Catalogue> catalogue = ReadCatalogue(dataDir);
     if (!catalogue) return;
 
-    Measurer measurer(fontPath);
+    FontMeasurer measurer(fontPath);
     bool fontReported = false;
     auto check = [&](const std::string& shown, float cell, const std::string& where) {
         const int size = static_cast<int>(std::lround(cell * TEXT_SIZE_OF_CELL));

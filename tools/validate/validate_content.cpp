@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ColourCues.h"
+#include "ExplanationFit.h"
 #include "LayoutFit.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     validate::ValidateTextFit(dataDir, font, problems);
     validate::ValidateLayoutFit(dataDir, problems);
     validate::ValidateColourCues(dataDir, problems);
+    validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());
