@@ -148,8 +148,7 @@ Explanation Describe(const Changes& t, const Sample& a) {
 }  // namespace
 
 TestStyle Analogies::Style() const {
-    return {"test_analogies", "Analogies",       "Analogies", Rgb::Hex(0x9575CD), 150, 4,
-            theme::Logic(),   icons::Analogies()};
+    return {"test_analogies", Rgb::Hex(0x9575CD), 150, 4, theme::Logic(), icons::Analogies()};
 }
 
 std::optional<Puzzle> Analogies::Draw(int level, Rng& rng) const {

@@ -30,9 +30,8 @@ Category Quiz(std::uint64_t seed, int index, Category category,
 
 // An arithmetic test: listed like the others, played with generated questions. The level screen
 // lays its question items five to a line, so five cells and their spacing must fit the canvas.
-Test ArithmeticTest(const char* key, const char* en, const char* fr, std::uint32_t colour,
-                    Picture icon) {
-    return {{key, en, fr, Rgb::Hex(colour), 120, 3, theme::Arithmetic(), std::move(icon)}, {}};
+Test ArithmeticTest(const char* key, std::uint32_t colour, Picture icon) {
+    return {{key, Rgb::Hex(colour), 120, 3, theme::Arithmetic(), std::move(icon)}, {}};
 }
 
 template <typename... F>
@@ -46,25 +45,19 @@ std::vector<std::unique_ptr<Family>> Families() {
 
 std::vector<Category> BuildCatalogue(std::uint64_t seed) {
     std::vector<Category> catalogue;
-    catalogue.push_back(Quiz(seed, 0, {"cat_logic", "Logic", "Logique", icons::Logic(), true},
+    catalogue.push_back(Quiz(seed, 0, {"cat_logic", icons::Logic(), true},
                              Families<OddOneOut, NumberSequences, LetterSequences, Analogies>()));
-    catalogue.push_back(Quiz(seed, 1, {"cat_numbers", "Numbers", "Nombres", icons::Numbers(), true},
+    catalogue.push_back(Quiz(seed, 1, {"cat_numbers", icons::Numbers(), true},
                              Families<NumberGrids, SymbolEquations, Counting>()));
-    catalogue.push_back(
-        Quiz(seed, 2,
-             {"cat_attention", "Visual attention", "Attention visuelle", icons::Attention(), false},
-             Families<MatchingShapes, Rotations, Shades, MirrorImages>()));
-    Category arithmetic{"cat_arithmetic", "Mental arithmetic", "Calcul mental", icons::Arithmetic(),
-                        false};
+    catalogue.push_back(Quiz(seed, 2, {"cat_attention", icons::Attention(), false},
+                             Families<MatchingShapes, Rotations, Shades, MirrorImages>()));
+    Category arithmetic{"cat_arithmetic", icons::Arithmetic(), false};
     arithmetic.tests = {
-        ArithmeticTest("test_addition", "Addition", "Addition", 0xFFA726, icons::Addition()),
-        ArithmeticTest("test_subtraction", "Subtraction", "Soustraction", 0xFF7043,
-                       icons::Subtraction()),
-        ArithmeticTest("test_multiplication", "Multiplication", "Multiplication", 0xFFCA28,
-                       icons::Multiplication()),
-        ArithmeticTest("test_division", "Division", "Division", 0x8D6E63, icons::Division()),
-        ArithmeticTest("test_mixed_operations", "Mixed operations", "Opérations mêlées", 0x26C6DA,
-                       icons::MixedOperations()),
+        ArithmeticTest("test_addition", 0xFFA726, icons::Addition()),
+        ArithmeticTest("test_subtraction", 0xFF7043, icons::Subtraction()),
+        ArithmeticTest("test_multiplication", 0xFFCA28, icons::Multiplication()),
+        ArithmeticTest("test_division", 0x8D6E63, icons::Division()),
+        ArithmeticTest("test_mixed_operations", 0x26C6DA, icons::MixedOperations()),
     };
     catalogue.push_back(std::move(arithmetic));
     return catalogue;

@@ -88,8 +88,8 @@ Svg Scene(const Glyph& model, const std::vector<Glyph>& field, Rng& rng) {
 }  // namespace
 
 TestStyle Counting::Style() const {
-    return {"test_counting",  "Counting",        "Dénombrement", Rgb::Hex(0x9CCC65), 210, 3,
-            theme::Numbers(), icons::Counting(), FIELD_CELL};
+    return {"test_counting",  Rgb::Hex(0x9CCC65), 210,       3,
+            theme::Numbers(), icons::Counting(),  FIELD_CELL};
 }
 
 std::optional<Puzzle> Counting::Draw(int level, Rng& rng) const {

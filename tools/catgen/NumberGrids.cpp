@@ -182,9 +182,8 @@ Explanation RuleText(const GridRule& rule, const Line3& example) {
 }  // namespace
 
 TestStyle NumberGrids::Style() const {
-    return {
-        "test_number_grids", "Number grids",      "Grilles de nombres", Rgb::Hex(0x26A69A), 130, 3,
-        theme::Numbers(),    icons::NumberGrids()};
+    return {"test_number_grids", Rgb::Hex(0x26A69A),  130, 3,
+            theme::Numbers(),    icons::NumberGrids()};
 }
 
 std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {

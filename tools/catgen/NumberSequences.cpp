@@ -168,14 +168,8 @@ Explanation RuleText(const SequenceRule& r) {
 }  // namespace
 
 TestStyle NumberSequences::Style() const {
-    return {"test_number_sequences",
-            "Number sequences",
-            "Suites de nombres",
-            Rgb::Hex(0x5C6BC0),
-            100,
-            6,
-            theme::Logic(),
-            icons::NumberSequences()};
+    return {"test_number_sequences", Rgb::Hex(0x5C6BC0),      100, 6,
+            theme::Logic(),          icons::NumberSequences()};
 }
 
 std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {

@@ -301,8 +301,7 @@ std::optional<Puzzle> MirrorAmongTurns(int level, Rng& rng) {
 }  // namespace
 
 TestStyle OddOneOut::Style() const {
-    return {"test_odd_one_out", "Odd one out",     "Trouve l'intrus", Rgb::Hex(0x3F51B5), 200, 2,
-            theme::Logic(),     icons::OddOneOut()};
+    return {"test_odd_one_out", Rgb::Hex(0x3F51B5), 200, 2, theme::Logic(), icons::OddOneOut()};
 }
 
 std::optional<Puzzle> OddOneOut::Draw(int level, Rng& rng) const {

@@ -68,8 +68,7 @@ struct QuestionColours {
 
 // What the selection screens show of a test and how its grids are laid out.
 struct TestStyle {
-    std::string key;  // text key of the name
-    std::string en, fr;
+    std::string key;  // text key of the name, named in the game's language files
     Rgb itemColor;
     int cellSize = 0;
     int constraintCount = 0;
@@ -84,8 +83,7 @@ struct Test {
 };
 
 struct Category {
-    std::string key;
-    std::string en, fr;
+    std::string key;  // text key of the name, named in the game's language files
     Picture header;
     bool explained = false;  // its questions carry explanations
     std::vector<Test> tests;

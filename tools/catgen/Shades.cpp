@@ -44,8 +44,7 @@ Svg Tile(Shape shape, const Rgb& colour) {
 }  // namespace
 
 TestStyle Shades::Style() const {
-    return {"test_shades", "Shades", "Nuances",          Rgb::Hex(0xF06292),
-            150,           3,        theme::Attention(), icons::Shades()};
+    return {"test_shades", Rgb::Hex(0xF06292), 150, 3, theme::Attention(), icons::Shades()};
 }
 
 std::optional<Puzzle> Shades::Draw(int level, Rng& rng) const {

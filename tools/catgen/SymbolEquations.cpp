@@ -328,14 +328,8 @@ void AddLine(const Equation& e, const std::vector<Symbol>& symbols, bool hidden,
 }  // namespace
 
 TestStyle SymbolEquations::Style() const {
-    return {"test_symbol_equations",
-            "Symbol equations",
-            "Équations à symboles",
-            Rgb::Hex(0x66BB6A),
-            100,
-            5,
-            theme::Numbers(),
-            icons::SymbolEquations()};
+    return {"test_symbol_equations", Rgb::Hex(0x66BB6A),      100, 5,
+            theme::Numbers(),        icons::SymbolEquations()};
 }
 
 std::optional<Puzzle> SymbolEquations::Draw(int level, Rng& rng) const {
