@@ -10,6 +10,9 @@ class LetterSequences : public Family {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;
+    int RuleLevel(int level, int question) const override {
+        return MixedRuleLevel(level, question);
+    }
 };
 
 }  // namespace catgen

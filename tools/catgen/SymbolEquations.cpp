@@ -61,11 +61,15 @@ struct Plan {
     Equation query;
 };
 
+// The plans below by level: two unknowns found together (sum and difference) come before the
+// lines of three unknowns.
+constexpr int PLAN_ORDER[] = {0, 1, 2, 3, 6, 4, 5, 7, 8, 9};
+
 Plan DrawPlan(int level, Rng& rng) {
     Plan p;
     Values& v = p.values;
     const Op add = Op::Add, sub = Op::Subtract, mul = Op::Multiply;
-    switch (level) {
+    switch (PLAN_ORDER[std::min(level, 9)]) {
         case 0:
             v = {rng.Int(2, 9), 0, 0};
             p.lines = {Make(S(0), add, S(0), v)};

@@ -94,7 +94,7 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                     seed, {static_cast<std::uint64_t>(categoryIndex),
                            static_cast<std::uint64_t>(testIndex), static_cast<std::uint64_t>(level),
                            static_cast<std::uint64_t>(q), static_cast<std::uint64_t>(attempt)});
-                std::optional<Puzzle> puzzle = family.Draw(level, rng);
+                std::optional<Puzzle> puzzle = family.Draw(family.RuleLevel(level, q), rng);
                 if (!puzzle || !Sound(*puzzle, explained) ||
                     !seen.insert(Signature(*puzzle)).second)
                     continue;
