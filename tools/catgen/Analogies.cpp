@@ -141,7 +141,7 @@ Explanation Describe(const Changes& t, const Sample& a) {
     return {"From the first picture to the second, the shape " + words::JoinEn(en) +
                 ". Do the same to the third picture: only one answer has exactly these changes.",
             "De la première image à la deuxième, la forme " + words::JoinFr(fr) +
-                ". Faites de même avec la troisième image" + words::NBSP +
+                ". Fais de même avec la troisième image" + words::NBSP +
                 ": une seule réponse a exactement ces changements."};
 }
 
