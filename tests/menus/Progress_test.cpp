@@ -42,7 +42,7 @@ TEST_F(Progress, CategoryCardsShowTheirStarsAndCountToTheirProgress) {
             .obtainedStars = 3;
     OpenSelection();
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "15/120");
-    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/90");
+    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/120");
     game.Advance(0.45f);
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "0 %")
         << "waits half a second";
@@ -123,16 +123,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/330");
+    EXPECT_EQ(Text(path), "0/360");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/330");
+    EXPECT_EQ(Text(path), "2/360");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/330");
+    EXPECT_EQ(Text(path), "5/360");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/330");
+    EXPECT_EQ(Text(path), "0/360");
 }
 
 }  // namespace

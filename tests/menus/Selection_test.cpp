@@ -92,7 +92,7 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     game.Advance(0.4f);
     manager.OnCategoryClick(1);
     game.Advance(0.4f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 3) << "no item of category 0 is left";
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "no item of category 0 is left";
     EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Number grids");
 }
 

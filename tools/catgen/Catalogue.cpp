@@ -9,6 +9,7 @@
 #include "MatchingShapes.h"
 #include "MirrorImages.h"
 #include "NumberGrids.h"
+#include "NumberPyramids.h"
 #include "NumberSequences.h"
 #include "OddOneOut.h"
 #include "Rotations.h"
@@ -48,7 +49,7 @@ std::vector<Category> BuildCatalogue(std::uint64_t seed) {
     catalogue.push_back(Quiz(seed, 0, {"cat_logic", icons::Logic(), true},
                              Families<OddOneOut, NumberSequences, LetterSequences, Analogies>()));
     catalogue.push_back(Quiz(seed, 1, {"cat_numbers", icons::Numbers(), true},
-                             Families<NumberGrids, SymbolEquations, Counting>()));
+                             Families<NumberGrids, SymbolEquations, Counting, NumberPyramids>()));
     catalogue.push_back(Quiz(seed, 2, {"cat_attention", icons::Attention(), false},
                              Families<MatchingShapes, Rotations, Shades, MirrorImages>()));
     Category arithmetic{"cat_arithmetic", icons::Arithmetic(), false};

@@ -30,4 +30,12 @@ constexpr int MixedRuleLevel(int level, int question) {
     return level - back < 0 ? level : level - back;
 }
 
+// A family whose levels mix their rules with those of the two levels before.
+class MixingFamily : public Family {
+public:
+    int RuleLevel(int level, int question) const override {
+        return MixedRuleLevel(level, question);
+    }
+};
+
 }  // namespace catgen

@@ -125,6 +125,15 @@ Picture Counting() {
     return Done(svg);
 }
 
+Picture NumberPyramids() {
+    Svg svg = Disc(0x8D6E63);
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i <= row; ++i)
+            svg.Rect(64 - 13.0 * (row + 1) + 26.0 * i + 1, 36 + 19.0 * row, 24, 16, 3,
+                     row == 0 ? AMBER : WHITE);
+    return Done(svg);
+}
+
 Picture MatchingShapes() {
     Svg svg = Disc(0xEC407A);
     for (double x : {40.0, 88.0}) {

@@ -14,6 +14,7 @@ Picture Analogies();
 Picture NumberGrids();
 Picture SymbolEquations();
 Picture Counting();
+Picture NumberPyramids();
 Picture MatchingShapes();
 Picture Rotations();
 Picture Shades();

@@ -7,13 +7,10 @@
 
 namespace catgen {
 
-class NumberGrids : public Family {
+class NumberGrids : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;
-    int RuleLevel(int level, int question) const override {
-        return MixedRuleLevel(level, question);
-    }
 };
 
 }  // namespace catgen

@@ -41,6 +41,7 @@ struct Explanation {
 // One puzzle as a family draws it: the items, the right answer, the wrong ones and how it works.
 struct Puzzle {
     std::vector<Cell> items;
+    int itemsPerLine = 0;  // 0: the test's count per line
     Cell answer;
     std::vector<Cell> wrong;
     Explanation explanation;  // empty for the tests that have none
@@ -55,6 +56,7 @@ struct ScreenGrid {
 // A puzzle with its answers in the order they are shown, and the grids that fit them on screen.
 struct Question {
     std::vector<Cell> items;
+    int itemsPerLine = 0;
     std::vector<Cell> answers;
     int correct = 0;
     Explanation explanation;

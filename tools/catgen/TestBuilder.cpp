@@ -54,7 +54,8 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     const bool lonePicture = itemCount == 1 && !question.items[0].isText;
     const float itemMax = static_cast<float>(
         lonePicture && style.itemCellSize > 0 ? style.itemCellSize : style.cellSize);
-    const int perLine = std::max(style.constraintCount, 1);
+    const int perLine =
+        std::max(question.itemsPerLine > 0 ? question.itemsPerLine : style.constraintCount, 1);
     if (itemCount > 0)
         question.itemGrid = {static_cast<int>(layout::FitCells(itemCount, perLine, items, itemMax)),
                              perLine};
@@ -64,7 +65,8 @@ void FitOnScreen(Question& question, const TestStyle& style) {
 }
 
 Question Shuffled(Puzzle puzzle, Rng& rng) {
-    Question question{std::move(puzzle.items), {}, 0, std::move(puzzle.explanation)};
+    Question question{
+        std::move(puzzle.items), puzzle.itemsPerLine, {}, 0, std::move(puzzle.explanation)};
     const int count = static_cast<int>(puzzle.wrong.size()) + 1;
     question.correct = rng.Int(0, count - 1);
     rng.Shuffle(puzzle.wrong);
