@@ -39,7 +39,7 @@ TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
     game.Advance(0.4f);
     EXPECT_FALSE(Active("Canvas/Categories"));
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4);
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 5);
     EXPECT_EQ(Text("Canvas/Tests/Items/Test1/Name"), "Number sequences");
     EXPECT_EQ(Text("Canvas/Tests/Header/Title"), "Logic");
     game.Advance(0.4f);
@@ -64,7 +64,7 @@ TEST_F(SelectionTest,
     EXPECT_EQ(InterstitialShows(), 2);
     EXPECT_EQ(SelectionManager::clickedCategoryIndex, 0);
     game.Advance(0.5f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "the tests of category 0 only";
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 5) << "the tests of category 0 only";
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Analogies.h"
+#include "BalanceScales.h"
 #include "Counting.h"
 #include "Icons.h"
 #include "LetterSequences.h"
@@ -46,8 +47,9 @@ std::vector<std::unique_ptr<Family>> Families() {
 
 std::vector<Category> BuildCatalogue(std::uint64_t seed) {
     std::vector<Category> catalogue;
-    catalogue.push_back(Quiz(seed, 0, {"cat_logic", icons::Logic(), true},
-                             Families<OddOneOut, NumberSequences, LetterSequences, Analogies>()));
+    catalogue.push_back(
+        Quiz(seed, 0, {"cat_logic", icons::Logic(), true},
+             Families<OddOneOut, NumberSequences, LetterSequences, Analogies, BalanceScales>()));
     catalogue.push_back(Quiz(seed, 1, {"cat_numbers", icons::Numbers(), true},
                              Families<NumberGrids, SymbolEquations, Counting, NumberPyramids>()));
     catalogue.push_back(Quiz(seed, 2, {"cat_attention", icons::Attention(), false},

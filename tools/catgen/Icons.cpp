@@ -125,6 +125,15 @@ Picture Counting() {
     return Done(svg);
 }
 
+Picture BalanceScales() {
+    Svg svg = Disc(0x5C6BC0);
+    const Stroke pen = Pen(6);
+    svg.Line({64, 34}, {64, 92}, pen).Line({32, 44}, {96, 44}, pen).Line({46, 94}, {82, 94}, pen);
+    svg.Polygon({{20, 70}, {44, 70}, {32, 48}}, WHITE)
+        .Polygon({{84, 70}, {108, 70}, {96, 48}}, AMBER);
+    return Done(svg);
+}
+
 Picture NumberPyramids() {
     Svg svg = Disc(0x8D6E63);
     for (int row = 0; row < 3; ++row)

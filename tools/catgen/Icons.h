@@ -11,6 +11,7 @@ Picture OddOneOut();
 Picture NumberSequences();
 Picture LetterSequences();
 Picture Analogies();
+Picture BalanceScales();
 Picture NumberGrids();
 Picture SymbolEquations();
 Picture Counting();
