@@ -122,16 +122,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/390");
+    EXPECT_EQ(Text(path), "0/420");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/390");
+    EXPECT_EQ(Text(path), "2/420");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/390");
+    EXPECT_EQ(Text(path), "5/420");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/390");
+    EXPECT_EQ(Text(path), "0/420");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "NumberPyramids.h"
 #include "NumberSequences.h"
 #include "OddOneOut.h"
+#include "PaperFolding.h"
 #include "Rotations.h"
 #include "Shades.h"
 #include "SymbolEquations.h"
@@ -52,8 +53,9 @@ std::vector<Category> BuildCatalogue(std::uint64_t seed) {
              Families<OddOneOut, NumberSequences, LetterSequences, Analogies, BalanceScales>()));
     catalogue.push_back(Quiz(seed, 1, {"cat_numbers", icons::Numbers(), true},
                              Families<NumberGrids, SymbolEquations, Counting, NumberPyramids>()));
-    catalogue.push_back(Quiz(seed, 2, {"cat_attention", icons::Attention(), false},
-                             Families<MatchingShapes, Rotations, Shades, MirrorImages>()));
+    catalogue.push_back(
+        Quiz(seed, 2, {"cat_attention", icons::Attention(), false},
+             Families<MatchingShapes, Rotations, Shades, MirrorImages, PaperFolding>()));
     Category arithmetic{"cat_arithmetic", icons::Arithmetic(), false};
     arithmetic.tests = {
         ArithmeticTest("test_addition", 0xFFA726, icons::Addition()),

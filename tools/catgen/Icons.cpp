@@ -134,6 +134,14 @@ Picture BalanceScales() {
     return Done(svg);
 }
 
+Picture PaperFolding() {
+    Svg svg = Disc(0xFFB300);
+    svg.Polygon({{36, 36}, {92, 36}, {36, 92}}, WHITE);
+    svg.Line({92, 36}, {36, 92}, Pen(4), true);
+    svg.Circle({52, 52}, 7, Rgb::Hex(0xFFB300));
+    return Done(svg);
+}
+
 Picture NumberPyramids() {
     Svg svg = Disc(0x8D6E63);
     for (int row = 0; row < 3; ++row)

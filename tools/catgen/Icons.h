@@ -20,6 +20,7 @@ Picture MatchingShapes();
 Picture Rotations();
 Picture Shades();
 Picture MirrorImages();
+Picture PaperFolding();
 
 // Arithmetic tests, by operation.
 Picture Addition();
