@@ -108,6 +108,10 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
         0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - level_layout::EXPLANATION_BAND_HEIGHT) *
                   0.5f};
     explanation.explanationText = &text;
+    explanation.largestHeight = level_layout::EXPLANATION_CARD_HEIGHT;
+    explanation.smallestHeight = level_layout::EXPLANATION_CARD_SMALLEST_HEIGHT;
+    explanation.frame =
+        level_layout::EXPLANATION_CARD_HEIGHT - level_layout::EXPLANATION_TEXT_HEIGHT;
 
     engine::Button& close =
         MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);

@@ -35,7 +35,8 @@ inline constexpr float SMALLEST_CANVAS_HEIGHT = 1280.0f;
 
 // The explanation card: its title band on top, its close button below the text.
 inline constexpr float EXPLANATION_CARD_WIDTH = 640.0f;
-inline constexpr float EXPLANATION_CARD_HEIGHT = 800.0f;
+inline constexpr float EXPLANATION_CARD_HEIGHT = 800.0f;  // the most; the card fits its text
+inline constexpr float EXPLANATION_CARD_SMALLEST_HEIGHT = 480.0f;
 inline constexpr float EXPLANATION_BAND_HEIGHT = 120.0f;
 inline constexpr float EXPLANATION_BUTTON_HEIGHT = 96.0f;
 inline constexpr float EXPLANATION_MARGIN = 32.0f;

@@ -157,10 +157,10 @@ std::optional<Puzzle> BalanceScales::Draw(int level, Rng& rng) const {
                             " pèse " + Number(right - others) + " " + words::DIVIDE +
                             " 2 = " + Number(weights[static_cast<std::size_t>(i)])
                       : "";
-        stepsEn += " Scale " + std::to_string(i) + ": " +
+        stepsEn += " Scale" + words::NBSP + std::to_string(i) + ": " +
                    Name(glyphs[static_cast<std::size_t>(i)], count, false) + " weigh" +
                    (count > 1 ? "" : "s") + " " + sum + shareEn + ".";
-        stepsFr += " Balance " + std::to_string(i) + words::NBSP + ": " +
+        stepsFr += " Balance" + words::NBSP + std::to_string(i) + words::NBSP + ": " +
                    Name(glyphs[static_cast<std::size_t>(i)], count, true) + " pès" +
                    (count > 1 ? "ent " : "e ") + sum + shareFr + ".";
         scales.push_back(s);
