@@ -36,9 +36,15 @@ struct CompleteQuestionData {
     engine::Color questionTextColor;
     engine::Color answerItemColor;
     engine::Color answerTextColor;
-    // Used by a text question item that is exactly "?", "+", "-", "x" or "/".
+    // Used by a text question item that is exactly "?" or an operation sign ("+", "-" or "−",
+    // "x" or "×", "/" or "÷").
     engine::Color questionMarkColor;
     engine::Color questionMarkTextColor;
+    // This question's own grids; 0 leaves the test's cell size or count per line.
+    float questionCellSize = 0.0f;
+    int questionConstraintCount = 0;
+    float answerCellSize = 0.0f;
+    int answerConstraintCount = 0;
 };
 
 // One level: its questions in play order (five in every authored level).
@@ -69,6 +75,29 @@ struct SelectionCategoryData : ISelectionPan {
     void SetupSelectionPan(ISelectionPan& /*data*/) override {}
     void OnPanSelelected(bool /*isSelected*/) override {}
 };
+
+// The cells of one grid of a question: their side and how many make a line.
+struct GridShape {
+    float cellSize = 0.0f;
+    int perLine = 0;
+};
+constexpr float DEFAULT_CELL_SIZE = 160.0f;
+constexpr int DEFAULT_CONSTRAINT_COUNT = 3;
+
+// A question's grid: its own value where it has one, else its test's (null: none), else the
+// default.
+inline GridShape ResolveGrid(const TestItemData* test, float cellSize, int perLine) {
+    const float testCell = test && test->cellSize > 0.0f ? test->cellSize : DEFAULT_CELL_SIZE;
+    const int testLine =
+        test && test->constraintCount > 0 ? test->constraintCount : DEFAULT_CONSTRAINT_COUNT;
+    return {cellSize > 0.0f ? cellSize : testCell, perLine > 0 ? perLine : testLine};
+}
+inline GridShape QuestionGrid(const TestItemData* test, const CompleteQuestionData& q) {
+    return ResolveGrid(test, q.questionCellSize, q.questionConstraintCount);
+}
+inline GridShape AnswerGrid(const TestItemData* test, const CompleteQuestionData& q) {
+    return ResolveGrid(test, q.answerCellSize, q.answerConstraintCount);
+}
 
 // The whole catalogue, in display order.
 using Catalogue = std::vector<SelectionCategoryData>;

@@ -24,6 +24,10 @@ void ReadQuestion(const JsonFields& q, CompleteQuestionData& out) {
     q.Read("answerTextColor", out.answerTextColor);
     q.Read("questionMarkColor", out.questionMarkColor);
     q.Read("questionMarkTextColor", out.questionMarkTextColor);
+    q.Read("questionCellSize", out.questionCellSize);
+    q.Read("questionConstraintCount", out.questionConstraintCount);
+    q.Read("answerCellSize", out.answerCellSize);
+    q.Read("answerConstraintCount", out.answerConstraintCount);
 }
 
 void ReadTest(const JsonFields& t, TestItemData& out) {

@@ -44,7 +44,8 @@ const RecordKeys ITEM_KEYS{{"questionSprite", "questionText", "isTextType"}};
 const RecordKeys ANSWER_KEYS{{"answerSprite", "answerText", "isCorrect", "isTextType"}};
 const RecordKeys QUESTION_KEYS{
     {"questionItems", "answers", "questionItemColor", "questionTextColor", "answerItemColor",
-     "answerTextColor", "questionMarkColor", "questionMarkTextColor"},
+     "answerTextColor", "questionMarkColor", "questionMarkTextColor", "questionCellSize",
+     "questionConstraintCount", "answerCellSize", "answerConstraintCount"},
     "questionItems",
     "item",
     &ITEM_KEYS,
@@ -140,15 +141,24 @@ private:
         }
     }
 
-    // What the player sees of a question: its items in order and its answers in any order.
+    // The question alone, whatever its wrong answers: its items in order with the gap ("?")
+    // filled by the right answer, so a sequence is the same question wherever its gap is; a
+    // question of answers only is its set of answers, in any order.
     static std::string Look(const CompleteQuestionData& question) {
+        const auto right = std::find_if(question.answers.begin(), question.answers.end(),
+                                        [](const AnswerButtonData& a) { return a.isCorrect; });
         std::string look;
-        for (const QuestionItemData& item : question.questionItems)
-            look +=
-                (item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite) + '\n';
+        for (const QuestionItemData& item : question.questionItems) {
+            if (item.isTextType && item.questionText == "?" && right != question.answers.end())
+                look += AnswerLook(*right);
+            else
+                look += item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite;
+            look += '\n';
+        }
+        if (!question.questionItems.empty()) return look;
         std::vector<std::string> answers;
         for (const AnswerButtonData& answer : question.answers)
-            answers.push_back((answer.isCorrect ? "*" : "") + AnswerLook(answer));
+            answers.push_back(AnswerLook(answer));
         std::sort(answers.begin(), answers.end());
         for (const std::string& answer : answers) look += '|' + answer;
         return look;

@@ -1,5 +1,9 @@
 #include "quiz/ExplanationPan.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/SlidingPan.h"
@@ -14,6 +18,17 @@ void ExplanationPan::Start() {
 void ExplanationPan::OpenPan(const core::ExplanationItem& explanation) {
     if (slidingPan) slidingPan->OpenPan();
     engine::ShowText(explanationText, explanation.explanationText);
+    if (!explanationText || largestHeight <= 0.0f) return;
+    // Set once per opening; a spare line covers wrapping at the window's own pixel size.
+    engine::TextLayout layout;
+    const float width = gameObject().rectTransform().sizeDelta.x +
+                        explanationText->gameObject().rectTransform().sizeDelta.x;
+    engine::LayOutText(
+        explanationText->text, explanationText->richText,
+        {explanationText->bold, static_cast<int>(std::lround(explanationText->fontSize))}, width,
+        layout);
+    const float needed = layout.Height() + layout.lineHeight + frame;
+    gameObject().rectTransform().sizeDelta.y = std::clamp(needed, smallestHeight, largestHeight);
 }
 
 void ExplanationPan::OnCloseBtnClick() {

@@ -19,8 +19,14 @@ class ExplanationPan : public engine::Component {
 public:
     engine::Text* explanationText = nullptr;  // from the layout
     ui::SlidingPan* slidingPan = nullptr;     // of its own object, taken when first active
+    // The card grows with its text between these heights; around the text it keeps `frame`
+    // (title band, close button, margins). From the layout; a largest height of 0 keeps the card.
+    float smallestHeight = 0.0f;
+    float largestHeight = 0.0f;
+    float frame = 0.0f;
 
-    // Slides the panel in (the back key closes it) and shows the explanation.
+    // Slides the panel in (the back key closes it) and shows the explanation on a card as tall as
+    // it needs.
     void OpenPan(const core::ExplanationItem& explanation);
     // Bound to the panel's close button.
     void OnCloseBtnClick();

@@ -132,12 +132,13 @@ void LevelController::ShowQuestion() {
         timeRemaining = timeLimit;
         completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
         const core::CompleteQuestionData& question = *completeQuestionData;
-        questionsContainerController->Setup(question.questionItemColor, question.questionTextColor,
-                                            question.questionMarkColor,
-                                            question.questionMarkTextColor);
+        questionsContainerController->Setup(
+            core::QuestionGrid(SelectedTest(), question), question.questionItemColor,
+            question.questionTextColor, question.questionMarkColor, question.questionMarkTextColor);
     }
     const core::CompleteQuestionData& question = *completeQuestionData;
-    answersContainerController->Setup(question.answerItemColor, question.answerTextColor);
+    answersContainerController->Setup(core::AnswerGrid(SelectedTest(), question),
+                                      question.answerItemColor, question.answerTextColor);
 
     StopRoutine(growQuestions);
     StopRoutine(growAnswers);

@@ -14,21 +14,19 @@ void LevelElementsController::Awake() {
         engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
 }
 
-void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor,
-                                    engine::Color _questionMarkColor,
+void LevelElementsController::Setup(core::GridShape grid, engine::Color _itemColor,
+                                    engine::Color _textColor, engine::Color _questionMarkColor,
                                     engine::Color _questionMarkTextColor) {
     questionMarkColor = _questionMarkColor;
     questionMarkTextColor = _questionMarkTextColor;
-    Setup(_itemColor, _textColor);
+    Setup(grid, _itemColor, _textColor);
 }
 
-void LevelElementsController::Setup(engine::Color _itemColor, engine::Color _textColor) {
+void LevelElementsController::Setup(core::GridShape grid, engine::Color _itemColor,
+                                    engine::Color _textColor) {
     itemColor = _itemColor;
     textColor = _textColor;
-    const float cellSize = testItemData ? testItemData->cellSize : 0.0f;
-    const int perLine = testItemData ? testItemData->constraintCount : 0;
-    SetGrid(cellSize == 0.0f ? DEFAULT_CELL_SIZE : cellSize,
-            perLine == 0 ? DEFAULT_CONSTRAINT_COUNT : perLine);
+    SetGrid(grid.cellSize, grid.perLine);
 }
 
 void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor,

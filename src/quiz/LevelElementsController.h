@@ -1,7 +1,7 @@
 #pragma once
 // The grid of one container of the level screen (question items or answer buttons): its cells
-// follow the test's cell size and count per line, and it holds the colours that the items of the
-// question on screen read back. One on each container; dies with its screen.
+// follow the question's cell size and count per line (or its test's), and it holds the colours that
+// the items of the question on screen read back. One on each container; dies with its screen.
 
 #include <array>
 
@@ -17,8 +17,6 @@ namespace quiz {
 
 class LevelElementsController : public engine::Component {
 public:
-    static constexpr float DEFAULT_CELL_SIZE = 160.0f;
-    static constexpr int DEFAULT_CONSTRAINT_COUNT = 3;
     static constexpr int ARITHMETIC_CONSTRAINT_COUNT = 5;
     static constexpr engine::Color ARITHMETIC_TEXT_COLOR{250, 250, 250, 255};
 
@@ -29,9 +27,9 @@ public:
     engine::Color questionMarkTextColor{};
     const core::TestItemData* testItemData = nullptr;  // the test being played
 
-    void Setup(engine::Color _itemColor, engine::Color _textColor, engine::Color _questionMarkColor,
-               engine::Color _questionMarkTextColor);
-    void Setup(engine::Color _itemColor, engine::Color _textColor);
+    void Setup(core::GridShape grid, engine::Color _itemColor, engine::Color _textColor,
+               engine::Color _questionMarkColor, engine::Color _questionMarkTextColor);
+    void Setup(core::GridShape grid, engine::Color _itemColor, engine::Color _textColor);
     void SetupArithmeticQuestion(engine::Color _itemColor, engine::Color _questionMarkColor);
     std::array<engine::Color, 2> GetItemsColors() const { return {itemColor, textColor}; }
     std::array<engine::Color, 2> GetQuestionMarkColor() const {

@@ -14,7 +14,8 @@ void QuestionItemHolder::Awake() {
 }
 
 bool QuestionItemHolder::IsMark(const std::string& text) {
-    return text == "?" || text == "+" || text == "-" || text == "x" || text == "/";
+    return text == "?" || text == "+" || text == "-" || text == "\u2212" || text == "x" ||
+           text == "\u00D7" || text == "/" || text == "\u00F7";
 }
 
 void QuestionItemHolder::Setup(const core::QuestionItemData& data) {

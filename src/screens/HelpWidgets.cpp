@@ -12,6 +12,7 @@
 #include "quiz/Help.h"
 #include "quiz/HelpOption.h"
 #include "quiz/IndicationsPan.h"
+#include "screens/LevelLayout.h"
 #include "screens/LevelWidgets.h"
 #include "screens/ShopWidgets.h"
 #include "screens/Theme.h"
@@ -75,7 +76,8 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "ExplanationBackdrop");
     engine::Image& card = theme::MakePanel(canvas, "ExplanationPan", theme::SURFACE);
     engine::GameObject& object = card.gameObject();
-    object.rectTransform().sizeDelta = {640.0f, 600.0f};
+    object.rectTransform().sizeDelta = {level_layout::EXPLANATION_CARD_WIDTH,
+                                        level_layout::EXPLANATION_CARD_HEIGHT};
     auto& pan = object.AddComponent<ui::SlidingPan>();
     pan.right = true;
     pan.darkBackgroundFader = &backdrop;
@@ -84,7 +86,8 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     auto& explanation = object.AddComponent<quiz::ExplanationPan>();
 
     engine::Image& band = theme::MakePanel(object, "Header", theme::INFO_DARK);
-    theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, 120.0f, 0.0f, 0.0f);
+    theme::PlaceRow(band.gameObject().rectTransform(), 1.0f, level_layout::EXPLANATION_BAND_HEIGHT,
+                    0.0f, 0.0f);
     engine::Image& icon =
         theme::MakeIcon(band.gameObject(), "Icon", "sprites/icons/help_explanation.svg");
     theme::Place(icon.gameObject().rectTransform(), {0.0f, 0.5f}, {72.0f, 72.0f},
@@ -95,15 +98,23 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
     theme::ShrinkToFit(title);
     title.gameObject().rectTransform().Stretch();
 
-    engine::Text& text = theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_DARK,
-                                          engine::TextAlignment::TopLeft);
+    static_assert(level_layout::EXPLANATION_BUTTON_HEIGHT == theme::TOUCH_TARGET &&
+                  level_layout::EXPLANATION_MARGIN == theme::MARGIN);
+    engine::Text& text = theme::MakeLabel(object, "Text", "", level_layout::EXPLANATION_TEXT_SIZE,
+                                          theme::TEXT_DARK, engine::TextAlignment::TopLeft);
     engine::RectTransform& textRect = text.gameObject().rectTransform();
     textRect.Stretch();
-    textRect.sizeDelta = {-2.0f * theme::MARGIN,
-                          -120.0f - theme::TOUCH_TARGET - 4.0f * theme::MARGIN};
-    textRect.anchoredPosition = {0.0f,
-                                 (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - 120.0f) * 0.5f};
+    textRect.sizeDelta = {
+        level_layout::EXPLANATION_TEXT_WIDTH - level_layout::EXPLANATION_CARD_WIDTH,
+        level_layout::EXPLANATION_TEXT_HEIGHT - level_layout::EXPLANATION_CARD_HEIGHT};
+    textRect.anchoredPosition = {
+        0.0f, (theme::TOUCH_TARGET + 2.0f * theme::MARGIN - level_layout::EXPLANATION_BAND_HEIGHT) *
+                  0.5f};
     explanation.explanationText = &text;
+    explanation.largestHeight = level_layout::EXPLANATION_CARD_HEIGHT;
+    explanation.smallestHeight = level_layout::EXPLANATION_CARD_SMALLEST_HEIGHT;
+    explanation.frame =
+        level_layout::EXPLANATION_CARD_HEIGHT - level_layout::EXPLANATION_TEXT_HEIGHT;
 
     engine::Button& close =
         MakeKeyButton(object, "CloseButton", "close", theme::PRIMARY, theme::TEXT_LIGHT);

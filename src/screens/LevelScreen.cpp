@@ -23,6 +23,7 @@
 #include "screens/ArithmeticWidgets.h"
 #include "screens/DrawingWidgets.h"
 #include "screens/HelpWidgets.h"
+#include "screens/LevelLayout.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
@@ -36,18 +37,9 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float TOP_BAR_HEIGHT = 120.0f;
-constexpr float GRID_SPACING = 16.0f;
-constexpr float HELP_BAR_HEIGHT = 110.0f;
+using namespace level_layout;
+static_assert(SIDE_MARGIN == theme::MARGIN, "the areas' side margins are the theme's");
 constexpr float SECONDS_SIZE = 30.0f;
-// Under the top bar: the level and question counter, then the test's instruction on two lines.
-constexpr float COUNTER_TOP = TOP_BAR_HEIGHT + 30.0f;
-constexpr float COUNTER_HEIGHT = 40.0f;
-constexpr float INSTRUCTION_TOP = COUNTER_TOP + COUNTER_HEIGHT + 14.0f;
-constexpr float INSTRUCTION_HEIGHT = 68.0f;
-// The question area, as tall as the tallest grid of the catalogue (four rows of 100 units).
-constexpr float QUESTIONS_TOP = INSTRUCTION_TOP + INSTRUCTION_HEIGHT + 8.0f;
-constexpr float QUESTIONS_HEIGHT = 452.0f;
 
 std::string CurrentTestKey() {
     const core::TestItemData* test = quiz::SelectedTest();
@@ -159,20 +151,20 @@ void BuildLevelScreen(engine::Scene& scene) {
     const std::string instructionKey = core::InstructionKey(CurrentTestKey());
     MakePlayHeader(canvas, hud, instructionKey);
 
-    controller.questionsContainerController =
-        &MakeGrid(canvas, "QuestionItems", 1.0f, QUESTIONS_HEIGHT, -QUESTIONS_TOP,
-                  level::QuestionItemPrefab(), controller.questionItemsObjectPool);
+    controller.questionsContainerController = &MakeGrid(
+        canvas, "QuestionItems", 1.0f, QUESTION_AREA_HEIGHT, -(TOP_BAR_HEIGHT + QUESTION_AREA_GAP),
+        level::QuestionItemPrefab(), controller.questionItemsObjectPool);
     controller.questionItemParent = &controller.questionsContainerController->gameObject();
     const bool arithmeticTest =
         core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
     if (arithmeticTest) level::MakeArithmeticHud(canvas, controller);
     // The help buttons' row, above the answers.
     engine::GameObject& helpBar = canvas.CreateChild("HelpBar");
-    theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, 440.0f);
+    theme::PlaceRow(helpBar.rectTransform(), 0.0f, HELP_BAR_HEIGHT, HELP_BAR_BOTTOM);
     MakeHelpRow(helpBar, help);
     controller.answersContainerController =
-        &MakeGrid(canvas, "AnswerButtons", 0.0f, 360.0f, 48.0f, level::AnswerButtonPrefab(),
-                  controller.answerButtonsObjectPool);
+        &MakeGrid(canvas, "AnswerButtons", 0.0f, ANSWER_AREA_HEIGHT, ANSWER_AREA_BOTTOM,
+                  level::AnswerButtonPrefab(), controller.answerButtonsObjectPool);
     controller.answerButtonParent = &controller.answersContainerController->gameObject();
 
     level::MakeCorrectionIcon(canvas);

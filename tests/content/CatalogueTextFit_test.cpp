@@ -3,33 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "support/FixtureData.h"
+#include "ValidatorRun.h"
 
-namespace {
-
-struct Outcome {
-    int status;
-    std::string errors;
-};
-
-// Runs the validator on a data folder holding `catalogue`, full explanations and the IQ tests.
-Outcome Validate(const fixtures::Json& catalogue, const std::string& font = TAVRIN_FONT) {
-    const std::vector<std::vector<int>> shape = fixtures::SmallShape();
-    const fixtures::DataDir data(catalogue);
-    fixtures::WriteFile(data.File("exp_en.json"), fixtures::Explanations(shape).dump());
-    fixtures::WriteFile(data.File("exp_fr.json"), fixtures::Explanations(shape).dump());
-    fixtures::CopyPackagedIQTests(data.path());
-    const std::string errors = data.File("errors.txt");
-    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + data.path() +
-                                "\" --font \"" + font + "\" > /dev/null 2> \"" + errors + "\"";
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), fixtures::ReadFile(errors)};
-}
-
-}  // namespace
+using content_tests::Outcome;
+using content_tests::Validate;
 
 TEST(CatalogueTextFit, TextsWiderThanTheirCellAreReportedWithTheirPlace) {
     const struct {

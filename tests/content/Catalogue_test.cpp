@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path DATA = fs::path(TAVRIN_SOURCE_DIR) / "data";
 // What the generator writes besides the pictures under sprites/quiz/.
-const char* const GENERATED_FILES[] = {"catalogue.json", "exp_en.json", "exp_fr.json",
-                                       "catalogue_names.json"};
+const char* const GENERATED_FILES[] = {"catalogue.json", "exp_en.json", "exp_fr.json"};
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,24 +101,21 @@ TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
     }
 }
 
-TEST(Catalogue, EveryCategoryAndTestIsNamedInBothLanguages) {
+TEST(Catalogue, EveryCategoryAndTestIsNamedInBothLanguageFiles) {
     const engine::JsonValue catalogue = engine::JsonValue::parse(ReadText(DATA / "catalogue.json"));
-    const engine::JsonValue names =
-        engine::JsonValue::parse(ReadText(DATA / "catalogue_names.json"));
-    std::size_t keys = 0;
-    for (const auto& category : catalogue["tests"]) {
-        std::vector<std::string> recordKeys{category["name"].get<std::string>()};
-        for (const auto& test : category["testItemData"])
-            recordKeys.push_back(test["name"].get<std::string>());
-        for (const std::string& key : recordKeys) {
-            ++keys;
-            for (const char* language : {"en", "fr"}) {
-                ASSERT_TRUE(names[language].contains(key)) << language << " lacks " << key;
-                EXPECT_FALSE(names[language][key].get<std::string>().empty())
-                    << language << " " << key;
-            }
+    EXPECT_FALSE(fs::exists(DATA / "catalogue_names.json")) << "names have one source";
+    for (const char* language : {"en", "fr"}) {
+        const engine::JsonValue file =
+            engine::JsonValue::parse(ReadText(DATA / (std::string("lang_") + language + ".json")));
+        std::map<std::string, std::string> texts;
+        for (const auto& item : file["items"])
+            texts[item["key"].get<std::string>()] = item["value"].get<std::string>();
+        for (const auto& category : catalogue["tests"]) {
+            std::vector<std::string> recordKeys{category["name"].get<std::string>()};
+            for (const auto& test : category["testItemData"])
+                recordKeys.push_back(test["name"].get<std::string>());
+            for (const std::string& key : recordKeys)
+                EXPECT_FALSE(texts[key].empty()) << language << " lacks " << key;
         }
     }
-    EXPECT_EQ(names["en"].size(), keys) << "a name no record uses";
-    EXPECT_EQ(names["fr"].size(), keys) << "a name no record uses";
 }

@@ -41,15 +41,14 @@ TEST_F(Progress, CategoryCardsShowTheirStarsAndCountToTheirProgress) {
             .levelButtonDataList[level]
             .obtainedStars = 3;
     OpenSelection();
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "15/120");
-    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/90");
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Stars"), "15/150");
+    EXPECT_EQ(Text("Canvas/Categories/List/Category1/Stars"), "0/120");
     game.Advance(0.45f);
     EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "0 %")
         << "waits half a second";
     game.Advance(1.0f);
-    // Half of the first test's levels starred, none of the other three's: an eighth of the
-    // category.
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "12 %");
+    // Half of the first test's levels starred, none of the other four's: a tenth of the category.
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "10 %");
 }
 
 TEST_F(Progress, ASaveWithMoreLevelsThanTheCatalogueShowsAtMostAHundredPercent) {
@@ -60,7 +59,8 @@ TEST_F(Progress, ASaveWithMoreLevelsThanTheCatalogueShowsAtMostAHundredPercent) 
     levels.assign(levels.size() + 2, starred);
     OpenSelection();
     game.Advance(3.0f);
-    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "25 %");
+    // One of the category's five tests complete, counted as complete, never above: a fifth.
+    EXPECT_EQ(Text("Canvas/Categories/List/Category0/Progress/Percent"), "20 %");
     game.Click("Canvas/Categories/List/Category0");
     game.Advance(3.0f);
     game.Click("Canvas/Tests/Items/Test0");
@@ -147,16 +147,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/330");
+    EXPECT_EQ(Text(path), "0/420");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/330");
+    EXPECT_EQ(Text(path), "2/420");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/330");
+    EXPECT_EQ(Text(path), "5/420");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/330");
+    EXPECT_EQ(Text(path), "0/420");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(SelectionTest, ACategoryThenATestOpenTheirListsBehindTheFade) {
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
     game.Advance(0.4f);
     EXPECT_FALSE(Active("Canvas/Categories"));
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4);
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 5);
     EXPECT_EQ(Text("Canvas/Tests/Items/Test1/Name"), "Number sequences");
     EXPECT_EQ(Text("Canvas/Tests/Header/Title"), "Logic");
     game.Advance(0.4f);
@@ -117,7 +117,7 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     game.Advance(0.4f);
     manager.OnCategoryClick(1);
     game.Advance(0.4f);
-    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 3) << "no item of category 0 is left";
+    EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "no item of category 0 is left";
     EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Number grids");
 }
 

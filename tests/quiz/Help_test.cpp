@@ -10,6 +10,7 @@
 #include "economy/LevelShopPan.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -212,6 +213,27 @@ TEST_F(HelpTest, ABoughtExplanationIsSavedShowsItsDotAndReopensForFreeInALaterPl
     Tap(help->expBtn);
     EXPECT_EQ(Coins(), 1000);
     EXPECT_TRUE(help->explaining);
+}
+
+TEST_F(HelpTest, TheExplanationCardIsAsTallAsItsTextUpToItsLargestHeight) {
+    Play(0, 1000);
+    Tap(help->expBtn);
+    game.Advance(0.8f);
+    quiz::ExplanationPan& pan = *help->explanationPan;
+    const engine::RectTransform& card = pan.gameObject().rectTransform();
+    const engine::Text& text = *pan.explanationText;
+    EXPECT_GE(card.sizeDelta.y, pan.smallestHeight);
+    EXPECT_LT(card.sizeDelta.y, pan.largestHeight) << "a short explanation leaves no empty card";
+    engine::TextLayout layout;
+    const engine::Vec2 room = text.gameObject().rectTransform().Size();
+    engine::LayOutText(text.text, text.richText, {text.bold, static_cast<int>(text.fontSize)},
+                       room.x, layout);
+    EXPECT_LE(layout.Height(), room.y) << "every line above the close button";
+
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "Each brick is the sum of the two under it. ";
+    pan.OpenPan({0, longText});
+    EXPECT_FLOAT_EQ(card.sizeDelta.y, pan.largestHeight);
 }
 
 TEST_F(HelpTest, AFreezeThatEndsDuringAnExplanationDoesNotSellTimeAgain) {

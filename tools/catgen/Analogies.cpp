@@ -141,15 +141,14 @@ Explanation Describe(const Changes& t, const Sample& a) {
     return {"From the first picture to the second, the shape " + words::JoinEn(en) +
                 ". Do the same to the third picture: only one answer has exactly these changes.",
             "De la première image à la deuxième, la forme " + words::JoinFr(fr) +
-                ". Faites de même avec la troisième image" + words::NBSP +
+                ". Fais de même avec la troisième image" + words::NBSP +
                 ": une seule réponse a exactement ces changements."};
 }
 
 }  // namespace
 
 TestStyle Analogies::Style() const {
-    return {"test_analogies", "Analogies",       "Analogies", Rgb::Hex(0x673AB7), 150, 4,
-            theme::Logic(),   icons::Analogies()};
+    return {"test_analogies", Rgb::Hex(0x673AB7), 150, 4, theme::Logic(), icons::Analogies()};
 }
 
 std::optional<Puzzle> Analogies::Draw(int level, Rng& rng) const {

@@ -7,7 +7,7 @@
 
 namespace catgen {
 
-class Analogies : public Family {
+class Analogies : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;

@@ -25,14 +25,6 @@ const LevelPlan PLANS[] = {
     {7, 11, 16, 22, true, true, true}, {8, 12, 18, 24, true, true, true},
 };
 
-// Colours that stay apart at the size of a counted shape.
-std::vector<NamedColour> Colours() {
-    std::vector<NamedColour> colours;
-    for (const NamedColour& c : DistinctColours())
-        if (std::string(c.en) != "orange") colours.push_back(c);
-    return colours;
-}
-
 const std::vector<Shape> SHAPES = {Shape::Circle, Shape::Square,   Shape::Triangle, Shape::Star,
                                    Shape::Heart,  Shape::Pentagon, Shape::Hexagon,  Shape::Cross};
 
@@ -57,11 +49,18 @@ struct Grid {
     double radius;
 };
 
+// The counted picture takes most of the question area, so that its smallest shapes are still
+// MIN_SHAPE_SIDE canvas units across on the smallest screen.
+constexpr int FIELD_CELL = 460;
+constexpr double MIN_SHAPE_SIDE = 40;
+constexpr double SMALLEST_RADIUS = 8;
+static_assert(2 * SMALLEST_RADIUS * FIELD_CELL / Svg::SIZE >= MIN_SHAPE_SIDE);
+
 Grid FieldGrid(int items) {
     if (items <= 8) return {4, 2, 12};
     if (items <= 12) return {4, 3, 11};
     if (items <= 20) return {5, 4, 9.5};
-    return {6, 4, 8};
+    return {6, 4, SMALLEST_RADIUS};
 }
 
 Svg Scene(const Glyph& model, const std::vector<Glyph>& field, Rng& rng) {
@@ -89,13 +88,13 @@ Svg Scene(const Glyph& model, const std::vector<Glyph>& field, Rng& rng) {
 }  // namespace
 
 TestStyle Counting::Style() const {
-    return {"test_counting",  "Counting",       "Dénombrement", Rgb::Hex(0x33691E), 210, 3,
-            theme::Numbers(), icons::Counting()};
+    return {"test_counting",  Rgb::Hex(0x33691E), 210,       3,
+            theme::Numbers(), icons::Counting(),  FIELD_CELL};
 }
 
 std::optional<Puzzle> Counting::Draw(int level, Rng& rng) const {
     const LevelPlan& plan = PLANS[std::min(level, 9)];
-    const std::vector<NamedColour> colours = Colours();
+    const std::vector<NamedColour>& colours = DistinctColours();
     const NamedColour& colour = rng.Pick(colours);
     const Shape shape = rng.Pick(SHAPES);
     const Glyph model{shape, colour.rgb};

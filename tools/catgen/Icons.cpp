@@ -124,6 +124,32 @@ Picture Counting() {
     return Done(svg);
 }
 
+Picture BalanceScales() {
+    Svg svg = Disc(0x5C6BC0);
+    const Stroke pen = Pen(6);
+    svg.Line({64, 34}, {64, 92}, pen).Line({32, 44}, {96, 44}, pen).Line({46, 94}, {82, 94}, pen);
+    svg.Polygon({{20, 70}, {44, 70}, {32, 48}}, WHITE)
+        .Polygon({{84, 70}, {108, 70}, {96, 48}}, AMBER);
+    return Done(svg);
+}
+
+Picture PaperFolding() {
+    Svg svg = Disc(0xFFB300);
+    svg.Polygon({{36, 36}, {92, 36}, {36, 92}}, WHITE);
+    svg.Line({92, 36}, {36, 92}, Pen(4), true);
+    svg.Circle({52, 52}, 7, Rgb::Hex(0xFFB300));
+    return Done(svg);
+}
+
+Picture NumberPyramids() {
+    Svg svg = Disc(0x8D6E63);
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i <= row; ++i)
+            svg.Rect(64 - 13.0 * (row + 1) + 26.0 * i + 1, 36 + 19.0 * row, 24, 16, 3,
+                     row == 0 ? AMBER : WHITE);
+    return Done(svg);
+}
+
 Picture MatchingShapes() {
     Svg svg = Disc(0xEC407A);
     for (double x : {40.0, 88.0}) {

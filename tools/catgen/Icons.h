@@ -11,13 +11,16 @@ Picture OddOneOut();
 Picture NumberSequences();
 Picture LetterSequences();
 Picture Analogies();
+Picture BalanceScales();
 Picture NumberGrids();
 Picture SymbolEquations();
 Picture Counting();
+Picture NumberPyramids();
 Picture MatchingShapes();
 Picture Rotations();
 Picture Shades();
 Picture MirrorImages();
+Picture PaperFolding();
 
 // Arithmetic tests, by operation.
 Picture Addition();

@@ -114,14 +114,8 @@ Explanation RuleText(const SequenceRule& r) {
 }  // namespace
 
 TestStyle LetterSequences::Style() const {
-    return {"test_letter_sequences",
-            "Letter sequences",
-            "Suites de lettres",
-            Rgb::Hex(0x7E57C2),
-            100,
-            6,
-            theme::Logic(),
-            icons::LetterSequences()};
+    return {"test_letter_sequences", Rgb::Hex(0x7E57C2),      100, 6,
+            theme::Logic(),          icons::LetterSequences()};
 }
 
 std::optional<Puzzle> LetterSequences::Draw(int level, Rng& rng) const {

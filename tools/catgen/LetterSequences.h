@@ -6,7 +6,7 @@
 
 namespace catgen {
 
-class LetterSequences : public Family {
+class LetterSequences : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;

@@ -96,14 +96,8 @@ std::vector<Difference> Differences(int level) {
 }  // namespace
 
 TestStyle MatchingShapes::Style() const {
-    return {"test_matching_shapes",
-            "Matching shapes",
-            "Formes identiques",
-            Rgb::Hex(0xC2185B),
-            180,
-            3,
-            theme::Attention(),
-            icons::MatchingShapes()};
+    return {"test_matching_shapes", Rgb::Hex(0xC2185B),     180, 3,
+            theme::Attention(),     icons::MatchingShapes()};
 }
 
 std::optional<Puzzle> MatchingShapes::Draw(int level, Rng& rng) const {

@@ -25,9 +25,8 @@ Svg BesideMirror(const Figure& figure, bool mirrorBelow) {
 }  // namespace
 
 TestStyle MirrorImages::Style() const {
-    return {
-        "test_mirror_images", "Mirror images",      "Images miroirs", Rgb::Hex(0x7E57C2), 180, 3,
-        theme::Attention(),   icons::MirrorImages()};
+    return {"test_mirror_images", Rgb::Hex(0x7E57C2),   180, 3,
+            theme::Attention(),   icons::MirrorImages()};
 }
 
 std::optional<Puzzle> MirrorImages::Draw(int level, Rng& rng) const {

@@ -182,9 +182,8 @@ Explanation RuleText(const GridRule& rule, const Line3& example) {
 }  // namespace
 
 TestStyle NumberGrids::Style() const {
-    return {
-        "test_number_grids", "Number grids",      "Grilles de nombres", Rgb::Hex(0x00796B), 130, 3,
-        theme::Numbers(),    icons::NumberGrids()};
+    return {"test_number_grids", Rgb::Hex(0x00796B),  130, 3,
+            theme::Numbers(),    icons::NumberGrids()};
 }
 
 std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {
@@ -214,10 +213,13 @@ std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {
         if (i != gapPosition) others.push_back(gapLineValues[static_cast<std::size_t>(i)]);
     const long long u = others[0], v = others[1];
     const int wrongCount = level < 4 ? 2 : 5;
-    const auto wrong =
-        WrongNumbers({answer + 1, answer - 1, answer + 2, answer - 2, answer + 3, answer - 3,
-                      answer + 10, answer - 10, u + v, u > v ? u - v : v - u, u * v},
-                     allowed, wrongCount, 0, HIGHEST, rng);
+    // Slips: off by a little, or the wrong rule on the line's other values, if its result is
+    // near enough the answer to be taken for it.
+    std::vector<long long> slips{answer + 1, answer - 1, answer + 2,  answer - 2,
+                                 answer + 3, answer - 3, answer + 10, answer - 10};
+    for (long long slip : {u + v, u > v ? u - v : v - u, u * v})
+        if (slip * 2 >= answer - 10 && slip <= answer * 2 + 10) slips.push_back(slip);
+    const auto wrong = WrongNumbers(slips, allowed, wrongCount, 0, HIGHEST, rng);
     if (!wrong) return std::nullopt;
 
     Puzzle puzzle;
@@ -226,10 +228,10 @@ std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {
             puzzle.items.push_back(Cell::Text(
                 r == row && c == column
                     ? "?"
-                    : std::to_string(
+                    : words::Number(
                           grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    puzzle.answer = Cell::Text(std::to_string(answer));
-    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(std::to_string(value)));
+    puzzle.answer = Cell::Text(words::Number(answer));
+    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(words::Number(value)));
 
     const int exampleLine = gapLine == 0 ? 1 : 0;
     const Explanation ruleText =

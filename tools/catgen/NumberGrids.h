@@ -7,7 +7,7 @@
 
 namespace catgen {
 
-class NumberGrids : public Family {
+class NumberGrids : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;

@@ -168,14 +168,8 @@ Explanation RuleText(const SequenceRule& r) {
 }  // namespace
 
 TestStyle NumberSequences::Style() const {
-    return {"test_number_sequences",
-            "Number sequences",
-            "Suites de nombres",
-            Rgb::Hex(0x5C6BC0),
-            100,
-            6,
-            theme::Logic(),
-            icons::NumberSequences()};
+    return {"test_number_sequences", Rgb::Hex(0x5C6BC0),      100, 6,
+            theme::Logic(),          icons::NumberSequences()};
 }
 
 std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {
@@ -201,9 +195,9 @@ std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {
     Puzzle puzzle;
     for (int k = 0; k < LENGTH; ++k)
         puzzle.items.push_back(
-            Cell::Text(k == gap ? "?" : std::to_string(terms[static_cast<std::size_t>(k)])));
-    puzzle.answer = Cell::Text(std::to_string(answer));
-    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(std::to_string(value)));
+            Cell::Text(k == gap ? "?" : Number(terms[static_cast<std::size_t>(k)])));
+    puzzle.answer = Cell::Text(Number(answer));
+    for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(Number(value)));
     const Explanation ruleText = RuleText(rule);
     const std::string derivation = rule.Derivation(terms, gap);
     puzzle.explanation = {ruleText.en + " So the missing number is " + derivation + ".",

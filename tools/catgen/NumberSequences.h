@@ -6,7 +6,7 @@
 
 namespace catgen {
 
-class NumberSequences : public Family {
+class NumberSequences : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;

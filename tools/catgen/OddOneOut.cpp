@@ -184,7 +184,8 @@ Draft SingleShapes(int level, Rng& rng) {
     return d;
 }
 
-// Level 5: each card repeats its shape; the odd one repeats it once more or once less.
+// Level 7: each card repeats its shape; the odd one repeats it once more or once less, which
+// takes counting every card.
 Draft Copies(Rng& rng) {
     const int n = 6, usual = rng.Int(2, 5),
               odd = usual + (usual == 2 || (usual < 5 && rng.Chance(0.5)) ? 1 : -1);
@@ -206,7 +207,7 @@ Draft Copies(Rng& rng) {
     return d;
 }
 
-// Level 6: a small shape inside a large outline, except in one card, or the other way round.
+// Level 5: a small shape inside a large outline, except in one card, or the other way round.
 Draft Nested(Rng& rng) {
     const int n = 6;
     const bool usual = rng.Chance(0.6);
@@ -235,7 +236,7 @@ Draft Nested(Rng& rng) {
     return d;
 }
 
-// Level 7: two shapes side by side, the same shape in two colours, except in one card.
+// Level 6: two shapes side by side, the same shape in two colours, except in one card.
 Draft Pairs(Rng& rng) {
     const int n = 6;
     const std::vector<Shape> shapes = ShuffledShapes(AllShapes(), rng);
@@ -301,16 +302,15 @@ std::optional<Puzzle> MirrorAmongTurns(int level, Rng& rng) {
 }  // namespace
 
 TestStyle OddOneOut::Style() const {
-    return {"test_odd_one_out", "Odd one out",     "Trouve l'intrus", Rgb::Hex(0x3F51B5), 200, 2,
-            theme::Logic(),     icons::OddOneOut()};
+    return {"test_odd_one_out", Rgb::Hex(0x3F51B5), 200, 2, theme::Logic(), icons::OddOneOut()};
 }
 
 std::optional<Puzzle> OddOneOut::Draw(int level, Rng& rng) const {
     if (level >= 8) return MirrorAmongTurns(level, rng);
     const Draft d = level <= 4   ? SingleShapes(level, rng)
-                    : level == 5 ? Copies(rng)
-                    : level == 6 ? Nested(rng)
-                                 : Pairs(rng);
+                    : level == 5 ? Nested(rng)
+                    : level == 6 ? Pairs(rng)
+                                 : Copies(rng);
     if (!OnlyOneOdd(d.cards, d.odd)) return std::nullopt;
     Puzzle puzzle;
     for (std::size_t i = 0; i < d.cards.size(); ++i) {

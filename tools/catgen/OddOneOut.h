@@ -7,7 +7,7 @@
 
 namespace catgen {
 
-class OddOneOut : public Family {
+class OddOneOut : public MixingFamily {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;

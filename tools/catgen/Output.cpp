@@ -48,7 +48,11 @@ Json QuestionJson(const Question& question, const QuestionColours& colours, Spri
             {"answerItemColor", colours.answerItem.Catalogue()},
             {"answerTextColor", colours.answerText.Catalogue()},
             {"questionMarkColor", colours.mark.Catalogue()},
-            {"questionMarkTextColor", colours.markText.Catalogue()}};
+            {"questionMarkTextColor", colours.markText.Catalogue()},
+            {"questionCellSize", question.itemGrid.cellSize},
+            {"questionConstraintCount", question.itemGrid.perLine},
+            {"answerCellSize", question.answerGrid.cellSize},
+            {"answerConstraintCount", question.answerGrid.perLine}};
 }
 
 Json TestJson(const Test& test, SpriteStore& store, const std::string& folder) {
@@ -90,19 +94,6 @@ Json ExplanationJson(const std::vector<Category>& catalogue, bool english) {
     return {{"categoryExplanations", categories}};
 }
 
-Json NamesJson(const std::vector<Category>& catalogue) {
-    Json en = Json::object(), fr = Json::object();
-    for (const Category& category : catalogue) {
-        en[category.key] = category.en;
-        fr[category.key] = category.fr;
-        for (const Test& test : category.tests) {
-            en[test.style.key] = test.style.en;
-            fr[test.style.key] = test.style.fr;
-        }
-    }
-    return {{"en", en}, {"fr", fr}};
-}
-
 }  // namespace
 
 std::map<std::string, std::string> RenderFiles(const std::vector<Category>& catalogue) {
@@ -123,7 +114,6 @@ std::map<std::string, std::string> RenderFiles(const std::vector<Category>& cata
     files["catalogue.json"] = JsonText({{"tests", categories}}, 160);
     files["exp_en.json"] = JsonText(ExplanationJson(catalogue, true), EXPLANATION_WIDTH);
     files["exp_fr.json"] = JsonText(ExplanationJson(catalogue, false), EXPLANATION_WIDTH);
-    files["catalogue_names.json"] = JsonText(NamesJson(catalogue));
     return files;
 }
 

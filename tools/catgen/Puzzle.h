@@ -40,17 +40,26 @@ struct Explanation {
 // One puzzle as a family draws it: the items, the right answer, the wrong ones and how it works.
 struct Puzzle {
     std::vector<Cell> items;
+    int itemsPerLine = 0;  // 0: the test's count per line
     Cell answer;
     std::vector<Cell> wrong;
     Explanation explanation;  // empty for the tests that have none
 };
 
-// A puzzle with its answers in the order they are shown.
+// The cells of one grid of the level screen: their side and how many make a line.
+struct ScreenGrid {
+    int cellSize = 0;
+    int perLine = 0;
+};
+
+// A puzzle with its answers in the order they are shown, and the grids that fit them on screen.
 struct Question {
     std::vector<Cell> items;
+    int itemsPerLine = 0;
     std::vector<Cell> answers;
     int correct = 0;
     Explanation explanation;
+    ScreenGrid itemGrid, answerGrid;
 };
 
 // The colours of a test's text items and answers.
@@ -60,13 +69,13 @@ struct QuestionColours {
 
 // What the selection screens show of a test and how its grids are laid out.
 struct TestStyle {
-    std::string key;  // text key of the name
-    std::string en, fr;
-    Rgb itemColor;  // the band of its levels list, under a white title: 4.5:1 at least
+    std::string key;  // text key of the name, named in the game's language files
+    Rgb itemColor;    // the band of its levels list, under a white title: 4.5:1 at least
     int cellSize = 0;
     int constraintCount = 0;
     QuestionColours colours;
     Picture icon;
+    int itemCellSize = 0;  // the largest side of a lone picture item; 0 keeps cellSize
 };
 
 struct Test {
@@ -75,8 +84,7 @@ struct Test {
 };
 
 struct Category {
-    std::string key;
-    std::string en, fr;
+    std::string key;  // text key of the name, named in the game's language files
     Picture header;
     bool explained = false;  // its questions carry explanations
     std::vector<Test> tests;

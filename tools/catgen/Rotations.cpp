@@ -9,8 +9,7 @@
 namespace catgen {
 
 TestStyle Rotations::Style() const {
-    return {"test_rotations",   "Rotations",       "Rotations", Rgb::Hex(0xAB47BC), 180, 3,
-            theme::Attention(), icons::Rotations()};
+    return {"test_rotations", Rgb::Hex(0xAB47BC), 180, 3, theme::Attention(), icons::Rotations()};
 }
 
 std::optional<Puzzle> Rotations::Draw(int level, Rng& rng) const {

@@ -61,11 +61,15 @@ struct Plan {
     Equation query;
 };
 
+// The plans below by level: two unknowns found together (sum and difference) come before the
+// lines of three unknowns.
+constexpr int PLAN_ORDER[] = {0, 1, 2, 3, 6, 4, 5, 7, 8, 9};
+
 Plan DrawPlan(int level, Rng& rng) {
     Plan p;
     Values& v = p.values;
     const Op add = Op::Add, sub = Op::Subtract, mul = Op::Multiply;
-    switch (level) {
+    switch (PLAN_ORDER[std::min(level, 9)]) {
         case 0:
             v = {rng.Int(2, 9), 0, 0};
             p.lines = {Make(S(0), add, S(0), v)};
@@ -182,10 +186,9 @@ struct Narrator {
 // Finds one symbol from a line where it is the only unknown, and says how.
 void SolveSingle(const Equation& e, int line, int unknown, const Values& v, Narrator& n) {
     const long long x = v[static_cast<std::size_t>(unknown)];
-    const std::string lineEn = "Line " + std::to_string(line + 1) + ": " + n.en.Whole(e) + ", so " +
+    const std::string lineEn = "Line " + std::to_string(line + 1) + ": " +
                                n.en.names[static_cast<std::size_t>(unknown)] + " = ";
     const std::string lineFr = "Ligne " + std::to_string(line + 1) + words::NBSP + ": " +
-                               n.fr.Whole(e) + ", donc " +
                                n.fr.names[static_cast<std::size_t>(unknown)] + " = ";
     std::string how;
     const bool both = e.left.symbol == unknown && e.right.symbol == unknown;
@@ -253,10 +256,10 @@ bool SolveSumAndDifference(const Plan& p, std::array<bool, 3>& known, Narrator& 
             const std::string& xFr = n.fr.names[static_cast<std::size_t>(x)];
             const std::string first = std::to_string(std::min(i, j) + 1),
                               second = std::to_string(std::max(i, j) + 1);
-            n.Say("Adding lines " + first + " and " + second + " gives " + xEn + " + " + xEn + how +
-                      ", so " + xEn + " = " + half,
-                  "En additionnant les lignes " + first + " et " + second + ", " + xFr + " + " +
-                      xFr + how + ", donc " + xFr + " = " + half);
+            n.Say("Lines " + first + " + " + second + ": " + xEn + " + " + xEn + how + ", so " +
+                      xEn + " = " + half,
+                  "Lignes " + first + " + " + second + words::NBSP + ": " + xFr + " + " + xFr +
+                      how + ", donc " + xFr + " = " + half);
             known[static_cast<std::size_t>(x)] = true;
             return true;
         }
@@ -281,11 +284,11 @@ bool SolveThreeSums(const Plan& p, std::array<bool, 3>& known, Narrator& n) {
     const std::string halfText = Number(total) + " \u00F7 2 = " + Number(half);
     const std::string thirdText = Number(half) + " \u2212 " + Number(first.result) + " = " +
                                   Number(p.values[static_cast<std::size_t>(third)]) + ".";
-    n.Say("Adding the three lines counts each symbol twice: " + totals + ", so " + sumEn + " = " +
-              halfText + ". Line 1 gives " + n.en.Whole(first) + ", so " +
+    n.Say("The three lines hold each symbol twice: " + totals + ", so " + sumEn + " = " + halfText +
+              ". Line 1: " + n.en.Whole(first) + ", so " +
               n.en.names[static_cast<std::size_t>(third)] + " = " + thirdText,
-          "En additionnant les trois lignes, on compte chaque symbole deux fois" + words::NBSP +
-              ": " + totals + ", donc " + sumFr + " = " + halfText + ". La ligne 1 donne " +
+          "Les trois lignes comptent chaque symbole deux fois" + words::NBSP + ": " + totals +
+              ", donc " + sumFr + " = " + halfText + ". Ligne 1" + words::NBSP + ": " +
               n.fr.Whole(first) + ", donc " + n.fr.names[static_cast<std::size_t>(third)] + " = " +
               thirdText);
     known[static_cast<std::size_t>(third)] = true;
@@ -293,11 +296,13 @@ bool SolveThreeSums(const Plan& p, std::array<bool, 3>& known, Narrator& n) {
 }
 
 // The explanation follows the way a player solves the lines: one unknown at a time, or lines
-// added together when no line has a single unknown. Empty when the lines cannot be explained so.
+// added together when no line has a single unknown, until the last line's symbols are known. Empty
+// when the lines cannot be explained so.
 Explanation Explain(const Plan& p, Narrator n) {
     std::array<bool, 3> known{};
     for (int s = SymbolCount(p); s < 3; ++s) known[static_cast<std::size_t>(s)] = true;
-    while (std::find(known.begin(), known.end(), false) != known.end())
+    // Only what the last line needs: a symbol it does not show is left unsolved.
+    while (!Known(p.query.left, known) || !Known(p.query.right, known))
         if (!SolveOneUnknown(p, known, n) && !SolveSumAndDifference(p, known, n) &&
             !SolveThreeSums(p, known, n))
             return {};
@@ -310,31 +315,25 @@ Explanation Explain(const Plan& p, Narrator n) {
 }
 
 Cell TermCell(const Term& t, const std::vector<Symbol>& symbols) {
-    if (t.symbol < 0) return Cell::Text(std::to_string(t.number));
+    if (t.symbol < 0) return Cell::Text(Number(t.number));
     return Cell::Image(SymbolPicture(symbols[static_cast<std::size_t>(t.symbol)]));
 }
 
 void AddLine(const Equation& e, const std::vector<Symbol>& symbols, bool hidden,
              std::vector<Cell>& items) {
-    static const char* const marks[] = {"+", "-", "x"};
+    static const char* const marks[] = {"+", "\u2212", "\u00D7"};
     items.push_back(TermCell(e.left, symbols));
     items.push_back(Cell::Text(marks[static_cast<int>(e.op)]));
     items.push_back(TermCell(e.right, symbols));
     items.push_back(Cell::Text("="));
-    items.push_back(Cell::Text(hidden ? "?" : std::to_string(e.result)));
+    items.push_back(Cell::Text(hidden ? "?" : Number(e.result)));
 }
 
 }  // namespace
 
 TestStyle SymbolEquations::Style() const {
-    return {"test_symbol_equations",
-            "Symbol equations",
-            "Équations à symboles",
-            Rgb::Hex(0x2E7D32),
-            100,
-            5,
-            theme::Numbers(),
-            icons::SymbolEquations()};
+    return {"test_symbol_equations", Rgb::Hex(0x2E7D32),      100, 5,
+            theme::Numbers(),        icons::SymbolEquations()};
 }
 
 std::optional<Puzzle> SymbolEquations::Draw(int level, Rng& rng) const {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "screens/LevelLayout.h"
+
 namespace catgen {
 namespace {
 
@@ -15,12 +17,16 @@ std::string Signature(const Cell& cell) {
     return cell.isText ? "t:" + cell.text : "p:" + cell.picture.svg;
 }
 
-// Two questions are the same when they show the same items and offer the same answers, in any
-// order.
+// Two questions are the same when they ask the same, whatever their wrong answers: the same items
+// with the gap filled by the right answer (a sequence is one question wherever its gap is), or,
+// for a question of answers only, the same set of answers in any order.
 std::string Signature(const Puzzle& puzzle) {
     std::string text;
-    for (const Cell& item : puzzle.items) text += Signature(item) + '\n';
-    std::vector<std::string> answers{"*" + Signature(puzzle.answer)};
+    for (const Cell& item : puzzle.items)
+        text +=
+            (item.isText && item.text == "?" ? Signature(puzzle.answer) : Signature(item)) + '\n';
+    if (!puzzle.items.empty()) return text;
+    std::vector<std::string> answers{Signature(puzzle.answer)};
     for (const Cell& cell : puzzle.wrong) answers.push_back(Signature(cell));
     std::sort(answers.begin(), answers.end());
     for (const std::string& answer : answers) text += '|' + answer;
@@ -36,8 +42,31 @@ bool Sound(const Puzzle& puzzle, bool explained) {
     return !explained || (!puzzle.explanation.en.empty() && !puzzle.explanation.fr.empty());
 }
 
+// Items keep the test's count per line (a sequence is one line, an equation one row); answers
+// take the layout that gives them the largest cells. Both never outgrow the test's cell size but
+// a lone picture item, which may take the larger size the test allows it.
+void FitOnScreen(Question& question, const TestStyle& style) {
+    namespace layout = screens::level_layout;
+    const layout::Box items =
+        layout::QuestionArea(layout::SMALLEST_CANVAS_WIDTH, layout::SMALLEST_CANVAS_HEIGHT);
+    const layout::Box answers = layout::AnswerArea(layout::SMALLEST_CANVAS_WIDTH);
+    const int itemCount = static_cast<int>(question.items.size());
+    const bool lonePicture = itemCount == 1 && !question.items[0].isText;
+    const float itemMax = static_cast<float>(
+        lonePicture && style.itemCellSize > 0 ? style.itemCellSize : style.cellSize);
+    const int perLine =
+        std::max(question.itemsPerLine > 0 ? question.itemsPerLine : style.constraintCount, 1);
+    if (itemCount > 0)
+        question.itemGrid = {static_cast<int>(layout::FitCells(itemCount, perLine, items, itemMax)),
+                             perLine};
+    const layout::GridFit fit = layout::FitGrid(static_cast<int>(question.answers.size()), answers,
+                                                static_cast<float>(style.cellSize));
+    question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
+}
+
 Question Shuffled(Puzzle puzzle, Rng& rng) {
-    Question question{std::move(puzzle.items), {}, 0, std::move(puzzle.explanation)};
+    Question question{
+        std::move(puzzle.items), puzzle.itemsPerLine, {}, 0, std::move(puzzle.explanation)};
     const int count = static_cast<int>(puzzle.wrong.size()) + 1;
     question.correct = rng.Int(0, count - 1);
     rng.Shuffle(puzzle.wrong);
@@ -67,11 +96,12 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                     seed, {static_cast<std::uint64_t>(categoryIndex),
                            static_cast<std::uint64_t>(testIndex), static_cast<std::uint64_t>(level),
                            static_cast<std::uint64_t>(q), static_cast<std::uint64_t>(attempt)});
-                std::optional<Puzzle> puzzle = family.Draw(level, rng);
+                std::optional<Puzzle> puzzle = family.Draw(family.RuleLevel(level, q), rng);
                 if (!puzzle || !Sound(*puzzle, explained) ||
                     !seen.insert(Signature(*puzzle)).second)
                     continue;
                 questions.push_back(Shuffled(std::move(*puzzle), rng));
+                FitOnScreen(questions.back(), test.style);
                 break;
             }
         }

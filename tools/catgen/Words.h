@@ -11,6 +11,7 @@ namespace catgen::words {
 inline const std::string NBSP = "\u00A0";
 inline const std::string MINUS = "\u2212";
 inline const std::string TIMES = "\u00D7";
+inline const std::string DIVIDE = "\u00F7";
 inline const std::string ELLIPSIS = "\u2026";
 
 // A number as prose writes it, with a true minus sign.

@@ -1,6 +1,6 @@
 // catgen: writes the quiz content into the data folder it is given: catalogue.json, the
-// explanation files exp_en.json and exp_fr.json, catalogue_names.json (the English and French
-// names of categories and tests) and the pictures under sprites/quiz/. Deterministic: a run with
+// explanation files exp_en.json and exp_fr.json and the pictures under sprites/quiz/ (the names
+// of categories and tests are text keys, named in the language files). Deterministic: a run with
 // the same seed reproduces the committed files byte for byte.
 //   catgen DATA_FOLDER [--seed N]
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ColourVision.h"
+
 namespace contentkit {
 
 struct Rgb {
@@ -20,19 +22,13 @@ struct Rgb {
     static Rgb Hsl(double hue, double saturation, double lightness);
     std::string Svg() const;                            // "#RRGGBB"
     std::string Catalogue(std::uint8_t a = 255) const;  // "#RRGGBBAA"
-    // CIE76 distance in Lab space: about 2.3 is the smallest difference people notice.
-    double DeltaE(const Rgb& other) const;
+    // CIE76 distance in Lab space as seen with `vision`: about 2.3 is the smallest difference
+    // people notice.
+    double DeltaE(const Rgb& other,
+                  colourvision::Vision vision = colourvision::Vision::Typical) const;
+    // The distance for the player, with typical vision or a colour blindness, who sees it least.
+    double WorstDeltaE(const Rgb& other) const;
 };
-
-// The colour blindnesses at full severity.
-enum class Vision { Protanopia, Deuteranopia, Tritanopia };
-
-// How `colour` looks with `vision` (Machado, Oliveira and Fernandes 2009, in linear RGB).
-Rgb Simulated(const Rgb& colour, Vision vision);
-
-// The smallest CIE76 distance between `a` and `b` as seen with normal vision and each colour
-// blindness.
-double LeastDeltaE(const Rgb& a, const Rgb& b);
 
 // A colour a puzzle names: its English word and the French adjective in its four forms.
 struct NamedColour {
@@ -50,7 +46,8 @@ struct NamedColour {
     }
 };
 
-// Colours far apart from one another, safe to tell apart at a small size.
+// Colours far apart from one another, safe to tell apart at a small size and at least
+// colourvision::MIN_DISTINCT_DELTA_E apart in every vision, colour blindness included.
 const std::vector<NamedColour>& DistinctColours();
 
 namespace ink {

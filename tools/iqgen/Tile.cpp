@@ -71,7 +71,7 @@ const Rgb& ShadeFill(int shade) {
 double LeastShadeDistance() {
     double least = 1e9;
     for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) least = std::min(least, LeastDeltaE(FILLS[a], FILLS[b]));
+        for (int b = a + 1; b < 3; ++b) least = std::min(least, FILLS[a].WorstDeltaE(FILLS[b]));
     return least;
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ColourCues.h"
+#include "ExplanationFit.h"
+#include "LayoutFit.h"
 #include "ScreenTextFit.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
@@ -43,6 +46,9 @@ int main(int argc, char** argv) {
     validate::ValidateTextFit(dataDir, font, problems);
     const bool screens = validate::HoldsScreens(dataDir);
     if (screens) validate::ValidateScreenTexts(dataDir, problems);
+    validate::ValidateLayoutFit(dataDir, problems);
+    validate::ValidateColourCues(dataDir, problems);
+    validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "%zu problem(s) in %s\n", problems.size(), dataDir.c_str());

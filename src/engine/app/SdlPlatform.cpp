@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -85,11 +86,8 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::UpdateCanvasSize() {
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     if (windowWidth <= 0 || windowHeight <= 0) return;
-    // The canvas is 720 units wide and as tall as the window; a window wider than a phone
-    // shows the canvas at the widest portrait aspect we lay out for, with bars at the sides.
-    const float aspect =
-        std::max(static_cast<float>(windowHeight) / static_cast<float>(windowWidth), 16.0f / 9.0f);
-    canvas = {720.0f, std::round(720.0f * aspect)};
+    // A window wider than a phone shows the canvas with bars at the sides.
+    canvas = Canvas::ForWindow(windowWidth, windowHeight);
 }
 
 Vec2 SdlPlatform::WindowToCanvas(int x, int y) const {

@@ -12,6 +12,9 @@ class Canvas : public Component {
 public:
     static constexpr float REFERENCE_WIDTH = 720.0f;
 
+    // The canvas a window of this size in pixels shows: 720 units wide and as tall as the window,
+    // a window wider than a phone at the widest portrait aspect laid out for.
+    static Vec2 ForWindow(int width, int height);
     // The canvas in canvas units (the scene's canvas size).
     Vec2 size() const;
 
