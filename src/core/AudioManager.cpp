@@ -19,7 +19,10 @@ Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
         sound.pitch = entry.value("pitch", sound.pitch);
         sound.loop = entry.value("loop", sound.loop);
         const std::string clip = entry.value("clip", std::string{});
-        if (!clip.empty()) sound.clip = engine::AudioClip::Load(clip);
+        // The music is long: it streams from its file instead of being decoded at start-up.
+        if (!clip.empty())
+            sound.clip = index == AudioManager::MUSIC ? engine::AudioClip::LoadMusic(clip)
+                                                      : engine::AudioClip::Load(clip);
     } catch (const nlohmann::json::exception& e) {
         // The entry keeps its place, so the indices of the others stay right; it is silent.
         engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(),

@@ -74,6 +74,8 @@ TEST_F(AudioManagerTest, TheTableHoldsElevenNumberedSoundsWithOnePlayerEach) {
         EXPECT_EQ(sound.source->loop, i == 4 || i == 8) << "the music and the clock loop";
         if (!clips[i].empty()) {
             EXPECT_TRUE(engine::Files::Exists(engine::Paths::Data(clips[i])));
+            EXPECT_EQ(recorder->IsMusic(engine::Paths::Data(clips[i])), i == 4)
+                << "only the music streams";
         }
     }
 }

@@ -14,6 +14,8 @@ class AudioClip {
 public:
     // A WAV file of the packaged data folder, e.g. "sounds/tap.wav", into the current backend.
     static std::shared_ptr<AudioClip> Load(const std::string& dataRelativePath);
+    // The same, streamed from the file as it plays (see AudioBackend::LoadMusic).
+    static std::shared_ptr<AudioClip> LoadMusic(const std::string& dataRelativePath);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -26,6 +28,8 @@ public:
     ClipId id() const { return clip; }
 
 private:
+    using Loader = ClipId (AudioBackend::*)(const std::string&);
+    static std::shared_ptr<AudioClip> Open(const std::string& dataRelativePath, Loader load);
     AudioClip(std::string name, std::shared_ptr<AudioBackend> backend, ClipId id);
 
     std::string clipName;

@@ -41,35 +41,46 @@ SdlMixerBackend::SdlMixerBackend(const std::string& fallbackDriver) {
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!deviceOpen) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (ClipId id = 1; id <= static_cast<ClipId>(clips.size()); ++id) FreeClip(id);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerBackend::Chunk(ClipId clip) const {
-    if (clip < 1 || static_cast<std::size_t>(clip) > chunks.size()) return nullptr;
-    return chunks[static_cast<std::size_t>(clip - 1)];
+const SdlMixerBackend::Clip* SdlMixerBackend::Find(ClipId clip) const {
+    if (clip < 1 || static_cast<std::size_t>(clip) > clips.size()) return nullptr;
+    const Clip& c = clips[static_cast<std::size_t>(clip - 1)];
+    return c.chunk || c.music ? &c : nullptr;
 }
 
-ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
-    if (!deviceOpen) return 0;  // the device's own log line already says why nothing sounds
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
-    if (!chunk) {
+ClipId SdlMixerBackend::Add(Clip clip, const std::string& filePath) {
+    if (!clip.chunk && !clip.music) {
         if (unreadableFiles.insert(filePath).second)
             Log::Warning("Cannot read the sound ", filePath, ": ", SDL_GetError());
         return 0;
     }
-    chunks.push_back(chunk);
-    return static_cast<ClipId>(chunks.size());
+    clips.push_back(clip);
+    return static_cast<ClipId>(clips.size());
+}
+
+ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
+    if (!deviceOpen) return 0;  // the device's own log line already says why nothing sounds
+    return Add({.chunk = Mix_LoadWAV(filePath.c_str())}, filePath);
+}
+
+ClipId SdlMixerBackend::LoadMusic(const std::string& filePath) {
+    if (!deviceOpen) return 0;
+    return Add({.music = Mix_LoadMUS(filePath.c_str())}, filePath);
 }
 
 void SdlMixerBackend::FreeClip(ClipId clip) {
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return;
-    Mix_FreeChunk(chunk);  // halts the channels still playing it
-    chunks[static_cast<std::size_t>(clip - 1)] = nullptr;
+    const Clip* c = Find(clip);
+    if (!c) return;
+    // Freeing halts whatever still plays it.
+    if (c->chunk) Mix_FreeChunk(c->chunk);
+    if (c->music) Mix_FreeMusic(c->music);
+    clips[static_cast<std::size_t>(clip - 1)] = {};
 }
 
 VoiceId SdlMixerBackend::OpenVoice() {
@@ -90,27 +101,47 @@ void SdlMixerBackend::CloseVoice(VoiceId voice) {
 }
 
 void SdlMixerBackend::Play(VoiceId voice, ClipId clip, float volume, bool loop) {
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!deviceOpen || !chunk) return;
+    const Clip* c = Find(clip);
+    if (!deviceOpen || !c) return;
+    Stop(voice);
+    if (c->music) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(c->music, loop ? -1 : 0) == 0) musicVoice = voice;
+        return;
+    }
     Mix_Volume(voice, MixerVolume(volume));
-    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+    Mix_PlayChannel(voice, c->chunk, loop ? -1 : 0);
 }
 
 void SdlMixerBackend::Pause(VoiceId voice) {
-    if (deviceOpen) Mix_Pause(voice);
+    if (PlaysMusic(voice))
+        Mix_PauseMusic();
+    else if (deviceOpen)
+        Mix_Pause(voice);
 }
 
 void SdlMixerBackend::Resume(VoiceId voice, float volume) {
     if (!deviceOpen) return;
+    if (PlaysMusic(voice)) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_ResumeMusic();
+        return;
+    }
     Mix_Volume(voice, MixerVolume(volume));
     Mix_Resume(voice);
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
-    if (deviceOpen) Mix_HaltChannel(voice);
+    if (!deviceOpen) return;
+    if (PlaysMusic(voice)) {
+        Mix_HaltMusic();
+        musicVoice = -1;
+    }
+    Mix_HaltChannel(voice);
 }
 
 bool SdlMixerBackend::IsSounding(VoiceId voice) const {
+    if (PlaysMusic(voice)) return Mix_PlayingMusic() != 0;
     return deviceOpen && Mix_Playing(voice) != 0;
 }
 

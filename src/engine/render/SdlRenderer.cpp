@@ -23,14 +23,16 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& dataDir)
+SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& dataDir,
+                         bool showWindow)
     : window(w),
       renderer(r),
       sprites(r, dataDir.empty() ? Paths::DataPath() : dataDir, counts),
       texts(r, counts),
       shapes(r, counts),
       trails(r, shapes, counts),
-      drawer(sprites, texts, shapes, trails, current, IsSoftware(r)) {
+      drawer(sprites, texts, shapes, trails, current, IsSoftware(r)),
+      windowToShow(showWindow) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
 
@@ -126,6 +128,12 @@ void SdlRenderer::Submit() {
     current.Submit(renderer);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!pendingCapture.empty()) Capture();
+    if (windowToShow) {
+        // The frame is finished before the window maps, so its first picture is this one.
+        SDL_RenderFlush(renderer);
+        SDL_ShowWindow(window);
+        windowToShow = false;
+    }
     SDL_RenderPresent(renderer);
 }
 

@@ -22,8 +22,10 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-    // dataDir: where sprite paths start; empty: the game's data folder.
-    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, const std::string& dataDir);
+    // dataDir: where sprite paths start; empty: the game's data folder. showWindow: the window is
+    // hidden and is shown with the first frame drawn.
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, const std::string& dataDir,
+                bool showWindow = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -59,6 +61,7 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     std::uint64_t frame = 0;
+    bool windowToShow = false;
     std::atomic<bool> redrawNeeded{true};
     std::atomic<bool> deviceLost{false};
     std::atomic<bool> targetsLost{false};
