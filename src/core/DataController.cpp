@@ -23,10 +23,16 @@ void DataController::Awake() {
         return;
     }
     gameObject().DontDestroyOnLoad();
-    tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
 }
 
 void DataController::Start() {
+    StartRoutine(LoadAfterFirstFrame());
+}
+
+engine::Routine DataController::LoadAfterFirstFrame() {
+    // The loading screen is drawn first: the catalogue and the save take a while to read.
+    co_await engine::NextFrame{};
+    tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
     gameData = Serializer::Load(tests);
     isReady = true;
 }

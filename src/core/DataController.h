@@ -1,14 +1,16 @@
 #pragma once
 // The long-lived owner of the game's data: the quiz catalogue (`tests`) and the save state
 // (`gameData`). Lives on the persistent object built on screen 0 and survives every screen
-// change; loads the save when it starts, derives stars, progress and statistics on demand, and
-// writes the save when the game is paused or quits anywhere but on screen 0.
+// change; reads the catalogue and the save in the frame after its first (`isReady` then), derives
+// stars, progress and statistics on demand, and writes the save when the game is paused or quits
+// anywhere but on screen 0.
 
 #include <vector>
 
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace core {
@@ -40,6 +42,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    engine::Routine LoadAfterFirstFrame();
     int CatalogueLevelCount(std::size_t category, std::size_t test) const;
     void SaveOutsideStartup();
 };
