@@ -61,6 +61,9 @@ protected:
 
 TEST_F(AudioManagerTest, TheTableHoldsElevenNumberedSoundsWithOnePlayerEach) {
     AudioManager& audio = Boot();
+    EXPECT_FALSE(recorder->IsMusic(engine::Paths::Data("sounds/music.wav")))
+        << "no sound is read before the first frame is drawn";
+    game.Frames(1);
     const std::vector<std::string> clips{
         "sounds/tap.wav",   "sounds/close.wav",  "sounds/right.wav",     "sounds/wrong.wav",
         "sounds/music.wav", "sounds/coins.wav",  "sounds/end.wav",       "",
