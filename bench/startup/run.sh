@@ -36,9 +36,9 @@ for ((round = 1; round <= runs; ++round)); do
     for i in "${!games[@]}"; do
         game="${games[$i]}"
         save="$work/save-$i-$round"
-        menu=$(DISPLAY="$display" "$probe" --seconds 5 -- "$game" --save-dir "$save-menu")
+        menu=$(DISPLAY="$display" "$probe" --seconds 5 -- "$game" --save-dir "$save-menu" 2>>"$work/game.log")
         level=$(DISPLAY="$display" "$probe" --seconds 24 --cpu-from 14 -- "$game" \
-            --save-dir "$save-level" --script "$here/level_play.txt")
+            --save-dir "$save-level" --script "$here/level_play.txt" 2>>"$work/game.log")
         [[ "$(field exit "$level")" == 0 ]] || echo "warning: $game: the level script failed" >&2
         echo "$(field first_frame_ms "$menu") $(field map_ms "$menu") $(field peak_rss_mib "$menu") $(field cpu_percent "$level")" >>"$work/figures-$i"
     done

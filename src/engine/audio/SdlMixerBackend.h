@@ -6,14 +6,13 @@
 // driver fails, so it retries with a fallback driver (SDL's silent 'dummy'); if that fails too
 // it logs one line and every call does nothing, so the game plays on in silence.
 
+#include <SDL_mixer.h>
+
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace engine {
 
@@ -40,7 +39,7 @@ public:
 private:
     struct Clip {
         Mix_Chunk* chunk = nullptr;
-        _Mix_Music* music = nullptr;  // both nullptr once freed
+        Mix_Music* music = nullptr;  // both nullptr once freed
     };
     static bool OpenDevice();
     const Clip* Find(ClipId clip) const;
