@@ -74,7 +74,7 @@ private:
     bool Prepare(Layer& layer, int width, int height);
     bool StillAppends(const Layer& layer) const;
     // Segments and round joins of points [from, end) of a trail, and the segment leading to them.
-    void AddStroke(const Live& live, const Affine2D& toPixels, std::size_t from,
+    void AddStroke(const Live& trailOn, const Affine2D& toPixels, std::size_t from,
                    std::uint64_t frameNumber, DrawList& out);
     void Flush(Layer& layer, bool clearFirst);
 
