@@ -254,6 +254,44 @@ void BM_LevelRenderWhileAQuestionGrowsIn(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecond);
 
+// A question on screen with the timer disk turning: what the player watches most of a level.
+void BM_LevelRenderWhileTheTimerTurns(benchmark::State& state) {
+    Game& game = Shared();
+    engine::Runtime& runtime = game.app->runtime();
+    engine::Renderer* renderer = runtime.activeRenderer();
+    runtime.SetRenderer(nullptr);
+    game.level().timeRemaining = quiz::LevelController::QUESTION_TIME;
+    game.level().ShowQuestion();
+    for (int i = 0; i < 60; ++i) runtime.Frame(STEP);  // grown in
+    long measuredAllocations = 0;
+    const engine::RenderStats start = game.renderer().stats();
+    for (auto _ : state) {
+        state.PauseTiming();
+        runtime.Frame(STEP);
+        const long before = bench::AllocationCount();
+        state.ResumeTiming();
+        game.renderer().Draw(game.scene());
+        state.PauseTiming();
+        measuredAllocations += bench::AllocationCount() - before;
+        if (game.level().timeRemaining < 5.0f)
+            game.level().timeRemaining = quiz::LevelController::QUESTION_TIME;
+        state.ResumeTiming();
+    }
+    runtime.SetRenderer(renderer);
+    state.SetLabel(game.renderer().DriverName());
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(measuredAllocations), benchmark::Counter::kAvgIterations);
+    const engine::RenderStats& end = game.renderer().stats();
+    state.counters["drawn_in_full"] =
+        benchmark::Counter(static_cast<double>(end.framesDrawn - end.framesPartlyDrawn -
+                                               (start.framesDrawn - start.framesPartlyDrawn)),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["drawn_in_part"] =
+        benchmark::Counter(static_cast<double>(end.framesPartlyDrawn - start.framesPartlyDrawn),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelRenderWhileTheTimerTurns)->Unit(benchmark::kMillisecond);
+
 // The same frames during a mixed arithmetic test: a generated question every half second.
 constexpr int MIXED_TEST = 4;
 

@@ -19,7 +19,10 @@ Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
         sound.pitch = entry.value("pitch", sound.pitch);
         sound.loop = entry.value("loop", sound.loop);
         const std::string clip = entry.value("clip", std::string{});
-        if (!clip.empty()) sound.clip = engine::AudioClip::Load(clip);
+        // The music is long: it streams from its file instead of being decoded whole.
+        if (!clip.empty())
+            sound.clip = index == AudioManager::MUSIC ? engine::AudioClip::LoadMusic(clip)
+                                                      : engine::AudioClip::Load(clip);
     } catch (const nlohmann::json::exception& e) {
         // The entry keeps its place, so the indices of the others stay right; it is silent.
         engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(),
@@ -57,6 +60,18 @@ void AudioManager::Awake() {
         sound.source = &source;
     }
     LoadAudioPrefs();
+}
+
+void AudioManager::Start() {
+    StartRoutine(OpenSoundsAfterFirstFrame());
+}
+
+engine::Routine AudioManager::OpenSoundsAfterFirstFrame() {
+    // Opening the sound device and reading the effects would hold back the first frame; they
+    // are ready before the first tap could need them.
+    co_await engine::NextFrame{};
+    for (const Sound& sound : sounds)
+        if (sound.clip) sound.clip->loaded();
 }
 
 void AudioManager::OnApplicationPause(bool paused) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace engine {
@@ -67,10 +68,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
+    engine::Routine OpenSoundsAfterFirstFrame();
     engine::AudioSource* SourceOf(int soundIndex);
 };
 

@@ -25,12 +25,18 @@ void DataController::Awake() {
         return;
     }
     gameObject().DontDestroyOnLoad();
-    tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
 }
 
 void DataController::Start() {
+    StartRoutine(LoadAfterFirstFrame());
+}
+
+engine::Routine DataController::LoadAfterFirstFrame() {
+    // The loading screen is drawn first: the catalogue and the save take a while to read.
+    co_await engine::NextFrame{};
     loadError = Serializer::SettingsProblem();
-    if (!loadError.empty()) return;
+    if (!loadError.empty()) co_return;
+    tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
     gameData = Serializer::Load(tests);
     isReady = true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The long-lived owner of the game's data: the quiz catalogue (`tests`) and the save state
 // (`gameData`). Lives on the persistent object built on screen 0 and survives every screen
-// change; loads the save when it starts, derives stars, progress and statistics on demand, and
-// writes the save when the game is paused or quits anywhere but on screen 0, and at every
-// checkpoint the game reaches (SaveCheckpoint).
+// change; reads the catalogue and the save in the frame after its first (`isReady` then), derives
+// stars, progress and statistics on demand, and writes the save when the game is paused or quits
+// anywhere but on screen 0, and at every checkpoint the game reaches (SaveCheckpoint).
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace core {
@@ -53,6 +54,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    engine::Routine LoadAfterFirstFrame();
     int CatalogueLevelCount(std::size_t category, std::size_t test) const;
     void SaveOutsideStartup();
 };

@@ -61,6 +61,9 @@ protected:
 
 TEST_F(AudioManagerTest, TheTableHoldsElevenNumberedSoundsWithOnePlayerEach) {
     AudioManager& audio = Boot();
+    EXPECT_FALSE(recorder->IsMusic(engine::Paths::Data("sounds/music.wav")))
+        << "no sound is read before the first frame is drawn";
+    game.Frames(1);
     const std::vector<std::string> clips{
         "sounds/tap.wav",   "sounds/close.wav",  "sounds/right.wav",     "sounds/wrong.wav",
         "sounds/music.wav", "sounds/coins.wav",  "sounds/end.wav",       "",
@@ -74,6 +77,8 @@ TEST_F(AudioManagerTest, TheTableHoldsElevenNumberedSoundsWithOnePlayerEach) {
         EXPECT_EQ(sound.source->loop, i == 4 || i == 8) << "the music and the clock loop";
         if (!clips[i].empty()) {
             EXPECT_TRUE(engine::Files::Exists(engine::Paths::Data(clips[i])));
+            EXPECT_EQ(recorder->IsMusic(engine::Paths::Data(clips[i])), i == 4)
+                << "only the music streams";
         }
     }
 }

@@ -17,6 +17,12 @@ namespace {
 using core::DataController;
 using testing_support::GameHarness;
 
+// Screen 0, then the frame after the first, in which the data is read.
+void Boot(GameHarness& run) {
+    run.LoadScreen(0);
+    run.Frames(1);
+}
+
 class DataControllerTest : public testing::Test {
 protected:
     explicit DataControllerTest(const std::vector<std::vector<int>>& shape = fixtures::SmallShape())
@@ -43,6 +49,9 @@ protected:
 
 TEST_F(DataControllerTest, FirstRunWritesTheNewSaveOfTheCatalogueAndIsReady) {
     game.LoadScreen(0);
+    EXPECT_FALSE(Controller().isReady) << "the first frame is drawn before the data is read";
+    EXPECT_TRUE(Controller().tests.empty());
+    game.Frames(1);
 
     EXPECT_TRUE(Controller().isReady);
     const std::string L0 = fixtures::NEW_LEVEL_WITH_EXPLANATIONS;
@@ -64,7 +73,7 @@ TEST_F(DataControllerTest, FirstRunWritesTheNewSaveOfTheCatalogueAndIsReady) {
 }
 
 TEST_F(DataControllerTest, TheControllerSurvivesScreenChangesAndASecondOneDestroysItself) {
-    game.LoadScreen(0);
+    Boot(game);
     DataController& first = Controller();
     first.gameData.coins = 77;
     game.LoadScreen(1);
@@ -96,7 +105,7 @@ TEST(DataControllerSaving, SavesWhenPausedOrQuittingOutsideTheStartupScreen) {
         SCOPED_TRACE(c.name);
         GameHarness run({.dataDir = data.path()});
         run.scene().RegisterScreen(1, [](engine::Scene& scene) { scene.CreateObject("Menu"); });
-        run.LoadScreen(0);
+        Boot(run);
         if (c.screen != 0) run.LoadScreen(c.screen);
         DataController::Instance()->gameData.coins = 4321;
         const std::string path = run.saveDir() + "/" + core::Serializer::SAVE_FILE;
@@ -114,7 +123,7 @@ TEST(DataControllerSaving, SavesWhenPausedOrQuittingOutsideTheStartupScreen) {
 }
 
 TEST_F(DataControllerTest, ResumingDoesNotSave) {
-    game.LoadScreen(0);
+    Boot(game);
     game.LoadScreen(1);
     game.app().SetPaused(true);
     Controller().gameData.coins = 5;
@@ -123,7 +132,7 @@ TEST_F(DataControllerTest, ResumingDoesNotSave) {
 }
 
 TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
-    game.LoadScreen(0);
+    Boot(game);
     menus::SelectionManager::clickedCategoryIndex = 2;
     menus::SelectionManager::clickedTestIndex = 0;
     EXPECT_EQ(&Controller().GetAllLevelData(),
@@ -146,9 +155,7 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
 // test of 2 levels, category 2 with a test of 0 levels, category 3 with five tests.
 class UpdateDataValuesTest : public DataControllerTest {
 protected:
-    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) {
-        game.LoadScreen(0);
-    }
+    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) { Boot(game); }
 
     core::LevelButtonData& Level(int c, int t, int k) {
         return Controller()

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/RenderPath.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
@@ -29,6 +30,44 @@ struct DriverAllocationsIgnored {
     }
 #endif
 };
+
+// Hidden until the renderer has its first frame ready, so the window never shows up black.
+SDL_Window* OpenWindow(const AppOptions& options, Uint32 extraFlags) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | extraFlags;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(options.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.windowWidth, options.windowHeight, flags);
+}
+
+// The GL_RENDERER string of a throwaway context; nothing when GL cannot start.
+std::optional<std::string> GlRendererName(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return std::nullopt;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    std::optional<std::string> result;
+    if (name) result = reinterpret_cast<const char*>(name);
+    SDL_GL_DeleteContext(context);
+    return result;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window, const RenderPath& path) {
+    const auto software = [window] {
+        // Copying each software frame through a GL texture would cost more than it saves.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    };
+    if (path.kind == RenderPath::Kind::Software) return software();
+    // A named driver is SDL's own choice: the hint it reads names it.
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, path.kind == RenderPath::Kind::Accelerated ? SDL_RENDERER_ACCELERATED : 0);
+    if (renderer) return renderer;
+    Log::Warning("No ", path.kind == RenderPath::Kind::Named ? path.driver : "accelerated",
+                 " renderer (", SDL_GetError(), "): drawing in software");
+    return software();
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std::string& error) {
@@ -37,8 +76,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
     if (options.headless) {
         if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        // Nothing is shown: uploading each software frame to a GL framebuffer is wasted work.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     [[maybe_unused]] const DriverAllocationsIgnored ignoreDriver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -46,12 +83,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         return nullptr;
     }
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    platform->window =
-        SDL_CreateWindow(options.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.windowWidth, options.windowHeight, flags);
+    RenderPathFacts facts;
+    facts.headless = options.headless;
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) facts.renderDriverHint = hint;
+    facts.noGpu = NoGpuForGl();
+#if defined(__linux__) || defined(__FreeBSD__)
+    // SDL's accelerated renderer here is GL: ask the GL driver what it runs on.
+    facts.glRenderer = [&platform, &options] {
+        platform->window = OpenWindow(options, SDL_WINDOW_OPENGL);
+        return platform->window ? GlRendererName(platform->window) : std::nullopt;
+    };
+#endif
+    const RenderPath path = ChooseRenderPath(facts);
+    if (!platform->window)
+        platform->window = OpenWindow(options, path.needsGl() ? SDL_WINDOW_OPENGL : 0);
     if (!platform->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -62,16 +107,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
             platform->window, landscape ? options.minWindowLongSide : options.minWindowShortSide,
             landscape ? options.minWindowShortSide : options.minWindowLongSide);
     }
-    platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!platform->sdlRenderer)
-        platform->sdlRenderer = SDL_CreateRenderer(platform->window, -1, SDL_RENDERER_SOFTWARE);
+    platform->sdlRenderer = OpenRenderer(platform->window, path);
     if (!platform->sdlRenderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
     platform->UpdateCanvasSize();
-    platform->drawer =
-        std::make_unique<SdlRenderer>(platform->window, platform->sdlRenderer, options.dataDir);
+    platform->drawer = std::make_unique<SdlRenderer>(platform->window, platform->sdlRenderer,
+                                                     options.dataDir, !options.headless);
     return platform;
 }
 

@@ -18,6 +18,9 @@ public:
 
     // 0 when the file cannot be read; the backend logs why, once per file.
     virtual ClipId LoadClip(const std::string& filePath) = 0;
+    // A clip read from its file as it sounds rather than decoded whole at load, for long music.
+    // One music clip sounds at a time: starting one on any voice stops the one sounding.
+    virtual ClipId LoadMusic(const std::string& filePath) = 0;
     virtual void FreeClip(ClipId clip) = 0;
 
     virtual VoiceId OpenVoice() = 0;

@@ -10,9 +10,22 @@ int RecordingAudioBackend::Count(AudioCall::Kind kind, std::string_view clipPath
     }));
 }
 
-ClipId RecordingAudioBackend::LoadClip(const std::string& filePath) {
-    clips.push_back(filePath);
+bool RecordingAudioBackend::IsMusic(std::string_view clipPath) const {
+    return std::any_of(clips.begin(), clips.end(),
+                       [&](const Clip& c) { return c.music && c.path == clipPath; });
+}
+
+ClipId RecordingAudioBackend::AddClip(const std::string& filePath, bool music) {
+    clips.push_back({filePath, music});
     return static_cast<ClipId>(clips.size());
+}
+
+ClipId RecordingAudioBackend::LoadClip(const std::string& filePath) {
+    return AddClip(filePath, false);
+}
+
+ClipId RecordingAudioBackend::LoadMusic(const std::string& filePath) {
+    return AddClip(filePath, true);
 }
 
 void RecordingAudioBackend::FreeClip(ClipId) {}
@@ -37,7 +50,7 @@ void RecordingAudioBackend::CloseVoice(VoiceId voice) {
 
 void RecordingAudioBackend::Record(AudioCall::Kind kind, const Voice& v, VoiceId voice) {
     const std::string clip =
-        v.clip > 0 ? clips[static_cast<std::size_t>(v.clip - 1)] : std::string{};
+        v.clip > 0 ? clips[static_cast<std::size_t>(v.clip - 1)].path : std::string{};
     log.push_back({kind, voice, clip, v.volume, v.loop});
 }
 

@@ -29,7 +29,11 @@ public:
     // How many calls of the kind named the clip: its file path, Paths::Data("sounds/tap.wav").
     int Count(AudioCall::Kind kind, std::string_view clipPath) const;
 
+    // Whether the clip loaded from the file was loaded as streamed music.
+    bool IsMusic(std::string_view clipPath) const;
+
     ClipId LoadClip(const std::string& filePath) override;
+    ClipId LoadMusic(const std::string& filePath) override;
     void FreeClip(ClipId clip) override;
     VoiceId OpenVoice() override;
     void CloseVoice(VoiceId voice) override;
@@ -47,10 +51,15 @@ private:
         bool open = false;
         bool sounding = false;
     };
+    ClipId AddClip(const std::string& filePath, bool music);
     void Record(AudioCall::Kind kind, const Voice& v, VoiceId voice);
     Voice* Find(VoiceId voice);
 
-    std::vector<std::string> clips;  // clip id - 1
+    struct Clip {
+        std::string path;
+        bool music = false;
+    };
+    std::vector<Clip> clips;  // clip id - 1
     std::vector<Voice> voices;
     std::vector<AudioCall> log;
 };

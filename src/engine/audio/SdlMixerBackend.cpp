@@ -45,42 +45,63 @@ SdlMixerBackend::SdlMixerBackend(const std::string& fallbackDriver) {
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!deviceOpen) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (ClipId id = 1; id <= static_cast<ClipId>(clips.size()); ++id) FreeClip(id);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerBackend::Chunk(ClipId clip) const {
-    if (clip < 1 || static_cast<std::size_t>(clip) > chunks.size()) return nullptr;
-    return chunks[static_cast<std::size_t>(clip - 1)];
+const SdlMixerBackend::Clip* SdlMixerBackend::Find(ClipId clip) const {
+    if (clip < 1 || static_cast<std::size_t>(clip) > clips.size()) return nullptr;
+    const Clip& c = clips[static_cast<std::size_t>(clip - 1)];
+    return c.chunk || c.music ? &c : nullptr;
 }
 
+ClipId SdlMixerBackend::Add(Clip clip, const std::string& filePath, bool read) {
+    if (!clip.chunk && !clip.music) {
+        // A file that cannot be read was reported by the packaged files already.
+        if (unreadableFiles.insert(filePath).second && read)
+            Log::Warning("Cannot decode the sound ", filePath, ": ", SDL_GetError());
+        return 0;
+    }
+    clips.push_back(std::move(clip));
+    return static_cast<ClipId>(clips.size());
+}
+
+// Sounds are read through the packaged files, so a sound in the data archive loads like one on
+// disk.
 ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
     if (!deviceOpen) return 0;  // the device's own log line already says why nothing sounds
-    if (unreadableFiles.contains(filePath)) return 0;  // reported the first time
-    // Read through the packaged files, so a sound in the data archive loads like one on disk
-    // (a file that cannot be read is reported there); the mixer decodes the bytes into a chunk
-    // of its own.
+    if (unreadableFiles.contains(filePath)) return 0;
     const std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(filePath);
     SDL_RWops* memory =
         bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
-    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
-    if (!chunk) {
-        unreadableFiles.insert(filePath);
-        if (bytes) Log::Warning("Cannot decode the sound ", filePath, ": ", SDL_GetError());
-        return 0;
-    }
-    chunks.push_back(chunk);
-    return static_cast<ClipId>(chunks.size());
+    // The mixer decodes the bytes into a chunk of its own.
+    return Add({.chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr}, filePath,
+               bytes.has_value());
+}
+
+ClipId SdlMixerBackend::LoadMusic(const std::string& filePath) {
+    if (!deviceOpen) return 0;
+    if (unreadableFiles.contains(filePath)) return 0;
+    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(filePath);
+    if (!bytes) return Add({}, filePath, false);
+    Clip clip;
+    clip.musicBytes = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
+    SDL_RWops* memory =
+        SDL_RWFromConstMem(clip.musicBytes->data(), static_cast<int>(clip.musicBytes->size()));
+    clip.music = memory ? Mix_LoadMUS_RW(memory, 1) : nullptr;
+    return Add(std::move(clip), filePath, true);
 }
 
 void SdlMixerBackend::FreeClip(ClipId clip) {
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return;
-    Mix_FreeChunk(chunk);  // halts the channels still playing it
-    chunks[static_cast<std::size_t>(clip - 1)] = nullptr;
+    const Clip* c = Find(clip);
+    if (!c) return;
+    // Freeing halts whatever still plays it.
+    if (c->chunk) Mix_FreeChunk(c->chunk);
+    if (c->music) Mix_FreeMusic(c->music);
+    clips[static_cast<std::size_t>(clip - 1)] = Clip{};
 }
 
 VoiceId SdlMixerBackend::OpenVoice() {
@@ -101,27 +122,47 @@ void SdlMixerBackend::CloseVoice(VoiceId voice) {
 }
 
 void SdlMixerBackend::Play(VoiceId voice, ClipId clip, float volume, bool loop) {
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!deviceOpen || !chunk) return;
+    const Clip* c = Find(clip);
+    if (!deviceOpen || !c) return;
+    Stop(voice);
+    if (c->music) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(c->music, loop ? -1 : 0) == 0) musicVoice = voice;
+        return;
+    }
     Mix_Volume(voice, MixerVolume(volume));
-    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+    Mix_PlayChannel(voice, c->chunk, loop ? -1 : 0);
 }
 
 void SdlMixerBackend::Pause(VoiceId voice) {
-    if (deviceOpen) Mix_Pause(voice);
+    if (PlaysMusic(voice))
+        Mix_PauseMusic();
+    else if (deviceOpen)
+        Mix_Pause(voice);
 }
 
 void SdlMixerBackend::Resume(VoiceId voice, float volume) {
     if (!deviceOpen) return;
+    if (PlaysMusic(voice)) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        Mix_ResumeMusic();
+        return;
+    }
     Mix_Volume(voice, MixerVolume(volume));
     Mix_Resume(voice);
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
-    if (deviceOpen) Mix_HaltChannel(voice);
+    if (!deviceOpen) return;
+    if (PlaysMusic(voice)) {
+        Mix_HaltMusic();
+        musicVoice = -1;
+    }
+    Mix_HaltChannel(voice);
 }
 
 bool SdlMixerBackend::IsSounding(VoiceId voice) const {
+    if (PlaysMusic(voice)) return Mix_PlayingMusic() != 0;
     return deviceOpen && Mix_Playing(voice) != 0;
 }
 

@@ -25,7 +25,8 @@ struct CachedTexture {
 // Counts kept by the renderer for benchmarks and tests.
 struct RenderStats {
     std::uint64_t framesDrawn = 0;
-    std::uint64_t framesSkipped = 0;  // identical to the frame on screen: not drawn again
+    std::uint64_t framesSkipped = 0;      // identical to the frame on screen: not drawn again
+    std::uint64_t framesPartlyDrawn = 0;  // of those drawn, only where they changed
     std::uint64_t texturesCreated = 0;
 };
 

@@ -23,14 +23,17 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& dataDir)
+SdlRenderer::SdlRenderer(SDL_Window* w, SDL_Renderer* r, const std::string& dataDir,
+                         bool showWindow)
     : window(w),
       renderer(r),
       sprites(r, dataDir.empty() ? Paths::DataPath() : dataDir, counts),
       texts(r, counts),
       shapes(r, counts),
       trails(r, shapes, counts),
-      drawer(sprites, texts, shapes, trails, current, IsSoftware(r)) {
+      drawer(sprites, texts, shapes, trails, current, IsSoftware(r)),
+      softwarePixelsKept(IsSoftware(r)),
+      windowToShow(showWindow) {
     SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
 
@@ -102,14 +105,32 @@ void SdlRenderer::Draw(const Scene& scene) {
                      {static_cast<float>(w), static_cast<float>(h)}, frame))
         redrawNeeded = true;
 
-    if (!redrawNeeded && pendingCapture.empty() && current.SameAs(onScreen)) {
-        ++counts.framesSkipped;
+    const bool capture = !pendingCapture.empty();
+    if (redrawNeeded) {
+        Submit(nullptr);
     } else {
-        Submit();
-        redrawNeeded = false;
-        onScreen.Swap(current);
-        ++counts.framesDrawn;
+        // A software renderer keeps its pixels from frame to frame: only what changed is drawn
+        // again. Other renderers draw into a buffer that is lost at each present.
+        const SDL_Rect changed = current.ChangedArea(onScreen);
+        SDL_Rect visible{};
+        const bool differs = SDL_IntersectRect(&changed, &viewport, &visible);
+        if (!differs && !capture) {
+            ++counts.framesSkipped;
+            EvictUnused();
+            return;
+        }
+        if (softwarePixelsKept)
+            Submit(&visible);  // empty: a capture of what is on screen
+        else
+            Submit(nullptr);
     }
+    redrawNeeded = false;
+    onScreen.Swap(current);
+    ++counts.framesDrawn;
+    EvictUnused();
+}
+
+void SdlRenderer::EvictUnused() {
     if (frame % EVICT_EVERY == 0 && frame > KEEP_FRAMES) {
         texts.Evict(frame - KEEP_FRAMES);
         sprites.Evict(frame - KEEP_FRAMES);
@@ -118,14 +139,30 @@ void SdlRenderer::Draw(const Scene& scene) {
     }
 }
 
-void SdlRenderer::Submit() {
-    SDL_RenderSetClipRect(renderer, nullptr);
+void SdlRenderer::Submit(const SDL_Rect* area) {
     SDL_SetRenderDrawColor(renderer, BARS.r, BARS.g, BARS.b, BARS.a);
-    SDL_RenderClear(renderer);
-    SDL_RenderSetClipRect(renderer, &viewport);
-    current.Submit(renderer);
+    if (area) {
+        ++counts.framesPartlyDrawn;
+        if (!SDL_RectEmpty(area)) {
+            SDL_RenderSetClipRect(renderer, area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, area);
+            current.Submit(renderer);
+        }
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetClipRect(renderer, &viewport);
+        current.Submit(renderer);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!pendingCapture.empty()) Capture();
+    if (windowToShow) {
+        // The frame is finished before the window maps, so its first picture is this one.
+        SDL_RenderFlush(renderer);
+        SDL_ShowWindow(window);
+        windowToShow = false;
+    }
     SDL_RenderPresent(renderer);
 }
 

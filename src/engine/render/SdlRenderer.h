@@ -2,7 +2,8 @@
 // The SDL device side of drawing: letterboxes the canvas in the window (or offscreen), has the
 // scene written as a list of geometry over cached textures (SceneDrawer), submits and presents it,
 // and captures frames as PNG files. A frame whose list matches the one on screen is neither drawn
-// nor presented, so a still screen costs almost nothing. Owned by the platform, which owns the
+// nor presented, so a still screen costs almost nothing; with the software renderer, a frame that
+// differs only in part is drawn again only there. Owned by the platform, which owns the
 // window.
 
 #include <atomic>
@@ -22,8 +23,10 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-    // dataDir: where sprite paths start; empty: the game's data folder.
-    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, const std::string& dataDir);
+    // dataDir: where sprite paths start; empty: the game's data folder. showWindow: the window is
+    // hidden and is shown with the first frame drawn.
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, const std::string& dataDir,
+                bool showWindow = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -40,7 +43,9 @@ public:
     std::string DriverName() const;
 
 private:
-    void Submit();
+    // The whole frame, or only the pixels of `area` (the rest is on screen already).
+    void Submit(const SDL_Rect* area);
+    void EvictUnused();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);
 
@@ -59,6 +64,8 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     std::uint64_t frame = 0;
+    bool softwarePixelsKept = false;
+    bool windowToShow = false;
     std::atomic<bool> redrawNeeded{true};
     std::atomic<bool> deviceLost{false};
     std::atomic<bool> targetsLost{false};

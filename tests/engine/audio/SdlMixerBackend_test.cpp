@@ -81,9 +81,9 @@ protected:
     }
     void TearDown() override { engine::AudioBackend::Install(nullptr); }
 
-    engine::AudioSource& MakeSource(const std::string& clip) {
+    engine::AudioSource& MakeSource(const std::string& clip, bool music = false) {
         auto& source = game.scene().CreateObject(clip).AddComponent<engine::AudioSource>();
-        source.clip = engine::AudioClip::Load(clip);
+        source.clip = music ? engine::AudioClip::LoadMusic(clip) : engine::AudioClip::Load(clip);
         return source;
     }
 
@@ -106,18 +106,41 @@ TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
     EXPECT_FALSE(tone.isPlaying());
 }
 
+TEST_F(SdlMixerBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+    auto& first = MakeSource("tone.wav", true);
+    auto& second = MakeSource("tone.wav", true);
+    auto& effect = MakeSource("tone.wav");
+    ASSERT_TRUE(first.clip->loaded());
+    first.loop = true;
+    first.Play();
+    effect.Play();
+    EXPECT_TRUE(first.isPlaying());
+    EXPECT_TRUE(effect.isPlaying()) << "an effect plays over the music";
+    first.Pause();
+    EXPECT_FALSE(first.isPlaying());
+    first.Play();
+    EXPECT_TRUE(first.isPlaying()) << "resumed";
+    second.Play();
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_FALSE(first.isPlaying()) << "the newer music took the stream";
+    second.Stop();
+    EXPECT_FALSE(second.isPlaying());
+    EXPECT_TRUE(effect.isPlaying());
+}
+
 TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
     engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
     LogCapture log;
     for (int round = 0; round < 2; ++round) {
         for (const char* name : {"missing.wav", "broken.wav"}) {
-            auto& source = MakeSource(name);
+            auto& source = MakeSource(name, round == 1);
             EXPECT_FALSE(source.clip->loaded()) << name;
             source.Play();
             EXPECT_FALSE(source.isPlaying()) << name;
         }
     }
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 2u) << "as effects, then as music";
 }
 
 TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {

@@ -344,3 +344,48 @@ TEST_F(OffscreenCanvas, ATurningPictureWithItsLabelsIsDrawnFromTheSameTexturesEv
     EXPECT_EQ(renderer().stats().framesDrawn, warm.framesDrawn + 60);
     EXPECT_EQ(renderer().stats().texturesCreated, warm.texturesCreated);
 }
+
+namespace {
+
+TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
+    engine::Image& background = AddImage("Background", {}, {720, 1280}, WHITE);
+    auto& gradient = background.gameObject().AddComponent<engine::Gradient>();
+    gradient.color1 = BLUE;
+    gradient.color2 = GREEN;
+    gradient.angle = 90.0f;
+    AddImage("Card", {0, 300}, {400, 300}, WHITE).cornerRadius = 40.0f;
+    engine::Image& dot = AddImage("Dot", {-200, -100}, {170, 170}, WHITE);
+    dot.sprite = "sprites/dot.svg";
+    engine::Image& disk = AddImage("Disk", {200, -100}, {200, 200}, GREEN);
+    disk.sprite = "sprites/disc.svg";
+    disk.fillMethod = engine::FillMethod::Radial360;
+    disk.fillOrigin = engine::FillOrigin::Top;
+    disk.fillAmount = 1.0f;
+    GameObject& labelObject = canvas->CreateChild("Label");
+    labelObject.rectTransform().anchoredPosition = {0, -400};
+    labelObject.rectTransform().sizeDelta = {600, 100};
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.text = "60";
+    label.fontSize = 64.0f;
+    app->Step();
+
+    const std::uint64_t partly = renderer().stats().framesPartlyDrawn;
+    for (int i = 0; i < 20; ++i) {
+        disk.fillAmount -= 0.03f;
+        dot.rectTransform().anchoredPosition.x += 3.7f;
+        if (i == 10) label.text = "59";
+        app->Step();
+    }
+    EXPECT_EQ(renderer().stats().framesPartlyDrawn, partly + 20);
+    const auto inPart = Shot();
+    renderer().Invalidate();
+    const auto inFull = Shot();
+    ASSERT_TRUE(inPart && inFull);
+    int different = 0;
+    for (int y = 0; y < inFull->h; ++y)
+        for (int x = 0; x < inFull->w; ++x)
+            different += !(Pixel(inPart.get(), x, y) == Pixel(inFull.get(), x, y));
+    EXPECT_EQ(different, 0) << "pixels that differ from a frame drawn in full";
+}
+
+}  // namespace
