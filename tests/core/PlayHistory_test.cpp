@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/platform/BackgroundWriter.h"
@@ -121,7 +123,11 @@ TEST_F(PlayHistoryTest, PastTheBoundTheOldestRecordsFoldIntoTheirDays) {
     ASSERT_TRUE(engine::Files::WriteAllText(FilePath(), HistoryOf(PlayHistory::MAX_RECORDS + 3)));
     PlayHistory::Reset();
     std::vector<DayTotal> expected = PlayHistory::Days();
+    const auto start = std::chrono::steady_clock::now();
     PlayAt(At(3, 18), {.mode = PlayMode::Quiz, .stars = 1, .speed = 800});
+    std::printf("a record on a full history: %.2f ms on the frame\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
     expected.back().plays += 1;
     expected.back().stars += 1;
     expected.back().bestSpeed = 800;
