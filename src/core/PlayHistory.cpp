@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <optional>
 
 #include "engine/platform/BackgroundWriter.h"
@@ -23,6 +24,10 @@ struct Store {
     std::string folder;  // the save folder the history was loaded from; empty: not loaded
     std::vector<DayTotal> folded;
     std::vector<PlayRecord> records;
+    // The records as they stand in the file, one "\n{...}," each, kept beside them so a new
+    // record costs one line of text rather than ten thousand.
+    std::string recordLines;
+    std::deque<std::size_t> lineLengths;
     double clockStart = -1.0;  // game time of StartClock; negative: not started
 };
 
@@ -104,11 +109,28 @@ std::optional<Store> Parse(const std::string& text) {
     return store;
 }
 
+void Append(std::string& out, const char* format, auto... values) {
+    char line[256];
+    const int length = std::snprintf(line, sizeof line, format, values...);
+    if (length > 0) out.append(line, static_cast<std::size_t>(std::min<int>(length, 255)));
+}
+
+void AppendLine(Store& store, const PlayRecord& r) {
+    const std::size_t before = store.recordLines.size();
+    Append(store.recordLines,
+           "\n{\"at\":\"%s\",\"mode\":\"%s\",\"category\":%d,\"test\":%d,\"level\":%d,"
+           "\"stars\":%d,\"speed\":%d,\"score\":%d,\"seconds\":%d},",
+           engine::Clock::Format(r.when).c_str(), PlayHistory::ModeName(r.mode), r.category, r.test,
+           r.level, r.stars, r.speed, r.score, r.seconds);
+    store.lineLengths.push_back(store.recordLines.size() - before);
+}
+
 void Load(Store& store, const std::string& folder) {
     // A write still on its way would be read half old.
     engine::BackgroundWriter::WaitUntilWritten();
-    store.folded.clear();
-    store.records.clear();
+    const double clockStart = store.clockStart;  // a play under way goes on counting
+    store = Store{};
+    store.clockStart = clockStart;
     store.folder = folder;
     const std::string path = FilePath(folder);
     if (!engine::Files::Exists(path)) return;
@@ -117,6 +139,8 @@ void Load(Store& store, const std::string& folder) {
     if (loaded) {
         store.folded = std::move(loaded->folded);
         store.records = std::move(loaded->records);
+        store.recordLines.reserve(store.records.size() * 160);
+        for (const PlayRecord& record : store.records) AppendLine(store, record);
         return;
     }
     // Play goes on with a new history; the old file stays for whoever can mend it.
@@ -136,42 +160,39 @@ Store& Loaded() {
 void KeepBounded(Store& store) {
     if (store.records.size() <= PlayHistory::MAX_RECORDS) return;
     const auto oldest = store.records.end() - static_cast<std::ptrdiff_t>(PlayHistory::MAX_RECORDS);
-    for (auto record = store.records.begin(); record != oldest; ++record)
+    std::size_t foldedText = 0;
+    for (auto record = store.records.begin(); record != oldest; ++record) {
         AddDay(store.folded, DayOf(*record));
+        foldedText += store.lineLengths.front();
+        store.lineLengths.pop_front();
+    }
     store.records.erase(store.records.begin(), oldest);
+    store.recordLines.erase(0, foldedText);
 }
 
-void Append(std::string& out, const char* format, auto... values) {
-    char line[256];
-    const int length = std::snprintf(line, sizeof line, format, values...);
-    if (length > 0) out.append(line, static_cast<std::size_t>(std::min<int>(length, 255)));
-}
-
-// Written by hand, one line per entry: a full history is ten thousand records, and the frame
-// that finishes a level pays for this text.
-std::string Serialize(const Store& store) {
-    std::string out;
-    out.reserve(160 * (store.records.size() + store.folded.size()) + 64);
-    Append(out, "{\"version\":%d,\"days\":[", FILE_VERSION);
+// The whole file: the folded days (a line a day, few) written anew, then the kept record lines.
+std::vector<std::uint8_t> FileBytes(const Store& store) {
+    std::string head;
+    Append(head, "{\"version\":%d,\"days\":[", FILE_VERSION);
     for (std::size_t i = 0; i < store.folded.size(); ++i) {
         const DayTotal& d = store.folded[i];
-        Append(out,
+        Append(head,
                "%s\n{\"date\":\"%s\",\"plays\":%d,\"stars\":%d,\"seconds\":%d,\"speed\":%d,"
                "\"attention\":%d,\"arithmetic\":%d,\"iq\":%d}",
                i ? "," : "", FormatDay(d.day).c_str(), d.plays, d.stars, d.seconds, d.bestSpeed,
                d.bestAttention, d.bestArithmetic, d.bestIQ);
     }
-    out += "],\"records\":[";
-    for (std::size_t i = 0; i < store.records.size(); ++i) {
-        const PlayRecord& r = store.records[i];
-        Append(out,
-               "%s\n{\"at\":\"%s\",\"mode\":\"%s\",\"category\":%d,\"test\":%d,\"level\":%d,"
-               "\"stars\":%d,\"speed\":%d,\"score\":%d,\"seconds\":%d}",
-               i ? "," : "", engine::Clock::Format(r.when).c_str(), PlayHistory::ModeName(r.mode),
-               r.category, r.test, r.level, r.stars, r.speed, r.score, r.seconds);
-    }
-    out += "]}\n";
-    return out;
+    head += "],\"records\":[";
+    // Without the comma after the last record.
+    const std::size_t lines = store.recordLines.empty() ? 0 : store.recordLines.size() - 1;
+    const std::string_view tail = "]}\n";
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(head.size() + lines + tail.size());
+    bytes.insert(bytes.end(), head.begin(), head.end());
+    bytes.insert(bytes.end(), store.recordLines.begin(),
+                 store.recordLines.begin() + static_cast<std::ptrdiff_t>(lines));
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
 }
 }  // namespace
 
@@ -228,10 +249,9 @@ void PlayHistory::Record(PlayRecord record) {
                        &record.score})
         *count = std::max(*count, 0);
     store.records.push_back(record);
+    AppendLine(store, record);
     KeepBounded(store);
-    const std::string text = Serialize(store);
-    engine::BackgroundWriter::Write(FilePath(store.folder),
-                                    std::vector<std::uint8_t>(text.begin(), text.end()));
+    engine::BackgroundWriter::Write(FilePath(store.folder), FileBytes(store));
 }
 
 const std::vector<PlayRecord>& PlayHistory::Records() {
