@@ -5,7 +5,7 @@
 
 namespace screens {
 namespace {
-constexpr float CHOOSER_WIDTH = 230.0f;
+constexpr float CHOOSER_WIDTH = 206.0f;
 }
 
 void MakeDailyGoalLine(engine::GameObject& header, float offsetY) {
@@ -21,6 +21,8 @@ void MakeDailyGoalLine(engine::GameObject& header, float offsetY) {
 void MakeDailyGoalRow(engine::GameObject& parent, float offsetY, float height) {
     engine::GameObject& row = parent.CreateChild("DailyGoalRow");
     theme::PlaceRow(row.rectTransform(), 1.0f, height, offsetY, 0.0f);
+    engine::Image& picture = theme::MakeIcon(row, "Icon", "sprites/icons/check.svg");
+    theme::Place(picture.rectTransform(), {0.0f, 0.5f}, {64.0f, 64.0f});
     engine::Text& caption = MakeKeyLabel(row, "Label", "options_daily_goal", theme::BODY_SIZE,
                                          theme::TEXT_DARK, engine::TextAlignment::Left);
     theme::ShrinkToFit(caption);
@@ -28,11 +30,13 @@ void MakeDailyGoalRow(engine::GameObject& parent, float offsetY, float height) {
     captionRect.anchorMin = {0.0f, 0.5f};
     captionRect.anchorMax = {1.0f, 0.5f};
     captionRect.pivot = {0.0f, 0.5f};
-    captionRect.sizeDelta = {-CHOOSER_WIDTH - 24.0f, 60.0f};
+    captionRect.sizeDelta = {-88.0f - CHOOSER_WIDTH - 16.0f, 60.0f};
+    captionRect.anchoredPosition = {88.0f, 0.0f};
     engine::Button& button = theme::MakeButton(row, "GoalButton", "", theme::PRIMARY);
     theme::Place(button.rectTransform(), {1.0f, 0.5f}, {CHOOSER_WIDTH, 80.0f});
     auto& chooser = button.gameObject().AddComponent<menus::DailyGoalChooser>();
-    chooser.label = button.gameObject().Find("Label")->GetComponent<engine::Text>();
+    chooser.label =
+        &theme::ShrinkToFit(*button.gameObject().Find("Label")->GetComponent<engine::Text>());
     button.AddListener([&chooser] { chooser.OnClick(); });
 }
 
