@@ -4,6 +4,7 @@
 
 #include "core/CatalogueReader.h"
 #include "core/CurrentSelection.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "core/Serializer.h"
 #include "engine/platform/Log.h"
@@ -32,6 +33,7 @@ void DataController::Start() {
     loadError = Serializer::SettingsProblem();
     if (!loadError.empty()) return;
     gameData = Serializer::Load(tests);
+    PlayHistory::Load();
     isReady = true;
 }
 

@@ -233,6 +233,10 @@ DayTotal DayOf(const PlayRecord& record) {
     return day;
 }
 
+void PlayHistory::Load() {
+    Loaded();
+}
+
 void PlayHistory::StartClock() {
     TheStore().clockStart = engine::Time::time;
 }

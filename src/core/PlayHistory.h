@@ -35,6 +35,9 @@ public:
     static constexpr const char* FILE_NAME = "History.json";
     static constexpr std::size_t MAX_RECORDS = 10000;
 
+    // Reads the file now unless it is loaded: the start-up screen calls it beside the save's
+    // load, so no later frame waits for the disk but to write.
+    static void Load();
     // Marks the start of a play: the next record counts its seconds from here.
     static void StartClock();
     // Dates the record now, counts its seconds, appends it and writes the history.

@@ -122,6 +122,12 @@ TEST_F(PlayHistoryTest, PastTheBoundTheOldestRecordsFoldIntoTheirDays) {
     // Four plays past the bound with the next one: the three of the 1st and one of the 2nd fold.
     ASSERT_TRUE(engine::Files::WriteAllText(FilePath(), HistoryOf(PlayHistory::MAX_RECORDS + 3)));
     PlayHistory::Reset();
+    const auto loadStart = std::chrono::steady_clock::now();
+    PlayHistory::Load();
+    std::printf(
+        "loading a full history: %.2f ms at start-up\n",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+            .count());
     std::vector<DayTotal> expected = PlayHistory::Days();
     const auto start = std::chrono::steady_clock::now();
     PlayAt(At(3, 18), {.mode = PlayMode::Quiz, .stars = 1, .speed = 800});
