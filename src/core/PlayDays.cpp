@@ -91,12 +91,16 @@ StreakState ComputeStreak(const std::vector<DayTotal>& days, int today, int goal
         return total ? total->plays : 0;
     };
     state.todayPlays = playsOn(today);
-    int day = std::max(today, days.back().day);
-    if (playsOn(day) < goal) --day;
-    while (playsOn(day) >= goal) {
-        ++state.streak;
-        --day;
-    }
+    auto runUpTo = [&](int day) {
+        if (playsOn(day) < goal) --day;
+        int run = 0;
+        for (; playsOn(day) >= goal; --day) ++run;
+        return run;
+    };
+    // Plays dated after today (the clock was moved back, or was ahead for a while): the run up
+    // to the last of them counts as well as the run up to today, whichever is longer.
+    const int last = days.back().day;
+    state.streak = std::max(runUpTo(today), last > today ? runUpTo(last) : 0);
     return state;
 }
 

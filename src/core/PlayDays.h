@@ -42,9 +42,10 @@ struct StreakState {
     int todayPlays = 0;  // plays dated today
 };
 
-// `days` sorted by day. The current day is today or, when the clock was moved back, the last
-// day played: the streak then keeps going rather than breaking. A current day still short of
-// the goal does not break the streak: it counts up to the day before.
+// `days` sorted by day. The streak runs up to today or, when plays are dated later (the clock
+// was moved back, or was ahead for a while), up to the last day played, whichever run is
+// longer: a changed clock never breaks it. A day still short of the goal at the end of the run
+// does not break it either: the run counts up to the day before.
 StreakState ComputeStreak(const std::vector<DayTotal>& days, int today, int goal);
 
 }  // namespace core

@@ -187,6 +187,8 @@ TEST(DailyStreak, CountsConsecutiveDaysWithTheGoalMet) {
         {"two plays across midnight", {{22, 3}, {23, 2}, {24, 1}}, 24, 3, 0, 1},
         // The clock moved back a day after playing on the 24th: nothing is lost.
         {"the clock moved back", {{22, 3}, {23, 3}, {24, 3}}, 23, 3, 3, 3},
+        // Ahead by a week on the 22nd for one play, then right again: today's run goes on.
+        {"the clock ahead for a while", {{21, 3}, {22, 3}, {23, 3}, {24, 3}, {29, 1}}, 24, 3, 4, 3},
         {"the goal of ten", {{23, 10}, {24, 9}}, 24, 10, 1, 9},
     };
     for (const StreakCase& c : cases) {
