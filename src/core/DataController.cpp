@@ -4,6 +4,7 @@
 
 #include "core/CatalogueReader.h"
 #include "core/CurrentSelection.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "core/Serializer.h"
 #include "engine/platform/Log.h"
@@ -38,6 +39,7 @@ engine::Routine DataController::LoadAfterFirstFrame() {
     if (!loadError.empty()) co_return;
     tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
     gameData = Serializer::Load(tests);
+    PlayHistory::Load();
     isReady = true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
@@ -82,6 +83,9 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
         saved->IQ = IQ;
         core::DataController::SaveCheckpoint();
     }
+    core::PlayHistory::Record({.mode = core::PlayMode::IQTest,
+                               .test = IQTestSelectionManager::clickedIQtestIndex,
+                               .score = IQ});
     if (iQScoreTitleText)
         iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)

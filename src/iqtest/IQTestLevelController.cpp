@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/DataController.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
@@ -104,6 +105,7 @@ void IQTestLevelController::LoadPreviousQuestion() {
 void IQTestLevelController::LoadFirstQuestion() {
     if (pageIndicator) pageIndicator->GoToFirstQuestion();
     currentQuestionIndex = 0;
+    core::PlayHistory::StartClock();
     ShowQuestion();
 }
 

@@ -9,6 +9,7 @@
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
@@ -125,6 +126,7 @@ void LevelController::ShowQuestion() {
         EndLevel();
         return;
     }
+    if (currentQuestionIndex == 0) core::PlayHistory::StartClock();
     if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
     if (arithmetic) {
         SetupArithmeticQuestion();
@@ -264,6 +266,13 @@ void LevelController::EndLevel() {
     saved.speed = std::max(saved.speed, result.Speed);
     saved.attention = std::max(saved.attention, result.Attention);
     core::DataController::SaveCheckpoint();
+    core::PlayHistory::Record({.mode = core::PlayMode::Quiz,
+                               .category = core::currentSelection.clickedCategoryIndex,
+                               .test = core::currentSelection.clickedTestIndex,
+                               .level = core::currentSelection.clickedLevelButtonIndex,
+                               .stars = result.StarsCount,
+                               .speed = result.Speed,
+                               .score = result.Attention});
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();

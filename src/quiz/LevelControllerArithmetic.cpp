@@ -7,6 +7,7 @@
 #include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
+#include "core/PlayHistory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "quiz/AnswerButtonHolder.h"
@@ -58,6 +59,9 @@ void LevelController::OnArithmeticEndLevel() {
              : nullptr;
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
     core::DataController::SaveCheckpoint();
+    core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,
+                               .test = core::currentSelection.clickedTestIndex,
+                               .score = result.Attention});
     if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
         panel->OnTestEnd(result);
 }

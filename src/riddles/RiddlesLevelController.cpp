@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "economy/CoinsDisplay.h"
@@ -86,6 +87,7 @@ void RiddlesLevelController::ShowQuestion() {
         return;
     }
     isQuestionAlreadyAnswered = save && save->lastSolvedRiddleIndex >= currentQuestionIndex;
+    core::PlayHistory::StartClock();
     if (questionTextHodler) questionTextHodler->text = questionText;
     isAnswerFull = false;
     answerLettersCount = 0;
@@ -146,6 +148,8 @@ void RiddlesLevelController::CheckAnswer() {
     if (currentQuestionIndex >= RATER_FROM_RIDDLE && rater) rater->OpenRater();
     // Only a riddle not solved before moves coins or progress.
     if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
+    core::PlayHistory::Record(
+        {.mode = core::PlayMode::Riddle, .level = currentQuestionIndex, .score = right ? 1 : 0});
 }
 
 void RiddlesLevelController::ShowNextQuestion() {

@@ -3,6 +3,7 @@
 #include "menus/CreditsPan.h"
 #include "menus/StatsPan.h"
 #include "screens/MenuWidgets.h"
+#include "screens/ProgressWidgets.h"
 #include "ui/SlidingPan.h"
 
 namespace screens {
@@ -40,7 +41,7 @@ engine::Text& MakeStatRow(engine::GameObject& card, const char* name, const char
 
 menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "StatsPanel", {640.0f, 720.0f}, "stats_title", backdrop);
+        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f}, "stats_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& stats = card.AddComponent<menus::StatsPan>();
     float y = -130.0f;
@@ -61,6 +62,7 @@ menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFa
         stats.statsValuesText[i] = &MakeStatRow(card, r.name, r.key, y, r.color, bar);
         y -= r.bar >= 0 ? ROW_HEIGHT : ROW_HEIGHT - 40.0f;
     }
+    MakeProgressPage(pan);
     MakeCloseButton(card).AddListener([&pan] { pan.ClosePan(); });
     return stats;
 }

@@ -14,6 +14,7 @@
 #include "menus/Options.h"
 #include "menus/StatsPan.h"
 #include "menus/TotalStars.h"
+#include "screens/DailyGoalWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/MainMenuPanels.h"
 #include "screens/MenuWidgets.h"
@@ -69,6 +70,7 @@ void MakeHeader(engine::GameObject& canvas) {
     count.wrap = false;
     theme::Place(count.rectTransform(), {0.0f, 0.5f}, {170.0f, 60.0f}, {82.0f, 0.0f});
     count.gameObject().AddComponent<menus::TotalStars>().totalStarsText = &count;
+    MakeDailyGoalLine(header, -414.0f);
 }
 
 // A wide card: the mode's badge, its name and a line about it.

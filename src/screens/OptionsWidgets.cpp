@@ -2,6 +2,8 @@
 
 #include "menus/CreditsPan.h"
 #include "menus/Options.h"
+#include "menus/ReducedMotionSwitch.h"
+#include "screens/DailyGoalWidgets.h"
 #include "screens/MenuWidgets.h"
 #include "ui/SlidingPan.h"
 #include "ui/ToggleButton.h"
@@ -53,27 +55,32 @@ void AddSwitches(engine::GameObject& parent, menus::Options& options, float topO
 
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic) {
-    ui::SlidingPan& pan = MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f + ROW_HEIGHT},
+    ui::SlidingPan& pan = MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f + 3.0f * ROW_HEIGHT},
                                      "options_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& options = card.AddComponent<menus::Options>();
     options.playMusic = playMusic;
     options.infoSprite = "sprites/icons/language.svg";
     engine::GameObject& switches = card.CreateChild("Switches");
-    theme::PlaceRow(switches.rectTransform(), 1.0f, 3.0f * ROW_HEIGHT, -130.0f, 30.0f);
+    theme::PlaceRow(switches.rectTransform(), 1.0f, 5.0f * ROW_HEIGHT, -130.0f, 30.0f);
     AddSwitches(switches, options, 0.0f);
     options.adsToggle = &MakeSwitchRow(switches, "AdsRow", "sprites/icons/house_ads.svg",
                                        "options_house_ads", -2.0f * ROW_HEIGHT);
+    MakeDailyGoalRow(switches, -3.0f * ROW_HEIGHT, ROW_HEIGHT);
+    ui::ToggleButton& motion =
+        MakeSwitchRow(switches, "ReducedMotionRow", "sprites/icons/motion.svg",
+                      "options_reduced_motion", -4.0f * ROW_HEIGHT);
+    motion.gameObject().AddComponent<menus::ReducedMotionSwitch>().toggle = &motion;
 
     engine::GameObject& divider = card.CreateChild("Divider");
     theme::Place(divider.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 2.0f},
-                 {0.0f, -345.0f - ROW_HEIGHT});
+                 {0.0f, -345.0f - 3.0f * ROW_HEIGHT});
     divider.AddComponent<engine::Image>().color = theme::DIVIDER;
 
     // The language chooser: previous, the language's name, next.
     engine::GameObject& chooser = card.CreateChild("LanguageRow");
     theme::Place(chooser.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 190.0f},
-                 {0.0f, -360.0f - ROW_HEIGHT});
+                 {0.0f, -360.0f - 3.0f * ROW_HEIGHT});
     engine::Text& caption =
         MakeKeyLabel(chooser, "Label", "options_language", theme::SMALL_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(caption.rectTransform(), 1.0f, 44.0f, 0.0f, 0.0f);

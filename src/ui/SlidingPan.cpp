@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 
 namespace ui {
 void SlidingPan::Awake() {
@@ -44,6 +45,12 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     if (toPop) backStack->Push(std::move(action));
     gameObject().SetActive(true);
     if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
+    if (ReducedMotion()) {
+        panRect->anchoredPosition = {0.0f, 0.0f};
+        panRect->localScale = {1.0f, 1.0f};
+        OnOpenFinish();
+        return;
+    }
     if (pop) {
         StartRoutine(PopIt(POP_DURATION, true));
         return;
@@ -67,7 +74,9 @@ void SlidingPan::ClosePan() {
 }
 
 void SlidingPan::ClosePanWithoutSound() {
-    if (pop) {
+    if (ReducedMotion()) {
+        LeaveAtOnce();
+    } else if (pop) {
         StartRoutine(PopIt(POP_DURATION, false));
     } else if (Bounces()) {
         // Out through the far side; the next opening starts again from startPos.
@@ -82,6 +91,17 @@ void SlidingPan::ClosePanWithoutSound() {
     Hierarchy* backStack = Hierarchy::Instance();
     if (toPop && backStack) backStack->Pop();
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
+}
+
+void SlidingPan::LeaveAtOnce() {
+    // Where each motion would have left it, so the next opening (either way) starts right.
+    if (pop) {
+        panRect->localScale = {0.0f, 0.0f};
+        OnLerpEnd.Invoke(false);
+        return;
+    }
+    panRect->anchoredPosition = Bounces() ? -startPos : startPos;
+    OnCloseFinish();
 }
 
 void SlidingPan::OnOpenFinish() {

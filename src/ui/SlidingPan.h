@@ -2,7 +2,8 @@
 // How every panel and dialog comes onto the screen and leaves it: sliding from a side, bouncing
 // in with a curve, flashing, or popping from the centre; it dims the screen behind, binds the
 // back key while open, plays the panel sounds and reports each arrival and departure through
-// OnLerpEnd. Lives on the panel's own object, set up by the layout; dies with its screen.
+// OnLerpEnd. With reduced motion it appears and leaves in place at once over the fading
+// backdrop. Lives on the panel's own object, set up by the layout; dies with its screen.
 
 #include <functional>
 
@@ -62,6 +63,8 @@ protected:
 private:
     void OnOpenFinish();
     void OnCloseFinish();
+    // Reduced motion: the end of the closing motion, at once.
+    void LeaveAtOnce();
     engine::Routine PopIt(float popDuration, bool popIn);
     bool Bounces() const { return leftBouncing || downBouncing; }
 };

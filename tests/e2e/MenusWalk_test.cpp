@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include "core/PlayHistory.h"
 #include "core/Serializer.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Paths.h"
 #include "support/FixtureData.h"
 #include "support/IQTestFixture.h"
@@ -21,7 +23,28 @@ namespace {
 struct RunSetup {
     std::string dataDir;
     std::string savedState;
+    std::string* history = nullptr;  // receives the play history the run left, when given
 };
+
+// The one record of the play history the run left; a test failure when there is not one.
+engine::JsonValue OnlyRecord(const std::string& history) {
+    std::string error;
+    const std::optional<engine::JsonValue> file = engine::Json::Parse(history, error);
+    const engine::JsonValue* records = file ? engine::Json::Find(*file, "records") : nullptr;
+    if (!records || !records->is_array() || records->size() != 1) {
+        ADD_FAILURE() << "not one record in the play history: " << history << error;
+        return engine::JsonValue::object();
+    }
+    return records->front();
+}
+
+// The one record of the history is of the mode and holds the listed whole fields.
+void ExpectOnlyRecord(const std::string& history, const char* mode,
+                      std::initializer_list<std::pair<const char*, int>> fields) {
+    const engine::JsonValue record = OnlyRecord(history);
+    EXPECT_EQ(engine::Json::GetString(record, "mode"), mode);
+    for (auto [key, value] : fields) EXPECT_EQ(engine::Json::GetInt(record, key, -1), value) << key;
+}
 
 // The real executable plays a script of tests/e2e; the script's own checks decide. Returns the
 // exit status, with the run's messages in `errors`.
@@ -42,6 +65,7 @@ int RunScript(const std::string& script, std::string& errors, const RunSetup& se
     std::stringstream text;
     text << log.rdbuf();
     errors = text.str();
+    if (setup.history) *setup.history = fixtures::ReadFile(dir.File(core::PlayHistory::FILE_NAME));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -51,13 +75,19 @@ TEST(MenusWalk, FromStartUpThroughTheMenusAndTheirPanelsToALockedLevel) {
 }
 
 TEST(MenusWalk, AWonLevelShowsItsStarsOnTheListsItReturnsTo) {
-    std::string errors;
-    EXPECT_EQ(RunScript("level_walk.txt", errors), 0) << errors;
+    std::string errors, history;
+    EXPECT_EQ(RunScript("level_walk.txt", errors, {.history = &history}), 0) << errors;
+    // Every answer right: full attention.
+    ExpectOnlyRecord(history, "quiz",
+                     {{"category", 0}, {"level", 0}, {"stars", 3}, {"score", 900}});
+    EXPECT_GT(engine::Json::GetInt(OnlyRecord(history), "speed"), 0);
+    EXPECT_GT(engine::Json::GetInt(OnlyRecord(history), "seconds"), 0);
 }
 
 TEST(MenusWalk, AnAdditionTestPlayedToItsEndPanelLeavesItsBestScoreOnTheTestsList) {
-    std::string errors;
-    EXPECT_EQ(RunScript("arithmetic_walk.txt", errors), 0) << errors;
+    std::string errors, history;
+    EXPECT_EQ(RunScript("arithmetic_walk.txt", errors, {.history = &history}), 0) << errors;
+    ExpectOnlyRecord(history, "arithmetic", {{"test", 0}, {"score", 24}});
 }
 
 TEST(MenusWalk, TheDrawingPadOpensOverALevelAndTheBackKeyLeavesIt) {
@@ -67,18 +97,23 @@ TEST(MenusWalk, TheDrawingPadOpensOverALevelAndTheBackKeyLeavesIt) {
 
 TEST(MenusWalk, AnIQTestSubmittedEarlyShowsItsResultsThenTheExplanationOfQuestionOne) {
     const fixtures::IQTestDataDir data;
-    std::string errors;
+    std::string errors, history;
     EXPECT_EQ(RunScript("iq_walk.txt", errors,
-                        {data.path(), R"({"coins":2500,"langEn":true,"lastSolvedRiddleIndex":-1,)"
-                                      R"("iQTestSaveDataList":[{"IQ":60,"isExplained":false}]})"}),
+                        {data.path(),
+                         R"({"coins":2500,"langEn":true,"lastSolvedRiddleIndex":-1,)"
+                         R"("iQTestSaveDataList":[{"IQ":60,"isExplained":false}]})",
+                         &history}),
               0)
         << errors;
+    // A result below the best is kept in the history all the same.
+    ExpectOnlyRecord(history, "iq_test", {{"test", 0}, {"score", 4}});
 }
 
 TEST(RiddlesWalk, TheFirstRiddleSolvedFromItsBoardLettersLeadsToTheSecond) {
     const fixtures::RiddleDataDir riddles;
-    std::string errors;
-    EXPECT_EQ(RunScript("riddles_walk.txt", errors, {riddles.path(), ""}), 0) << errors;
+    std::string errors, history;
+    EXPECT_EQ(RunScript("riddles_walk.txt", errors, {riddles.path(), "", &history}), 0) << errors;
+    ExpectOnlyRecord(history, "riddle", {{"level", 0}, {"score", 1}});
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "menus/DailyGoal.h"
+
+#include <algorithm>
+
+#include "core/AudioManager.h"
+#include "core/LocalizationManager.h"
+#include "core/PlayHistory.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+
+namespace menus {
+namespace {
+void Replace(std::string& text, const std::string& name, int value) {
+    const std::string mark = "{" + name + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), std::to_string(value));
+}
+}  // namespace
+
+int DailyGoal::Goal() {
+    const int stored = engine::Prefs::GetInt(GOAL_KEY, DEFAULT_GOAL);
+    return std::find(GOALS.begin(), GOALS.end(), stored) != GOALS.end() ? stored : DEFAULT_GOAL;
+}
+
+int DailyGoal::NextGoal() {
+    const auto at = std::find(GOALS.begin(), GOALS.end(), Goal());
+    const int next = at + 1 == GOALS.end() ? GOALS.front() : *(at + 1);
+    engine::Prefs::SetInt(GOAL_KEY, next);
+    return next;
+}
+
+std::string DailyGoal::Fill(const std::string& key, int goal, int done, int streak) {
+    const core::LocalizationManager* localization = core::LocalizationManager::Instance();
+    std::string text = localization ? localization->LabelText(key) : key;
+    Replace(text, "goal", goal);
+    Replace(text, "done", done);
+    Replace(text, "streak", streak);
+    return text;
+}
+
+void DailyGoalLine::Awake() {
+    if (!ClaimInstance(*this)) scene().Destroy(gameObject());
+}
+
+void DailyGoalLine::Start() {
+    if (label == nullptr) label = gameObject().GetComponent<engine::Text>();
+    if (core::LocalizationManager* localization = core::LocalizationManager::Instance())
+        languageChanged = localization->OnLanguageChanged.SubscribeOwned([this] { Refresh(); });
+    Refresh();
+}
+
+void DailyGoalLine::Refresh() {
+    const int goal = DailyGoal::Goal();
+    const core::StreakState state =
+        core::ComputeStreak(core::PlayHistory::Days(), core::DayNumber(engine::Clock::Now()), goal);
+    engine::ShowText(label, DailyGoal::Fill("goal_header", goal, state.todayPlays, state.streak));
+}
+
+void DailyGoalChooser::OnEnable() {
+    // The language may have changed since the panel last showed.
+    Show();
+}
+
+void DailyGoalChooser::OnClick() {
+    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
+    DailyGoal::NextGoal();
+    Show();
+    if (DailyGoalLine* line = DailyGoalLine::Instance()) line->Refresh();
+}
+
+void DailyGoalChooser::Show() {
+    engine::ShowText(label, DailyGoal::Fill("goal_per_day", DailyGoal::Goal()));
+}
+
+}  // namespace menus

@@ -1,0 +1,54 @@
+#include "menus/ProgressSeries.h"
+
+#include <algorithm>
+
+#include "core/Localized.h"
+
+namespace menus {
+namespace {
+int BestIn(const core::DayTotal& day, int which) {
+    switch (static_cast<BestOf>(which)) {
+        case BestOf::Speed:
+            return day.bestSpeed;
+        case BestOf::Attention:
+            return day.bestAttention;
+        case BestOf::Arithmetic:
+            return day.bestArithmetic;
+        case BestOf::IQ:
+            return day.bestIQ;
+    }
+    return 0;
+}
+}  // namespace
+
+ProgressSeries ProgressSeries::Compute(const std::vector<core::DayTotal>& days, int today) {
+    ProgressSeries series;
+    series.firstDay = today - (DAYS - 1);
+    std::array<int, BESTS> bestSoFar{};
+    auto day = days.begin();
+    // Days before the window count towards the bests only.
+    for (; day != days.end() && day->day < series.firstDay; ++day)
+        for (int b = 0; b < BESTS; ++b) bestSoFar[b] = std::max(bestSoFar[b], BestIn(*day, b));
+    for (int i = 0; i < DAYS; ++i) {
+        // Days after today (a clock moved back) wait until their day comes.
+        for (; day != days.end() && day->day <= series.firstDay + i; ++day) {
+            series.plays[i] += day->plays;
+            series.stars[i] += day->stars;
+            for (int b = 0; b < BESTS; ++b) bestSoFar[b] = std::max(bestSoFar[b], BestIn(*day, b));
+        }
+        series.anyPlay = series.anyPlay || series.plays[i] > 0;
+        for (int b = 0; b < BESTS; ++b) series.bests[b][i] = bestSoFar[b];
+    }
+    return series;
+}
+
+std::string ShortDate(int day) {
+    const engine::LocalDateTime date = core::DateOfDay(day);
+    char key[] = "month_00";
+    key[6] = static_cast<char>('0' + date.month / 10);
+    key[7] = static_cast<char>('0' + date.month % 10);
+    // A no-break space: the date never splits over two lines.
+    return std::to_string(date.day) + "\u00a0" + core::Localized(key);
+}
+
+}  // namespace menus

@@ -1,0 +1,141 @@
+#include "screens/ProgressWidgets.h"
+
+#include <string>
+
+#include "core/LocalizedText.h"
+#include "engine/ui/Image.h"
+#include "menus/ProgressPage.h"
+#include "screens/MenuWidgets.h"
+#include "ui/SlidingPan.h"
+
+namespace screens {
+namespace {
+constexpr float PAGE_WIDTH = 576.0f;
+constexpr float AXIS_WIDTH = 56.0f;  // the column of the largest value, left of the marks
+constexpr float PLOT_WIDTH = PAGE_WIDTH - AXIS_WIDTH;
+constexpr float PITCH = PLOT_WIDTH / menus::ProgressSeries::DAYS;
+constexpr float BAR_HEIGHT = 104.0f;
+constexpr float BEST_ROW = 58.0f;
+constexpr float POINT = 10.0f;
+// Darker than the theme's amber and green, so the marks stand out on white.
+constexpr engine::Color STAR_ORANGE{0xEF, 0x6C, 0x00, 0xFF};  // orange 800
+constexpr engine::Color GREEN_DARK{0x2E, 0x7D, 0x32, 0xFF};   // green 800
+
+engine::Text& MakeSmallLabel(engine::GameObject& parent, const char* name, engine::Color color,
+                             engine::TextAlignment alignment) {
+    engine::Text& label = theme::MakeLabel(parent, name, "", theme::SMALL_SIZE, color, alignment);
+    label.wrap = false;
+    theme::ShrinkToFit(label);
+    return label;
+}
+
+// The marks' area with its base line, `height` tall, its top `offsetY` from the page's top; a
+// bar (points: a square) per day, grown or moved by the page.
+void MakePlot(engine::GameObject& page, const std::string& name, float offsetY, float height,
+              engine::Color color, menus::ProgressChart& chart, float markSize) {
+    engine::GameObject& plot = page.CreateChild(name);
+    theme::Place(plot.rectTransform(), {1.0f, 1.0f}, {PLOT_WIDTH, height}, {0.0f, offsetY});
+    engine::GameObject& base = plot.CreateChild("Base");
+    theme::Place(base.rectTransform(), {0.5f, 0.0f}, {PLOT_WIDTH, 2.0f});
+    base.AddComponent<engine::Image>().color = theme::DIVIDER;
+    chart.height = height;
+    chart.markSize = markSize;
+    const float width = markSize > 0.0f ? markSize : PITCH - 6.0f;
+    for (std::size_t i = 0; i < chart.marks.size(); ++i) {
+        engine::GameObject& mark = plot.CreateChild("Day" + std::to_string(i));
+        theme::Place(mark.rectTransform(), {0.0f, 0.0f}, {width, markSize},
+                     {PITCH * static_cast<float>(i) + (PITCH - width) / 2.0f, 0.0f});
+        engine::Image& image = mark.AddComponent<engine::Image>();
+        image.color = color;
+        image.raycastTarget = false;
+        chart.marks[i] = &image;
+    }
+    chart.top = &MakeSmallLabel(page, (name + "Top").c_str(), theme::TEXT_MUTED,
+                                engine::TextAlignment::Right);
+    theme::Place(chart.top->rectTransform(), {0.0f, 1.0f}, {AXIS_WIDTH - 8.0f, 36.0f},
+                 {0.0f, offsetY});
+}
+
+// A bar chart: its caption, the bars, and the dates of the first, middle and last day.
+float MakeBarChart(engine::GameObject& page, const char* name, const char* key, float offsetY,
+                   engine::Color color, menus::ProgressChart& chart) {
+    engine::Text& caption =
+        MakeKeyLabel(page, std::string(name) + "Caption", key, theme::SMALL_SIZE, theme::TEXT_DARK,
+                     engine::TextAlignment::Left);
+    caption.bold = true;
+    theme::ShrinkToFit(caption);
+    theme::PlaceRow(caption.rectTransform(), 1.0f, 38.0f, offsetY, 0.0f);
+    offsetY -= 44.0f;
+    MakePlot(page, name, offsetY, BAR_HEIGHT, color, chart, 0.0f);
+    offsetY -= BAR_HEIGHT + 4.0f;
+    const engine::TextAlignment alignments[] = {
+        engine::TextAlignment::Left, engine::TextAlignment::Center, engine::TextAlignment::Right};
+    const float anchors[] = {0.0f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < chart.dates.size(); ++i) {
+        chart.dates[i] =
+            &MakeSmallLabel(page, (std::string(name) + "Date" + std::to_string(i)).c_str(),
+                            theme::TEXT_MUTED, alignments[i]);
+        theme::Place(chart.dates[i]->rectTransform(), {anchors[i], 1.0f}, {170.0f, 34.0f},
+                     {i == 0   ? AXIS_WIDTH
+                      : i == 1 ? AXIS_WIDTH / 2.0f
+                               : 0.0f,
+                      offsetY});
+    }
+    return offsetY - 44.0f;
+}
+}  // namespace
+
+menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
+    engine::GameObject& card = pan.gameObject();
+    auto& progress = card.AddComponent<menus::ProgressPage>();
+    progress.slidingPan = &pan;
+
+    engine::Image& sheet = theme::MakePanel(card, "ProgressPage", theme::SURFACE, 0.0f);
+    theme::Place(sheet.rectTransform(), {0.5f, 1.0f}, {PAGE_WIDTH, 690.0f}, {0.0f, -110.0f});
+    engine::GameObject& page = sheet.gameObject();
+    progress.page = &page;
+    float y =
+        MakeBarChart(page, "Played", "progress_played", 0.0f, theme::PRIMARY, progress.played);
+    y = MakeBarChart(page, "Stars", "progress_stars", y, STAR_ORANGE, progress.stars);
+
+    engine::Text& note = MakeKeyLabel(page, "BestsCaption", "progress_days", theme::SMALL_SIZE,
+                                      theme::TEXT_DARK, engine::TextAlignment::Left);
+    note.bold = true;
+    theme::ShrinkToFit(note);
+    theme::PlaceRow(note.rectTransform(), 1.0f, 38.0f, y, 0.0f);
+    y -= 44.0f;
+    const struct {
+        const char* name;
+        const char* key;
+        engine::Color color;
+    } bests[] = {{"BestSpeed", "progress_best_speed", theme::INFO_DARK},
+                 {"BestAttention", "progress_best_attention", theme::PRIMARY},
+                 {"BestArithmetic", "progress_best_arithmetic", GREEN_DARK},
+                 {"BestIQ", "progress_best_iq", theme::TEXT_DARK}};
+    for (std::size_t b = 0; b < std::size(bests); ++b) {
+        engine::Text& label =
+            MakeKeyLabel(page, std::string(bests[b].name) + "Label", bests[b].key,
+                         theme::SMALL_SIZE, theme::TEXT_MUTED, engine::TextAlignment::Left);
+        theme::ShrinkToFit(label);
+        theme::PlaceRow(label.rectTransform(), 1.0f, 30.0f, y, 0.0f);
+        MakePlot(page, bests[b].name, y - 28.0f, BEST_ROW - 28.0f, bests[b].color,
+                 progress.bests[b], POINT);
+        progress.bests[b].top->alignment = engine::TextAlignment::Right;
+        y -= BEST_ROW + 14.0f;
+    }
+
+    engine::Text& empty =
+        MakeKeyLabel(page, "EmptyNote", "progress_empty", theme::BODY_SIZE, theme::TEXT_MUTED);
+    theme::ShrinkToFit(empty);
+    theme::PlaceRow(empty.rectTransform(), 1.0f, 110.0f, -48.0f, 40.0f);
+    progress.emptyNote = &empty.gameObject();
+
+    engine::Button& turn = MakeKeyButton(card, "PageButton", "stats_progress");
+    theme::Place(turn.rectTransform(), {0.5f, 0.0f}, {340.0f, theme::TOUCH_TARGET}, {0.0f, 28.0f});
+    progress.switchKey =
+        turn.gameObject().Find("Label")->GetComponent<core::DynamicLocalizedText>();
+    turn.AddListener([&progress] { progress.SwitchPage(); });
+    return progress;
+}
+
+}  // namespace screens
