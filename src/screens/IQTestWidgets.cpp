@@ -76,9 +76,10 @@ void MakeSolutionButton(engine::GameObject& card, iqtest::IQTestEndLevelMenu& re
     results.coinIcon = &coin.gameObject();
 }
 
+// Round and tinted, restart left of home, as on the results of a quiz level.
 engine::RectTransform& MakeEndButton(engine::GameObject& card, const char* name, const char* icon,
                                      float x) {
-    engine::Button& button = theme::MakeIconButton(card, name, icon, {0xFF, 0xFF, 0xFF, 0x00});
+    engine::Button& button = theme::MakeIconButton(card, name, icon, theme::PRIMARY_LIGHT);
     theme::Place(button.rectTransform(), {0.5f, 0.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
                  {x, 44.0f});
     button.rectTransform().localScale = {0.0f, 0.0f};
@@ -155,8 +156,8 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
     theme::PlaceRow(results.informationText->rectTransform(), 1.0f, 100.0f, -540.0f, 40.0f);
     MakeSolutionButton(card, results);
 
-    results.exitBtn = &MakeEndButton(card, "ExitBtn", "sprites/icons/home.svg", -80.0f);
-    results.restartBtn = &MakeEndButton(card, "RestartBtn", "sprites/icons/restart.svg", 80.0f);
+    results.restartBtn = &MakeEndButton(card, "RestartBtn", "sprites/icons/restart.svg", -80.0f);
+    results.exitBtn = &MakeEndButton(card, "ExitBtn", "sprites/icons/home.svg", 80.0f);
     results.exitBtn->gameObject().GetComponent<engine::Button>()->AddListener(
         [&results] { results.QuitIQTest(); });
     results.restartBtn->gameObject().GetComponent<engine::Button>()->AddListener(
