@@ -103,6 +103,17 @@ engine::Prefab AnswerButtonPrefab() {
         selected.rectTransform().Stretch();
         selected.color.a = 0;
         selected.raycastTarget = false;
+        // A radio dot in the top-left corner says which answer is chosen, besides the tint; the
+        // correction mark keeps the other corner.
+        engine::Image& dot =
+            theme::MakePanel(root, "SelectedMark", theme::PRIMARY, MARK_SIZE / 2.0f);
+        theme::Place(dot.rectTransform(), {0.0f, 1.0f}, {MARK_SIZE, MARK_SIZE}, {6.0f, -6.0f});
+        dot.raycastTarget = false;
+        engine::Image& centre =
+            theme::MakePanel(dot.gameObject(), "Centre", theme::SURFACE, MARK_SIZE / 5.0f);
+        theme::Place(centre.rectTransform(), {0.5f, 0.5f}, {MARK_SIZE * 0.4f, MARK_SIZE * 0.4f});
+        centre.raycastTarget = false;
+        dot.gameObject().SetActive(false);
         // The correction: a disc with a tick or a cross in the card's corner.
         engine::Image& mark = theme::MakePanel(root, "Mark", theme::SUCCESS, MARK_SIZE / 2.0f);
         theme::Place(mark.rectTransform(), {1.0f, 1.0f}, {MARK_SIZE, MARK_SIZE}, {-6.0f, -6.0f});
@@ -114,6 +125,7 @@ engine::Prefab AnswerButtonPrefab() {
         auto& holder = root.AddComponent<iqtest::IQTestAnswerButtonHolder>();
         holder.answerImage = &picture;
         holder.selectedImg = &selected;
+        holder.selectedMark = &dot.gameObject();
         holder.correctionImg = &mark;
         holder.correctionIcon = &icon;
         holder.correctSprite = "sprites/icons/check.svg";
