@@ -179,12 +179,13 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
 
 iqtest::IQExplanation& MakeExplanationPanel(engine::GameObject& canvas,
                                             ui::DarkBackgroundFader& backdrop) {
+    // Tall enough for the longest explanations; a longer one shrinks rather than runs under OK.
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "ExplanationPan", {640.0f, 680.0f}, "explanation", backdrop);
+        MakeDialog(canvas, "ExplanationPan", {640.0f, 940.0f}, "explanation", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& explanation = card.AddComponent<iqtest::IQExplanation>();
-    engine::Text& body = theme::MakeLabel(card, "Body", "", theme::BODY_SIZE, theme::TEXT_DARK,
-                                          engine::TextAlignment::TopLeft);
+    engine::Text& body = theme::ShrinkToFit(theme::MakeLabel(
+        card, "Body", "", theme::BODY_SIZE, theme::TEXT_DARK, engine::TextAlignment::TopLeft));
     engine::RectTransform& rect = body.rectTransform();
     rect.Stretch();
     rect.sizeDelta = {-2.0f * 40.0f, -(130.0f + 160.0f)};
