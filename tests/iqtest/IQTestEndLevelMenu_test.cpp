@@ -213,7 +213,8 @@ TEST_F(IQTestExplanationTest, TheLongestShippedExplanationsFitThePanel) {
         for (const auto& question : test["iQTestCompleteQuestionData"])
             for (const char* key : {"ExplanationEn", "ExplanationFr"}) {
                 const std::string text = question[key].get<std::string>();
-                EXPECT_TRUE(engine::TextFits(body, text, body.minFontSize, size, 1.0f)) << text;
+                const float drawn = engine::BestFitFontSize(body, text, size, 1.0f);
+                EXPECT_TRUE(engine::TextFits(body, text, drawn, size, 1.0f)) << text;
                 ++checked;
             }
     EXPECT_GT(checked, 0);
