@@ -53,8 +53,9 @@ void FortuneWheelManager::Start() {
 
 engine::Routine FortuneWheelManager::OpenPanWithDelay() {
     co_await engine::Wait(OPEN_DELAY);
-    // No back-key action: the back key never closes the wheel.
-    if (slidingPan) slidingPan->OpenPan(nullptr, true);
+    // The back key never closes the wheel, nor reaches the menu's entry below, which would quit
+    // the game with the day's spin (already counted as offered) or its prize not yet paid.
+    if (slidingPan) slidingPan->OpenPan([] {}, true);
 }
 
 void FortuneWheelManager::OnTurnBtnClick() {

@@ -18,6 +18,7 @@ void SetAlphaNow(engine::Image& image, float alpha) {
 }  // namespace
 
 engine::Image* IQTestAnswerButtonHolder::previousSelectedImg = nullptr;
+engine::GameObject* IQTestAnswerButtonHolder::previousSelectedMark = nullptr;
 const core::IQTestAnswerButtonData* IQTestAnswerButtonHolder::previousSelectedData = nullptr;
 bool IQTestAnswerButtonHolder::isSelectedExists = false;
 
@@ -41,10 +42,12 @@ void IQTestAnswerButtonHolder::Setup(const core::IQTestAnswerButtonData& data) {
         SetAlphaNow(*selectedImg, SELECTED_ALPHA);
         previousSelectedData = &data;
         previousSelectedImg = selectedImg;
+        previousSelectedMark = selectedMark;
         isSelectedExists = true;
     } else {
         SetAlphaNow(*selectedImg, 0.0f);
     }
+    if (selectedMark) selectedMark->SetActive(data.isSelected);
     answerImage->sprite = data.answerSprite;
 
     correctionImg->gameObject().SetActive(false);
@@ -67,12 +70,15 @@ void IQTestAnswerButtonHolder::OnClick() {
     if (isSelectedExists) {
         previousSelectedData->isSelected = false;
         (void)engine::Tween::Fade(*previousSelectedImg, 0.0f, SELECT_DURATION);
+        if (previousSelectedMark) previousSelectedMark->SetActive(false);
     }
     isSelectedExists = true;
     (void)engine::Tween::Fade(*selectedImg, SELECTED_ALPHA, SELECT_DURATION);
+    if (selectedMark) selectedMark->SetActive(true);
     iQTestAnswerButtonData->isSelected = true;
     previousSelectedData = iQTestAnswerButtonData;
     previousSelectedImg = selectedImg;
+    previousSelectedMark = selectedMark;
     level->OnAnswerButtonClick(iQTestAnswerButtonData->isCorrect);
 }
 

@@ -41,7 +41,9 @@ public:
     engine::Image* answerImage = nullptr;
     // The record shown: content shared by every run, of which only isSelected changes.
     const core::IQTestAnswerButtonData* iQTestAnswerButtonData = nullptr;
-    engine::Image* selectedImg = nullptr;     // from the layout
+    engine::Image* selectedImg = nullptr;  // from the layout
+    // From the layout, optional: shown on the chosen answer, a cue besides the tint.
+    engine::GameObject* selectedMark = nullptr;
     engine::Image* correctionImg = nullptr;   // from the layout: the mark's disc
     engine::Image* correctionIcon = nullptr;  // from the layout: a tick or a cross on the disc
     std::string correctSprite;                // from the layout
@@ -50,6 +52,7 @@ public:
     // The choice on the question on screen, shared by all answer buttons and rebuilt whenever a
     // question is shown. The pointers are only read while isSelectedExists holds.
     static engine::Image* previousSelectedImg;
+    static engine::GameObject* previousSelectedMark;
     static const core::IQTestAnswerButtonData* previousSelectedData;
     static bool isSelectedExists;
 

@@ -76,9 +76,10 @@ void MakeSolutionButton(engine::GameObject& card, iqtest::IQTestEndLevelMenu& re
     results.coinIcon = &coin.gameObject();
 }
 
+// Round and tinted, restart left of home, as on the results of a quiz level.
 engine::RectTransform& MakeEndButton(engine::GameObject& card, const char* name, const char* icon,
                                      float x) {
-    engine::Button& button = theme::MakeIconButton(card, name, icon, {0xFF, 0xFF, 0xFF, 0x00});
+    engine::Button& button = theme::MakeIconButton(card, name, icon, theme::PRIMARY_LIGHT);
     theme::Place(button.rectTransform(), {0.5f, 0.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
                  {x, 44.0f});
     button.rectTransform().localScale = {0.0f, 0.0f};
@@ -102,6 +103,17 @@ engine::Prefab AnswerButtonPrefab() {
         selected.rectTransform().Stretch();
         selected.color.a = 0;
         selected.raycastTarget = false;
+        // A radio dot in the top-left corner says which answer is chosen, besides the tint; the
+        // correction mark keeps the other corner.
+        engine::Image& dot =
+            theme::MakePanel(root, "SelectedMark", theme::PRIMARY, MARK_SIZE / 2.0f);
+        theme::Place(dot.rectTransform(), {0.0f, 1.0f}, {MARK_SIZE, MARK_SIZE}, {6.0f, -6.0f});
+        dot.raycastTarget = false;
+        engine::Image& centre =
+            theme::MakePanel(dot.gameObject(), "Centre", theme::SURFACE, MARK_SIZE / 5.0f);
+        theme::Place(centre.rectTransform(), {0.5f, 0.5f}, {MARK_SIZE * 0.4f, MARK_SIZE * 0.4f});
+        centre.raycastTarget = false;
+        dot.gameObject().SetActive(false);
         // The correction: a disc with a tick or a cross in the card's corner.
         engine::Image& mark = theme::MakePanel(root, "Mark", theme::SUCCESS, MARK_SIZE / 2.0f);
         theme::Place(mark.rectTransform(), {1.0f, 1.0f}, {MARK_SIZE, MARK_SIZE}, {-6.0f, -6.0f});
@@ -113,6 +125,7 @@ engine::Prefab AnswerButtonPrefab() {
         auto& holder = root.AddComponent<iqtest::IQTestAnswerButtonHolder>();
         holder.answerImage = &picture;
         holder.selectedImg = &selected;
+        holder.selectedMark = &dot.gameObject();
         holder.correctionImg = &mark;
         holder.correctionIcon = &icon;
         holder.correctSprite = "sprites/icons/check.svg";
@@ -155,8 +168,8 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
     theme::PlaceRow(results.informationText->rectTransform(), 1.0f, 100.0f, -540.0f, 40.0f);
     MakeSolutionButton(card, results);
 
-    results.exitBtn = &MakeEndButton(card, "ExitBtn", "sprites/icons/home.svg", -80.0f);
-    results.restartBtn = &MakeEndButton(card, "RestartBtn", "sprites/icons/restart.svg", 80.0f);
+    results.restartBtn = &MakeEndButton(card, "RestartBtn", "sprites/icons/restart.svg", -80.0f);
+    results.exitBtn = &MakeEndButton(card, "ExitBtn", "sprites/icons/home.svg", 80.0f);
     results.exitBtn->gameObject().GetComponent<engine::Button>()->AddListener(
         [&results] { results.QuitIQTest(); });
     results.restartBtn->gameObject().GetComponent<engine::Button>()->AddListener(
@@ -166,12 +179,13 @@ iqtest::IQTestEndLevelMenu& MakeResultsPanel(engine::GameObject& canvas,
 
 iqtest::IQExplanation& MakeExplanationPanel(engine::GameObject& canvas,
                                             ui::DarkBackgroundFader& backdrop) {
+    // Tall enough for the longest explanations; a longer one shrinks rather than runs under OK.
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "ExplanationPan", {640.0f, 680.0f}, "explanation", backdrop);
+        MakeDialog(canvas, "ExplanationPan", {640.0f, 940.0f}, "explanation", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& explanation = card.AddComponent<iqtest::IQExplanation>();
-    engine::Text& body = theme::MakeLabel(card, "Body", "", theme::BODY_SIZE, theme::TEXT_DARK,
-                                          engine::TextAlignment::TopLeft);
+    engine::Text& body = theme::ShrinkToFit(theme::MakeLabel(
+        card, "Body", "", theme::BODY_SIZE, theme::TEXT_DARK, engine::TextAlignment::TopLeft));
     engine::RectTransform& rect = body.rectTransform();
     rect.Stretch();
     rect.sizeDelta = {-2.0f * 40.0f, -(130.0f + 160.0f)};

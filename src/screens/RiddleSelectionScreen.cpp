@@ -24,6 +24,8 @@ constexpr float HEADER_HEIGHT = 140.0f;
 constexpr float FRAME_SIDE = 320.0f;
 constexpr float STEP_BUTTON_SIDE = 140.0f;
 constexpr float NUMBER_SIZE = 120.0f;
+// The room inside the ring: three digits shrink to it rather than cross the ring's sides.
+constexpr float NUMBER_WIDTH = FRAME_SIDE * 0.6f;
 
 void MakeHeader(engine::GameObject& canvas, RiddleSelection& selection) {
     engine::Image& band = theme::MakePanel(canvas, "Header", theme::PRIMARY, 0.0f);
@@ -84,7 +86,8 @@ void MakeDial(engine::GameObject& canvas, RiddleSelection& selection) {
         &theme::MakeLabel(dial, "Number", "1", NUMBER_SIZE, RiddleSelection::NEXT_COLOR);
     selection.nbr->bold = true;
     selection.nbr->wrap = false;
-    theme::Place(selection.nbr->rectTransform(), {0.5f, 0.5f}, {FRAME_SIDE, NUMBER_SIZE * 1.3f});
+    theme::ShrinkToFit(*selection.nbr);
+    theme::Place(selection.nbr->rectTransform(), {0.5f, 0.5f}, {NUMBER_WIDTH, NUMBER_SIZE * 1.3f});
 
     // The marks beside the colour: a check on a solved riddle, a padlock on a locked one.
     const float mark = FRAME_SIDE * 0.26f;

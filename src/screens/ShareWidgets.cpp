@@ -47,10 +47,10 @@ FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFade
     engine::Text& text =
         MakeKeyLabel(card, "Text", "share_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(text.rectTransform(), 1.0f, 130.0f, -244.0f, 40.0f);
-    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -392.0f});
+    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -408.0f});
     engine::Button& post = MakeKeyButton(card, "ShareButton", "share_btn");
     theme::Place(post.rectTransform(), {0.5f, 1.0f}, {360.0f, theme::TOUCH_TARGET},
-                 {0.0f, -488.0f});
+                 {0.0f, -500.0f});
     post.AddListener([&share] { share.OnFacebookShareClick(); });
 
     // The balance, which catches up once the reward dialog has gone.

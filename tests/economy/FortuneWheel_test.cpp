@@ -11,7 +11,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "support/MenuGame.h"
-#include "ui/Hierarchy.h"
 
 namespace {
 using economy::FortuneWheelManager;
@@ -93,17 +92,35 @@ TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastOffer) {
     }
 }
 
-TEST_F(FortuneWheelTest, ItPopsInOneSecondAfterTheMenuWithItsSoundAndLeavesTheBackKeyAlone) {
+TEST_F(FortuneWheelTest, ItPopsInOneSecondAfterTheMenuWithItsSound) {
     Boot();
-    const std::size_t backActions = ui::Hierarchy::Instance()->size();
     game.Advance(0.9f);
     EXPECT_EQ(Plays("sounds/tap.wav"), 0);
     game.Advance(0.5f);
     EXPECT_EQ(Scale(PANEL), 1.0f);
     EXPECT_EQ(Plays("sounds/tap.wav"), 1);
-    EXPECT_EQ(ui::Hierarchy::Instance()->size(), backActions);
     EXPECT_EQ(Scale(TURN), 1.0f);
     EXPECT_EQ(Scale(EXIT), 0.0f);
+}
+
+// The menu's own back action quits the game: under the wheel it would lose the day's spin or,
+// mid-spin, its prize.
+TEST_F(FortuneWheelTest, TheBackKeyNeitherClosesTheWheelNorQuitsTheGameUntilItsExit) {
+    BootToTheOpenWheel();
+    const int coins = Save().coins;
+    game.PressBack();
+    game.Click(TURN);
+    game.Advance(1.0f);
+    game.PressBack();
+    game.Advance(4.0f);
+    EXPECT_FALSE(game.scene().quitRequested);
+    EXPECT_EQ(Scale(PANEL), 1.0f);
+    EXPECT_GT(Save().coins, coins);
+
+    game.Click(EXIT);
+    game.Advance(1.0f);
+    game.PressBack();
+    EXPECT_TRUE(game.scene().quitRequested);
 }
 
 // Each sector shows the prize that is paid when it stops under the pointer.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/Serializer.h"
 #include "engine/platform/Json.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/Text.h"
 #include "iqtest/IQGraph.h"
 #include "iqtest/IQTestEndLevelMenu.h"
 #include "support/FixtureData.h"
@@ -194,6 +198,26 @@ TEST_F(IQTestExplanationTest, MarksShowTheRightAnswerAndAWrongChoiceWithATickAnd
     }
     EXPECT_EQ(Answer(RightAnswer()).correctionImg->color,
               iqtest::IQTestAnswerButtonHolder::CORRECT_MARK_COLOR);
+}
+
+// Every explanation the game ships, in both languages, fits the panel above its OK button.
+TEST_F(IQTestExplanationTest, TheLongestShippedExplanationsFitThePanel) {
+    game.Click("Canvas/BottomBar/ExplanationButton");
+    game.Advance(0.5f);
+    const engine::Text& body = *game.Find<engine::Text>("Canvas/ExplanationPan/Body");
+    const engine::Vec2 size = body.rectTransform().Size();
+    std::ifstream file(std::string(TAVRIN_SOURCE_DIR) + "/data/iqtests.json");
+    const engine::JsonValue data = engine::JsonValue::parse(file);
+    int checked = 0;
+    for (const auto& test : data["iQTestLevelDatas"])
+        for (const auto& question : test["iQTestCompleteQuestionData"])
+            for (const char* key : {"ExplanationEn", "ExplanationFr"}) {
+                const std::string text = question[key].get<std::string>();
+                const float drawn = engine::BestFitFontSize(body, text, size, 1.0f);
+                EXPECT_TRUE(engine::TextFits(body, text, drawn, size, 1.0f)) << text;
+                ++checked;
+            }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(IQTestExplanationTest, TapsChangeNothingAndTheExplanationPanelShowsTheQuestionsText) {

@@ -59,16 +59,23 @@ TEST_F(IQTestFlowTest, PagingAwayAndBackShowsTheChoiceAndAnotherChoiceClearsIt) 
     game.Advance(0.4f);
     Next();
     EXPECT_EQ(TextOf("Canvas/BottomBar/Page"), "4");
-    for (int i = 0; i < AnswerCount(); ++i) EXPECT_FLOAT_EQ(Highlight(i), 0.0f) << i;
+    for (int i = 0; i < AnswerCount(); ++i) {
+        EXPECT_FLOAT_EQ(Highlight(i), 0.0f) << i;
+        EXPECT_FALSE(Marked(i)) << i;
+    }
     Previous();
     ASSERT_EQ(Page(), 2);
-    for (int i = 0; i < AnswerCount(); ++i)
+    for (int i = 0; i < AnswerCount(); ++i) {
         EXPECT_NEAR(Highlight(i), i == chosen ? 0.3f : 0.0f, 0.01f) << i;
+        EXPECT_EQ(Marked(i), i == chosen) << i;
+    }
 
     TapAnswer(RightAnswer());
     game.Advance(0.4f);
     EXPECT_FLOAT_EQ(Highlight(chosen), 0.0f);
     EXPECT_NEAR(Highlight(RightAnswer()), 0.3f, 0.01f);
+    EXPECT_FALSE(Marked(chosen));
+    EXPECT_TRUE(Marked(RightAnswer()));
     EXPECT_FALSE(Answer(chosen).iQTestAnswerButtonData->isSelected);
     EXPECT_EQ(RightCount(), 1);
 }

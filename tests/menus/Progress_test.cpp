@@ -6,6 +6,7 @@
 #include "menus/MenuText.h"
 #include "menus/ProgressUpdater.h"
 #include "menus/StatsPan.h"
+#include "support/DailyWheel.h"
 #include "support/MenuGame.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST(PercentText, RoundsToTheAskedDecimalsWithoutTrailingZerosInEitherLanguage) 
 class StatsTest : public menus_testing::MenuGameTest {
 protected:
     void SetUp() override {
+        testing_support::WheelAlreadyOfferedToday();
         Boot();
         stats = game.Find<menus::StatsPan>("Canvas/StatsPanel");
         ASSERT_NE(stats, nullptr);

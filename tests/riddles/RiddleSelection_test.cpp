@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/RiddleGame.h"
 
 namespace {
@@ -94,6 +95,20 @@ TEST_F(RiddleDialTest, AtTheLastNumberNextDoesNothing) {
     dial->Next();
     EXPECT_EQ(dial->currentIndex, RiddleSelection::LAST_RIDDLE_INDEX);
     EXPECT_EQ(Text("Canvas/Dial/Wheel/Number"), "170");
+}
+
+TEST_F(RiddleDialTest, ThreeDigitNumbersShrinkInsideTheRingAndOneDigitKeepsItsSize) {
+    OpenDial(169);
+    engine::Text& number = *game.Find<engine::Text>("Canvas/Dial/Wheel/Number");
+    ASSERT_EQ(number.text, "170");
+    const float ring = game.Find<engine::Image>(FRAME)->rectTransform().Size().x;
+    const auto drawn = [&number] {
+        return number.DrawnFontSize(number.rectTransform().Size(), 1.0f);
+    };
+    // The ring's flat sides stand 0.87 of its height apart, less the ring itself.
+    EXPECT_LT(number.PreferredWidth() * drawn() / number.fontSize, 0.7f * ring);
+    number.Set("1");
+    EXPECT_EQ(drawn(), number.fontSize);
 }
 
 TEST_F(RiddleDialTest, EachStepTurnsBySixtyDegreesAndQuickTapsAddUp) {

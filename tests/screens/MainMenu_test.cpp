@@ -16,6 +16,7 @@ namespace {
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing_support::WheelAlreadyOfferedToday();
         game.LoadScreen(0);
         game.Advance(1.5f);
         ASSERT_EQ(game.scene().currentScreen(), 1);

@@ -66,6 +66,8 @@ protected:
     }
     // The highlight of answer i, 0..1.
     float Highlight(int i) { return static_cast<float>(Answer(i).selectedImg->color.a) / 255.0f; }
+    // The chosen answer's mark, the cue besides the tint.
+    bool Marked(int i) { return Answer(i).selectedMark->activeSelf(); }
     // The correction mark of answer i: "" (none), "right" (a green tick) or "wrong" (a red cross).
     std::string Mark(int i) {
         const iqtest::IQTestAnswerButtonHolder& holder = Answer(i);
