@@ -1,14 +1,17 @@
 #pragma once
 // Loading an authored file (catalogue, IQ tests, riddles): read it, parse it, log each problem with
 // the file's name. A file that cannot be read or is not JSON leaves the game without that content
-// instead of stopping it.
+// instead of stopping it; a `required` file that is there but unusable is also reported to
+// DamagedData, for the start-up screen to say so.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -17,15 +20,21 @@ namespace core {
 // `parse(text, issues)` returns std::optional<T>; `what` names the content in the log ("the
 // riddles").
 template <class T, class Parse>
-T LoadAuthoredFile(const std::string& path, const char* what, Parse parse) {
+T LoadAuthoredFile(const std::string& path, const char* what, Parse parse, bool required = false) {
     const std::optional<std::string> text = engine::Files::ReadAllText(path);
     if (!text) {
         engine::Log::Error("The file ", path, " cannot be read; the game goes on without ", what);
+        std::error_code ec;
+        if (required && std::filesystem::exists(path, ec))
+            engine::DamagedData::Report(std::filesystem::path(path).filename(), "not a file");
         return T{};
     }
     std::vector<std::string> issues;
     std::optional<T> content = parse(std::string_view(*text), issues);
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
+    if (required && !content)
+        engine::DamagedData::Report(std::filesystem::path(path).filename(),
+                                    issues.empty() ? "unusable" : issues.back());
     return content ? std::move(*content) : T{};
 }
 

@@ -2,6 +2,7 @@
 #include "core/ScreenIndex.h"
 
 #include "core/LocalizationManager.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -23,18 +24,29 @@ engine::Routine LoadingManager::WaitForTexts() {
     const LocalizationManager* localization = LocalizationManager::Instance();
     if (!localization->isReady) {
         // No language is loaded, so the message is in English.
-        if (loadingLabel) loadingLabel->SetActive(false);
-        if (errorText) {
-            errorText->text = "The game's texts cannot be loaded.\n" + localization->loadError +
-                              "\nPlease reinstall the game.";
-            errorText->gameObject().SetActive(true);
-        }
+        ShowError("The game's texts cannot be loaded.\n" + localization->loadError +
+                  "\nPlease reinstall the game.");
+        co_return;
+    }
+    if (const std::vector<std::string> damaged = engine::DamagedData::Reports(); !damaged.empty()) {
+        // The player's message, then the file names for whoever helps them.
+        std::string message = localization->LabelText(DAMAGED_FILES_KEY);
+        for (const std::string& line : damaged) message += "\n" + line;
+        ShowError(message);
         co_return;
     }
     if (fade) {
         fade->FadeOut([this] { scene().LoadScreen(MAIN_MENU); });
     } else {
         scene().LoadScreen(MAIN_MENU);
+    }
+}
+
+void LoadingManager::ShowError(const std::string& message) {
+    if (loadingLabel) loadingLabel->SetActive(false);
+    if (errorText) {
+        errorText->text = message;
+        errorText->gameObject().SetActive(true);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The start-up screen's controller: waits until the texts are loaded, then clears the fade and
-// opens the main menu. When the texts cannot be loaded it says so on the loading label instead
-// of loading for ever. Lives on screen 0 and dies with it.
+// opens the main menu. When the texts cannot be loaded, or a packaged file is damaged, it says so
+// on the loading label instead of loading for ever. Lives on screen 0 and dies with it.
+
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -18,6 +20,8 @@ namespace core {
 
 class LoadingManager : public engine::Component {
 public:
+    static constexpr const char* DAMAGED_FILES_KEY = "damaged_files";
+
     ui::Fade* fade = nullptr;                    // from the layout
     engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
     engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure
@@ -27,6 +31,7 @@ protected:
 
 private:
     engine::Routine WaitForTexts();
+    void ShowError(const std::string& message);
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/JsonFields.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -46,7 +47,11 @@ const Settings& Settings::Current() {
         return current;
     }
     std::vector<std::string> issues;
-    if (std::optional<Settings> parsed = Parse(*text, issues)) current = std::move(*parsed);
+    if (std::optional<Settings> parsed = Parse(*text, issues)) {
+        current = std::move(*parsed);
+    } else {
+        engine::DamagedData::Report(SETTINGS_FILE, issues.empty() ? "unusable" : issues.back());
+    }
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
     return current;
 }

@@ -50,7 +50,8 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe put where a file should be is refused below instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         Log::Warning("Cannot open ", path, ": ", ErrnoText());
         return std::nullopt;
@@ -58,6 +59,11 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& 
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         Log::Warning("Cannot read ", path, ": not a file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_READ_SIZE) {
+        Log::Warning("Cannot read ", path, ": larger than ", MAX_READ_SIZE, " bytes");
         ::close(fd);
         return std::nullopt;
     }
@@ -73,6 +79,12 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& 
             return std::nullopt;
         }
         if (got == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(got) > MAX_READ_SIZE) {
+            Log::Warning("Cannot read ", path, ": larger than ", MAX_READ_SIZE, " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     ::close(fd);

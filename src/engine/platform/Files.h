@@ -12,8 +12,12 @@ namespace engine {
 
 class Files {
 public:
+    // No file the game reads is near this size; a larger one is refused rather than filling memory.
+    static constexpr std::uintmax_t MAX_READ_SIZE = 16u * 1024u * 1024u;
+
     static bool Exists(const std::string& path);
-    // Nothing when the file cannot be read (the reason is logged).
+    // Nothing when the path is not a regular file of at most MAX_READ_SIZE bytes or cannot be read
+    // (the reason is logged).
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
     // False when the file could not be written; the previous content then stays in place.

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedPath.h"
 
 namespace engine {
 namespace {
@@ -32,12 +33,15 @@ SpriteCache::SpriteCache(SDL_Renderer* r, std::string data, RenderStats& s)
 SpriteCache::Source* SpriteCache::Find(std::string_view path) {
     if (auto it = sources.find(path); it != sources.end()) return &it->second;
     Source& source = sources[std::string(path)];
-    const std::string file = dataDir + "/" + std::string(path);
-    std::ifstream in(file, std::ios::binary);
-    source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string reason;
+    if (const std::optional<std::string> file = PackagedPath::Resolve(dataDir, path, reason)) {
+        if (std::optional<std::vector<std::uint8_t>> bytes = Files::ReadAllBytes(*file))
+            source.bytes = std::move(*bytes);
+        reason = "empty or unreadable";
+    }
     SDL_RWops* rw = source.bytes.empty() ? nullptr : Open(source.bytes);
     if (!rw) {
-        Log::Error("Cannot read the picture ", file, ": it will not show");
+        Log::Error("Cannot read the picture ", path, " (", reason, "): its cell stays empty");
         source.missing = true;
         return &source;
     }

@@ -1,0 +1,31 @@
+#include "engine/platform/DamagedData.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+namespace {
+struct Entry {
+    std::string folder;
+    std::string line;
+};
+
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+}  // namespace
+
+void DamagedData::Report(const std::string& file, const std::string& reason) {
+    Log::Error("The packaged file ", file, " is damaged: ", reason);
+    Entries().push_back({Paths::DataPath(), file + ": " + reason});
+}
+
+std::vector<std::string> DamagedData::Reports() {
+    std::vector<std::string> lines;
+    for (const Entry& entry : Entries())
+        if (entry.folder == Paths::DataPath()) lines.push_back(entry.line);
+    return lines;
+}
+
+}  // namespace engine
