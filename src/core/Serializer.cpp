@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Rijndael.h"
+#include "core/SaveFailureNotice.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
@@ -28,6 +29,11 @@ bool CipherSettingsUsable() {
 std::optional<GameData> ReadSaveFile(const std::string& path) {
     const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(path);
     if (!bytes) return std::nullopt;
+    if (bytes->empty()) {
+        // What a kill between creating the file and writing it leaves.
+        engine::Log::Error("The save ", path, " is empty: there is no progress in it to read");
+        return std::nullopt;
+    }
     std::string text;
     try {
         text = Rijndael::Decrypt(*bytes, Serializer::JSON_ENCRYPTED_KEY());
@@ -59,6 +65,12 @@ const std::string& Serializer::JSON_ENCRYPTED_KEY() {
 }
 
 bool Serializer::Save(const GameData& toSerialize) {
+    const bool saved = Write(toSerialize);
+    SaveFailureNotice::Record(saved);
+    return saved;
+}
+
+bool Serializer::Write(const GameData& toSerialize) {
     if (!CipherSettingsUsable()) return false;
     std::vector<std::uint8_t> bytes;
     try {
@@ -80,12 +92,15 @@ bool Serializer::Save(const GameData& toSerialize) {
 GameData Serializer::Load(const Catalogue& tests) {
     if (!CipherSettingsUsable()) return CreateNewSave(tests);
     const std::string path = engine::Paths::Persistent(SAVE_FILE);
+    engine::Files::RemoveTemporariesOf(path);
     for (const std::string& candidate : {path, path + BACKUP_SUFFIX}) {
         if (!engine::Files::Exists(candidate)) continue;
         if (std::optional<GameData> data = ReadSaveFile(candidate)) {
             if (candidate != path) engine::Log::Warning("Loaded the backup save ", candidate);
             if (ExtendToCatalogue(*data, tests))
                 engine::Log::Info("The save has grown to the catalogue's shape");
+            if (ClampToPlay(*data))
+                engine::Log::Warning("The save held values play cannot reach; they are clamped");
             return std::move(*data);
         }
         SetAside(candidate);

@@ -23,13 +23,17 @@ public:
     static const std::string& JSON_ENCRYPTED_KEY();
 
     // Writes the save state; false (logged) when the file could not be written, in which case the
-    // previous file is still on disk as the backup.
+    // previous file is still on disk as the backup. The player hears of a failure once
+    // (SaveFailureNotice).
     static bool Save(const GameData& toSerialize);
 
     // The saved state, extended with fresh records where the catalogue has grown since it was
     // written. A first start creates, writes and returns a new save shaped like `tests`. Always
     // returns a usable state: with unusable key settings it neither reads nor writes a file.
     static GameData Load(const Catalogue& tests);
+
+private:
+    static bool Write(const GameData& toSerialize);
 };
 
 }  // namespace core

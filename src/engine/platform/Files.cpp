@@ -14,6 +14,7 @@
 
 namespace engine {
 namespace {
+constexpr const char* TEMP_SUFFIX = ".tmp-";
 
 std::string ErrnoText() {
     return std::strerror(errno);
@@ -99,7 +100,7 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // The temporary file sits beside the target so the final rename stays within one file system.
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + TEMP_SUFFIX + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("Cannot write ", path, ": ", ErrnoText());
@@ -132,6 +133,20 @@ bool Files::Delete(const std::string& path) {
     if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
     Log::Error("Cannot delete ", path, ": ", ErrnoText());
     return false;
+}
+
+void Files::RemoveTemporariesOf(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + TEMP_SUFFIX;
+    std::error_code ec;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.is_regular_file(ec)) {
+            Log::Info("Removing ", entry.path().string(), ", left by an interrupted write");
+            Delete(entry.path().string());
+        }
+    }
 }
 
 bool Files::Move(const std::string& from, const std::string& to) {

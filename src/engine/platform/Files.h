@@ -25,6 +25,9 @@ public:
     static bool WriteAllText(const std::string& path, const std::string& text);
     // True when no file is left at the path (a missing file is not an error).
     static bool Delete(const std::string& path);
+    // Deletes the temporary files a write to `path` leaves when the process dies mid-way; call it
+    // before the first write of a run.
+    static void RemoveTemporariesOf(const std::string& path);
     // Renames within one folder, replacing the target; false on failure.
     static bool Move(const std::string& from, const std::string& to);
     // Renames a file that cannot be used out of the way, never deleting it:
