@@ -1,8 +1,8 @@
 #pragma once
 // Loading an authored file (catalogue, IQ tests, riddles): read it, parse it, log each problem with
 // the file's name. A file that cannot be read or is not JSON leaves the game without that content
-// instead of stopping it; a `required` file that is there but unusable is also reported to
-// DamagedData, for the start-up screen to say so.
+// instead of stopping it; a `required` file that is there but unreadable or has any issue is also
+// reported to DamagedData, for the start-up screen to say so.
 
 #include <filesystem>
 #include <optional>
@@ -24,17 +24,16 @@ T LoadAuthoredFile(const std::string& path, const char* what, Parse parse, bool 
     const std::optional<std::string> text = engine::Files::ReadAllText(path);
     if (!text) {
         engine::Log::Error("The file ", path, " cannot be read; the game goes on without ", what);
-        std::error_code ec;
-        if (required && std::filesystem::exists(path, ec))
-            engine::DamagedData::Report(std::filesystem::path(path).filename(), "not a file");
+        if (required) engine::DamagedData::ReportUnreadable(path);
         return T{};
     }
     std::vector<std::string> issues;
     std::optional<T> content = parse(std::string_view(*text), issues);
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
-    if (required && !content)
-        engine::DamagedData::Report(std::filesystem::path(path).filename(),
-                                    issues.empty() ? "unusable" : issues.back());
+    // Packaged files are checked before they ship, so any issue means the file was damaged since.
+    if (required && (!content || !issues.empty()))
+        engine::DamagedData::Report(std::filesystem::path(path).filename().string(),
+                                    issues.empty() ? "unusable" : issues.front());
     return content ? std::move(*content) : T{};
 }
 

@@ -44,14 +44,12 @@ const Settings& Settings::Current() {
     const std::optional<std::string> text = engine::Files::ReadAllText(path);
     if (!text) {
         engine::Log::Error("The settings ", path, " cannot be read");
+        engine::DamagedData::ReportUnreadable(path);
         return current;
     }
     std::vector<std::string> issues;
-    if (std::optional<Settings> parsed = Parse(*text, issues)) {
-        current = std::move(*parsed);
-    } else {
-        engine::DamagedData::Report(SETTINGS_FILE, issues.empty() ? "unusable" : issues.back());
-    }
+    if (std::optional<Settings> parsed = Parse(*text, issues)) current = std::move(*parsed);
+    if (!issues.empty()) engine::DamagedData::Report(SETTINGS_FILE, issues.front());
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
     return current;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/DamagedData.h"
 
+#include <filesystem>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -19,6 +21,12 @@ std::vector<Entry>& Entries() {
 void DamagedData::Report(const std::string& file, const std::string& reason) {
     Log::Error("The packaged file ", file, " is damaged: ", reason);
     Entries().push_back({Paths::DataPath(), file + ": " + reason});
+}
+
+void DamagedData::ReportUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        Report(std::filesystem::path(path).filename().string(), "not a readable file");
 }
 
 std::vector<std::string> DamagedData::Reports() {

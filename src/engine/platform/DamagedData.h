@@ -13,6 +13,9 @@ class DamagedData {
 public:
     // `file` is the data-relative name; `reason` says what is wrong with it. Also logged.
     static void Report(const std::string& file, const std::string& reason);
+    // For a packaged file that could not be read: a report when something other than a readable
+    // file is at `path` (a missing file is the reader's own business).
+    static void ReportUnreadable(const std::string& path);
     // "<file>: <reason>" for each report in the current data folder, in order.
     static std::vector<std::string> Reports();
 };

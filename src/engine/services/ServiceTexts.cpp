@@ -38,6 +38,7 @@ ServiceTexts ServiceTexts::LoadPackaged() {
     const std::optional<std::string> text = Files::ReadAllText(path);
     if (!text) {
         Log::Error("The ad and share panels show bare text keys: ", path, " is unreadable");
+        DamagedData::ReportUnreadable(path);
         return {};
     }
     std::string damage;
