@@ -29,7 +29,7 @@ engine::Routine LoadingManager::WaitForTexts() {
         co_return;
     }
     if (const std::vector<std::string> damaged = engine::DamagedData::Reports(); !damaged.empty()) {
-        // The player's message, then the file names for whoever helps them.
+        // The player's message, then the file names for whoever helps them; the log says why.
         std::string message = localization->LabelText(DAMAGED_FILES_KEY);
         for (const std::string& line : damaged) message += "\n" + line;
         ShowError(message);

@@ -45,9 +45,8 @@ protected:
 };
 
 TEST_P(SaveFailureNoticeTest, AFailedSaveIsToldOnceAndTheNextCheckpointTriesAgain) {
-    const std::string expected = std::string(GetParam()) == "fr"
-                                     ? "La progression n'a pas pu être enregistrée"
-                                     : "Progress could not be saved";
+    const std::string expected = std::string(GetParam()) == "fr" ? "Progression non enregistrée"
+                                                                 : "Progress could not be saved";
     BlockTheSave(true);
     Checkpoint();
     game.Advance(0.4f);

@@ -20,7 +20,7 @@ std::vector<Entry>& Entries() {
 
 void DamagedData::Report(const std::string& file, const std::string& reason) {
     Log::Error("The packaged file ", file, " is damaged: ", reason);
-    Entries().push_back({Paths::DataPath(), file + ": " + reason});
+    Entries().push_back({Paths::DataPath(), file});
 }
 
 void DamagedData::ReportUnreadable(const std::string& path) {

@@ -16,7 +16,7 @@ public:
     // For a packaged file that could not be read: a report when something other than a readable
     // file is at `path` (a missing file is the reader's own business).
     static void ReportUnreadable(const std::string& path);
-    // "<file>: <reason>" for each report in the current data folder, in order.
+    // The files reported in the current data folder, in order (the reasons are in the log).
     static std::vector<std::string> Reports();
 };
 
