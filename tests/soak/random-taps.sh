@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers (the asan preset's build), and fails on any sanitizer report or
 # crash. The taps land anywhere on the canvas, with a back press now and then, so every screen
 # and panel gets its share; the same SEED gives the same taps. The taps are split into runs of
-# 500 on one save folder, so a run that taps its way out of the game only ends its own share.
+# 250 on one save folder; a run that taps its way out of the game (the quit button) counts none
+# of its taps, and another run makes up for it.
 #
 #   tests/soak/random-taps.sh [TAPS] [BUILD_DIR] [SEED]
 set -euo pipefail
@@ -22,11 +23,16 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=softwar
 export ASAN_OPTIONS="exitcode=86:detect_leaks=0:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:exitcode=87:print_stacktrace=1"
 
-per_run=500
+per_run=250
 done_taps=0
 run=0
+early=0
 while [ "$done_taps" -lt "$taps" ]; do
   run=$((run + 1))
+  if [ "$early" -gt $((taps / per_run * 3 + 10)) ]; then
+    echo "random-taps: $early runs left the game early; the taps do not reach every screen" >&2
+    exit 1
+  fi
   count=$((taps - done_taps < per_run ? taps - done_taps : per_run))
   script="$work/run-$run.txt"
   {
@@ -36,8 +42,10 @@ while [ "$done_taps" -lt "$taps" ]; do
         echo "tap $((RANDOM % 720)) $((RANDOM % 1280))"; fi
       echo "frames $((1 + RANDOM % 12))"
     done
+    echo "shot $work/end.png"
     echo "quit"
   } >"$script"
+  rm -f "$work/end.png"
   lang=$([ $((run % 2)) -eq 0 ] && echo fr || echo en)
   status=0
   "$game" --headless --fixed-dt 0.0333 --seed "$run" --lang "$lang" --save-dir "$work/saves" \
@@ -49,6 +57,6 @@ while [ "$done_taps" -lt "$taps" ]; do
     echo "the failing script is in ${TMPDIR:-/tmp}/tavrin-soak-failed-run.txt" >&2
     exit 1
   fi
-  done_taps=$((done_taps + count))
+  if [ -f "$work/end.png" ]; then done_taps=$((done_taps + count)); else early=$((early + 1)); fi
 done
-echo "random-taps: $taps taps in $run runs, no sanitizer report"
+echo "random-taps: $done_taps taps in $((run - early)) whole runs (and $early that left the game early), no sanitizer report"
