@@ -13,7 +13,7 @@ namespace engine {
 class Files {
 public:
     // No file the game reads is near this size; a larger one is refused rather than filling memory.
-    static constexpr std::uintmax_t MAX_READ_SIZE = 16u * 1024u * 1024u;
+    static constexpr std::uintmax_t MAX_READ_SIZE = std::uintmax_t{16} * 1024 * 1024;
 
     static bool Exists(const std::string& path);
     // Nothing when the path is not a regular file of at most MAX_READ_SIZE bytes or cannot be read

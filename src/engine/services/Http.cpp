@@ -234,8 +234,8 @@ bool Http::IsWebAddress(const std::string& url) {
     });
 }
 
-void Http::SetOffline(bool on) {
-    offline = on;
+void Http::SetOffline(bool noNetwork) {
+    offline = noNetwork;
 }
 
 void Http::Get(const std::string& url, float timeoutSeconds, Callback callback) {
