@@ -10,7 +10,9 @@ seconds="${1:-60}"
 jobs="${2:-$(( ($(nproc) + 1) / 2 ))}"
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+harnesses=()
+for seeds in fuzz/corpus/*/; do harnesses+=("fuzz_$(basename "$seeds")"); done
+cmake --build --preset fuzz --target "${harnesses[@]}"
 
 # One harness: its own growing corpus under build/, seeded from fuzz/corpus/.
 run_one() {
