@@ -58,6 +58,7 @@ loaded_coins() {
 "$game" --headless --fixed-dt 0.0333 --frames 30 --save-dir "$saves" 2>/dev/null
 
 failures=0
+mid_save=0
 for round in $(seq 1 "$kills"); do
   # This round's progress: the coins set to the round number, written whole like the game does.
   decipher "$saves/Data.dat" | sed "s/^{\"coins\":[0-9]*/{\"coins\":$round/" |
@@ -72,6 +73,10 @@ for round in $(seq 1 "$kills"); do
   sleep 0.3
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # A kill in the middle of a save leaves its temporary file, or only the backup.
+  if [ -n "$(find "$saves" -name 'Data.dat.tmp-*')" ] || [ ! -f "$saves/Data.dat" ]; then
+    mid_save=$((mid_save + 1))
+  fi
 
   if ! got="$(loaded_coins)"; then
     echo "round $round: no save deciphers after the kill" >&2
@@ -83,6 +88,5 @@ for round in $(seq 1 "$kills"); do
     failures=$((failures + 1))
   fi
 done
-left="$(find "$saves" -name 'Data.dat.tmp-*' | wc -l)"
-echo "kill-during-saves: $kills kills, $failures failures, $left temporary files left by the last kill"
+echo "kill-during-saves: $kills kills ($mid_save in the middle of a save), $failures failures"
 [ "$failures" -eq 0 ]
