@@ -42,13 +42,12 @@ script="$work/checkpoints.txt"
 
 decipher() { openssl enc -d "${cipher[@]}" -in "$1" 2>/dev/null; }
 coins_of() { decipher "$1" | grep -o '^{"coins":[0-9]*' | grep -o '[0-9]*$'; }
-# What the next start loads: the save when it deciphers and parses, else the backup.
-loaded_coins() {
+# The file the next start loads: the save when it deciphers and reads whole, else the backup.
+loaded_file() {
   local file
   for file in "$saves/Data.dat" "$saves/Data.dat.bak"; do
-    if [ -f "$file" ] && coins="$(coins_of "$file")" && [ -n "$coins" ] &&
-        decipher "$file" | grep -q '}$'; then
-      echo "$coins"; return 0
+    if [ -f "$file" ] && [ -n "$(coins_of "$file")" ] && decipher "$file" | grep -q '}$'; then
+      echo "$file"; return 0
     fi
   done
   return 1
@@ -61,9 +60,10 @@ failures=0
 mid_save=0
 for round in $(seq 1 "$kills"); do
   # This round's progress: the coins set to the round number, written whole like the game does.
-  decipher "$saves/Data.dat" | sed "s/^{\"coins\":[0-9]*/{\"coins\":$round/" |
+  decipher "$(loaded_file)" | sed "s/^{\"coins\":[0-9]*/{\"coins\":$round/" |
     openssl enc -e "${cipher[@]}" -out "$work/next.dat"
   mv "$work/next.dat" "$saves/Data.dat"
+  touch "$work/round-start"
 
   "$game" --headless --seed "$round" --save-dir "$saves" --script "$script" 2>"$work/log" &
   pid=$!
@@ -74,16 +74,18 @@ for round in $(seq 1 "$kills"); do
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   # A kill in the middle of a save leaves its temporary file, or only the backup.
-  if [ -n "$(find "$saves" -name 'Data.dat.tmp-*')" ] || [ ! -f "$saves/Data.dat" ]; then
+  if [ -n "$(find "$saves" -name 'Data.dat.tmp-*' -newer "$work/round-start")" ] ||
+      [ ! -f "$saves/Data.dat" ]; then
     mid_save=$((mid_save + 1))
   fi
 
-  if ! got="$(loaded_coins)"; then
-    echo "round $round: no save deciphers after the kill" >&2
+  if ! loaded="$(loaded_file)"; then
+    kept="${TMPDIR:-/tmp}/tavrin-crash-round-$round"
+    echo "round $round: no save deciphers after the kill (the folder is kept in $kept)" >&2
     failures=$((failures + 1))
-    cp -r "$saves" "$work/../tavrin-crash-round-$round" 2>/dev/null || true
+    cp -r "$saves" "$kept" 2>/dev/null || true
     "$game" --headless --fixed-dt 0.0333 --frames 30 --save-dir "$saves" 2>/dev/null
-  elif [ "$got" != "$round" ]; then
+  elif got="$(coins_of "$loaded")" && [ "$got" != "$round" ]; then
     echo "round $round: the save holds $got coins instead of $round" >&2
     failures=$((failures + 1))
   fi
