@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    bool offline = false, online = false;
+    auto* offlineFlag =
+        cli.add_flag("--offline", offline, "No network at all: the game plays as if unconnected");
+    cli.add_flag("--online", online,
+                 "Let --headless and --script runs reach the network (they are offline otherwise)")
+        ->excludes(offlineFlag);
 
     try {
         cli.parse(argc, argv);
@@ -115,6 +121,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Http::SetUserAgent(options.appName);
+    // Scripted and headless runs play the same on every machine, connected or not.
+    engine::Http::SetOffline(offline ||
+                             ((options.headless || !options.scriptPath.empty()) && !online));
     if (options.seed) engine::Random::SetGlobalSeed(*options.seed);
     if (!options.lang.empty()) engine::Locale::Override(options.lang);
     engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(

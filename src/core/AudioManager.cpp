@@ -1,9 +1,10 @@
 #include "core/AudioManager.h"
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Prefs.h"
@@ -11,19 +12,28 @@
 
 namespace core {
 namespace {
-Sound ReadEntry(const nlohmann::json& entry, std::size_t index) {
+// A number field within a float's range; a missing field keeps `out`.
+bool ReadNumber(const engine::JsonValue& entry, const char* key, float& out) {
+    const engine::JsonValue* value = engine::Json::Find(entry, key);
+    if (!value) return true;
+    const std::optional<float> number = engine::Json::AsFloat(*value);
+    if (number) out = *number;
+    return number.has_value();
+}
+
+Sound ReadEntry(const engine::JsonValue& entry, std::size_t index) {
     Sound sound;
     try {
         sound.name = entry.value("name", std::string{});
-        sound.volume = entry.value("volume", sound.volume);
-        sound.pitch = entry.value("pitch", sound.pitch);
         sound.loop = entry.value("loop", sound.loop);
         const std::string clip = entry.value("clip", std::string{});
+        if (!ReadNumber(entry, "volume", sound.volume) || !ReadNumber(entry, "pitch", sound.pitch))
+            throw std::invalid_argument("the volume and pitch must be numbers");
         // The music is long: it streams from its file instead of being decoded whole.
         if (!clip.empty())
             sound.clip = index == AudioManager::MUSIC ? engine::AudioClip::LoadMusic(clip)
                                                       : engine::AudioClip::Load(clip);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         // The entry keeps its place, so the indices of the others stay right; it is silent.
         engine::Log::Error("Sound ", index, " of the sound table is damaged (", e.what(),
                            "): it stays silent");
@@ -40,14 +50,16 @@ std::vector<Sound> AudioManager::LoadSoundTable(const std::string& path) {
         engine::Log::Error("The sound table ", path, " cannot be read: the game is silent");
         return table;
     }
-    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object() || !root.contains("sounds") || !root["sounds"].is_array()) {
-        engine::Log::Error("The sound table ", path, " has no \"sounds\" list: the game is silent");
+    std::string error;
+    const std::optional<engine::JsonValue> root = engine::Json::Parse(*text, error);
+    const engine::JsonValue* entries = root ? engine::Json::Find(*root, "sounds") : nullptr;
+    if (!entries || !entries->is_array()) {
+        engine::Log::Error("The sound table ", path, " has no \"sounds\" list",
+                           root ? "" : " (" + error + ")", ": the game is silent");
         return table;
     }
-    const nlohmann::json& entries = root["sounds"];
-    table.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) table.push_back(ReadEntry(entries[i], i));
+    table.reserve(entries->size());
+    for (std::size_t i = 0; i < entries->size(); ++i) table.push_back(ReadEntry((*entries)[i], i));
     return table;
 }
 

@@ -59,7 +59,7 @@ std::optional<Catalogue> ParseCatalogue(std::string_view text, std::vector<std::
 }
 
 Catalogue LoadCatalogue(const std::string& path) {
-    return LoadAuthoredFile<Catalogue>(path, "quiz content", ParseCatalogue);
+    return LoadAuthoredFile<Catalogue>(path, "quiz content", ParseCatalogue, true);
 }
 
 }  // namespace core

@@ -20,7 +20,7 @@ constexpr const char* CATALOGUE_FILE = "catalogue.json";
 std::optional<Catalogue> ParseCatalogue(std::string_view text, std::vector<std::string>& issues);
 
 // Reads and parses the file, logging every issue with the file's name; an empty catalogue when the
-// file is missing or is not JSON.
+// file is missing or is not JSON (reported to DamagedData when it is there but unusable).
 Catalogue LoadCatalogue(const std::string& path);
 
 }  // namespace core

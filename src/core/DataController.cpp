@@ -63,8 +63,12 @@ void DataController::SaveOutsideStartup() {
 }
 
 int DataController::UpdateArihmeticStats() const {
+    // Only the catalogue's tests count, so no number of extra records can overflow the sum.
+    const std::size_t catalogueTests =
+        tests.size() > ARITHMETIC_CATEGORY ? tests[ARITHMETIC_CATEGORY].testItemData.size() : 0;
+    const std::size_t counted = std::min(gameData.arithmeticData.size(), catalogueTests);
     int sum = 0;
-    for (const ArithmeticData& arithmetic : gameData.arithmeticData) sum += arithmetic.score;
+    for (std::size_t i = 0; i < counted; ++i) sum += gameData.arithmeticData[i].score;
     return sum;
 }
 
@@ -82,8 +86,14 @@ void DataController::UpdateDataValues() {
         int categoryLevels = 0, categoryStars = 0;
         for (std::size_t j = 0; j < category.testItemDataSavedList.size(); ++j) {
             TestItemDataSaved& test = category.testItemDataSavedList[j];
+            // Records beyond the catalogue stay in the save, for a later catalogue, but count
+            // for nothing in this one.
+            const int catalogueLevels = CatalogueLevelCount(i, j);
+            const std::size_t counted = std::min(test.levelButtonDataList.size(),
+                                                 static_cast<std::size_t>(catalogueLevels));
             int starred = 0, stars = 0;
-            for (const LevelButtonData& level : test.levelButtonDataList) {
+            for (std::size_t k = 0; k < counted; ++k) {
+                const LevelButtonData& level = test.levelButtonDataList[k];
                 speed += level.speed;
                 attention += level.attention;
                 ++levels;
@@ -97,7 +107,6 @@ void DataController::UpdateDataValues() {
             test.TestItemStars = stars;
             // A test without levels (or missing from the catalogue) counts as not started; a save
             // with more levels than the catalogue counts as complete, no more.
-            const int catalogueLevels = CatalogueLevelCount(i, j);
             test.progress = catalogueLevels > 0
                                 ? std::min(1.0f, static_cast<float>(starred) /
                                                      static_cast<float>(catalogueLevels))
@@ -105,7 +114,10 @@ void DataController::UpdateDataValues() {
             progressSum += test.progress;
             categoryStars += stars;
         }
-        const std::size_t testCount = category.testItemDataSavedList.size();
+        // Only the catalogue's tests share in the category's progress.
+        const std::size_t testCount =
+            std::min(category.testItemDataSavedList.size(),
+                     i < tests.size() ? tests[i].testItemData.size() : std::size_t{0});
         category.categoryProgress =
             testCount > 0 ? progressSum / static_cast<float>(testCount) : 0.0f;
         category.categoryTotalStars = 3 * categoryLevels;

@@ -11,6 +11,13 @@
 
 namespace core {
 
+// The most play can produce, applied when a save is loaded so a damaged or edited file cannot
+// overflow the sums built from it. Coins have no natural ceiling; this one is far above any run.
+constexpr int MAX_STARS = 3;
+constexpr int MAX_LEVEL_SCORE = 900;  // speed and attention
+constexpr int MAX_ARITHMETIC_SCORE = 1'000'000;
+constexpr int MAX_COINS = 1'000'000'000;
+
 // One level's best result. `index` (from IHolderData) is not saved.
 struct LevelButtonData : IHolderData {
     int obtainedStars = 0;  // 0 to 3
@@ -59,6 +66,12 @@ struct GameData {
     int totalStars = 0;          // computed: 3 per level
     int totalObtainedStars = 0;  // computed
     std::array<int, 6> stats{};  // computed: mean, speed, attention, overall, starred, levels
+
+    // Adds (or with a negative amount, spends) coins, staying within 0 to MAX_COINS.
+    void AddCoins(int amount) {
+        const long long sum = static_cast<long long>(coins) + amount;
+        coins = static_cast<int>(sum < 0 ? 0 : sum > MAX_COINS ? MAX_COINS : sum);
+    }
 };
 
 }  // namespace core

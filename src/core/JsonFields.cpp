@@ -1,7 +1,5 @@
 #include "core/JsonFields.h"
 
-#include <climits>
-
 namespace core {
 
 std::optional<engine::JsonValue> JsonFields::ParseObject(std::string_view text,
@@ -50,17 +48,22 @@ void JsonFields::Read(const char* key, bool& out) const {
 void JsonFields::Read(const char* key, int& out) const {
     const auto* v = Find(key, engine::JsonValue::value_t::number_integer, "a whole number");
     if (!v) return;
-    const auto value = v->get<long long>();
-    if (value < INT_MIN || value > INT_MAX) {
+    const std::optional<int> value = engine::Json::AsInt(*v);
+    if (!value) {
         Issue(place, std::string("\"") + key + "\" is out of range");
         return;
     }
-    out = static_cast<int>(value);
+    out = *value;
 }
 
 void JsonFields::Read(const char* key, float& out) const {
-    if (const auto* v = Find(key, engine::JsonValue::value_t::number_float, "a number"))
-        out = v->get<float>();
+    const auto* v = Find(key, engine::JsonValue::value_t::number_float, "a number");
+    if (!v) return;
+    if (const std::optional<float> value = engine::Json::AsFloat(*v)) {
+        out = *value;
+    } else {
+        Issue(place, std::string("\"") + key + "\" is out of range");
+    }
 }
 
 void JsonFields::Read(const char* key, engine::Color& out) const {

@@ -3,6 +3,7 @@
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -12,14 +13,6 @@ namespace core {
 
 void LoadingManager::Start() {
     StartRoutine(WaitForTexts());
-}
-
-void LoadingManager::ShowError(const std::string& problem) {
-    // No language is loaded, so the message is in English.
-    if (loadingLabel) loadingLabel->SetActive(false);
-    if (!errorText) return;
-    errorText->text = problem + "\nPlease reinstall the game.";
-    errorText->gameObject().SetActive(true);
 }
 
 engine::Routine LoadingManager::WaitForTexts() {
@@ -33,18 +26,37 @@ engine::Routine LoadingManager::WaitForTexts() {
     co_await settled;
     const DataController* data = DataController::Instance();
     if (data != nullptr && !data->loadError.empty()) {
-        ShowError("The game's data is incomplete.\n" + data->loadError);
+        // No language is loaded yet, so the message is in English.
+        ShowError("The game's data is incomplete.\n" + data->loadError +
+                  "\nPlease reinstall the game.");
         co_return;
     }
     const LocalizationManager* localization = LocalizationManager::Instance();
     if (!localization->isReady) {
-        ShowError("The game's texts cannot be loaded.\n" + localization->loadError);
+        // No language is loaded, so the message is in English.
+        ShowError("The game's texts cannot be loaded.\n" + localization->loadError +
+                  "\nPlease reinstall the game.");
+        co_return;
+    }
+    if (const std::vector<std::string> damaged = engine::DamagedData::Reports(); !damaged.empty()) {
+        // The player's message, then the file names for whoever helps them; the log says why.
+        std::string message = localization->LabelText(DAMAGED_FILES_KEY);
+        for (const std::string& line : damaged) message += "\n" + line;
+        ShowError(message);
         co_return;
     }
     if (fade) {
         fade->FadeOut([this] { scene().LoadScreen(MAIN_MENU); });
     } else {
         scene().LoadScreen(MAIN_MENU);
+    }
+}
+
+void LoadingManager::ShowError(const std::string& message) {
+    if (loadingLabel) loadingLabel->SetActive(false);
+    if (errorText) {
+        errorText->text = message;
+        errorText->gameObject().SetActive(true);
     }
 }
 

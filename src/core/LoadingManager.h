@@ -1,7 +1,8 @@
 #pragma once
 // The start-up screen's controller: waits until the texts are loaded, then clears the fade and
-// opens the main menu. When the game's settings or texts cannot be loaded it says so on the
-// loading screen instead of loading for ever. Lives on screen 0 and dies with it.
+// opens the main menu. When the game's settings or texts cannot be loaded, or a packaged file is
+// damaged, it says so on the loading screen instead of loading for ever. Lives on screen 0 and
+// dies with it.
 
 #include <string>
 
@@ -20,6 +21,8 @@ namespace core {
 
 class LoadingManager : public engine::Component {
 public:
+    static constexpr const char* DAMAGED_FILES_KEY = "damaged_files";
+
     ui::Fade* fade = nullptr;                    // from the layout
     engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
     engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure
@@ -29,7 +32,7 @@ protected:
 
 private:
     engine::Routine WaitForTexts();
-    void ShowError(const std::string& problem);
+    void ShowError(const std::string& message);
 };
 
 }  // namespace core

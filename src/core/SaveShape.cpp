@@ -8,6 +8,13 @@ bool GrowTo(std::vector<T>& items, std::size_t size) {
     items.resize(size);
     return true;
 }
+
+bool Clamp(int& value, int highest) {
+    const int clamped = value < 0 ? 0 : value > highest ? highest : value;
+    const bool changed = clamped != value;
+    value = clamped;
+    return changed;
+}
 }  // namespace
 
 GameData CreateNewSave(const Catalogue& tests) {
@@ -38,6 +45,20 @@ bool ExtendToCatalogue(GameData& data, const Catalogue& tests) {
     if (tests.size() > ARITHMETIC_CATEGORY)
         grew |= GrowTo(data.arithmeticData, tests[ARITHMETIC_CATEGORY].testItemData.size());
     return grew;
+}
+
+bool ClampToPlay(GameData& data) {
+    bool changed = Clamp(data.coins, MAX_COINS);
+    for (ArithmeticData& arithmetic : data.arithmeticData)
+        changed |= Clamp(arithmetic.score, MAX_ARITHMETIC_SCORE);
+    for (CategoryDataSaved& category : data.categoryDataSavedList)
+        for (TestItemDataSaved& test : category.testItemDataSavedList)
+            for (LevelButtonData& level : test.levelButtonDataList) {
+                changed |= Clamp(level.obtainedStars, MAX_STARS);
+                changed |= Clamp(level.speed, MAX_LEVEL_SCORE);
+                changed |= Clamp(level.attention, MAX_LEVEL_SCORE);
+            }
+    return changed;
 }
 
 }  // namespace core

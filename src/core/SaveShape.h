@@ -17,4 +17,8 @@ GameData CreateNewSave(const Catalogue& tests);
 // explanation flags, arithmetic scores, IQ results). Returns whether anything was added.
 bool ExtendToCatalogue(GameData& data, const Catalogue& tests);
 
+// Brings every value into the range play can produce (stars, speed, attention, arithmetic scores,
+// coins); records beyond the catalogue are clamped too but kept. Returns whether anything changed.
+bool ClampToPlay(GameData& data);
+
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Rijndael.h"
+#include "core/SaveFailureNotice.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
@@ -26,6 +27,11 @@ bool CipherSettingsUsable() {
 std::optional<GameData> ReadSaveFile(const std::string& path) {
     const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(path);
     if (!bytes) return std::nullopt;
+    if (bytes->empty()) {
+        // What a kill between creating the file and writing it leaves.
+        engine::Log::Error("The save ", path, " is empty: there is no progress in it to read");
+        return std::nullopt;
+    }
     std::string text;
     try {
         text = Rijndael::Decrypt(*bytes, Serializer::JSON_ENCRYPTED_KEY());
@@ -58,7 +64,8 @@ std::string Serializer::SettingsProblem() {
     if (settings.saveKeyPhrase.size() == SAVE_KEY_LENGTH &&
         settings.saveIV.size() == SAVE_IV_LENGTH)
         return {};
-    return "The save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold " +
+    return std::string("In ") + SETTINGS_FILE +
+           ", the save cipher settings \"saveKeyPhrase\" and \"saveIV\" must hold " +
            std::to_string(SAVE_KEY_LENGTH) + " and " + std::to_string(SAVE_IV_LENGTH) +
            " characters.";
 }
@@ -82,6 +89,8 @@ std::optional<std::vector<std::uint8_t>> Encode(const GameData& toSerialize) {
 
 bool Serializer::SaveInBackground(const GameData& toSerialize) {
     std::optional<std::vector<std::uint8_t>> bytes = Encode(toSerialize);
+    // The write runs beside the frames: the player hears of a failed one at the next checkpoint.
+    SaveFailureNotice::Record(bytes && !engine::BackgroundWriter::LastWriteFailed());
     if (!bytes) return false;
     const std::string path = engine::Paths::Persistent(SAVE_FILE);
     engine::BackgroundWriter::Write(path, std::move(*bytes), path + BACKUP_SUFFIX);
@@ -89,6 +98,12 @@ bool Serializer::SaveInBackground(const GameData& toSerialize) {
 }
 
 bool Serializer::Save(const GameData& toSerialize) {
+    const bool saved = Write(toSerialize);
+    SaveFailureNotice::Record(saved);
+    return saved;
+}
+
+bool Serializer::Write(const GameData& toSerialize) {
     const std::optional<std::vector<std::uint8_t>> encoded = Encode(toSerialize);
     if (!encoded) return false;
     const std::vector<std::uint8_t>& bytes = *encoded;
@@ -108,12 +123,15 @@ GameData Serializer::Load(const Catalogue& tests) {
     if (!CipherSettingsUsable()) return CreateNewSave(tests);
     engine::BackgroundWriter::WaitUntilWritten();
     const std::string path = engine::Paths::Persistent(SAVE_FILE);
+    engine::Files::RemoveTemporariesOf(path);
     for (const std::string& candidate : {path, path + BACKUP_SUFFIX}) {
         if (!engine::Files::Exists(candidate)) continue;
         if (std::optional<GameData> data = ReadSaveFile(candidate)) {
             if (candidate != path) engine::Log::Warning("Loaded the backup save ", candidate);
             if (ExtendToCatalogue(*data, tests))
                 engine::Log::Info("The save has grown to the catalogue's shape");
+            if (ClampToPlay(*data))
+                engine::Log::Warning("The save held values play cannot reach; they are clamped");
             return std::move(*data);
         }
         SetAside(candidate);

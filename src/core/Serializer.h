@@ -27,7 +27,8 @@ public:
     static std::string SettingsProblem();
 
     // Writes the save state; false (logged) when the file could not be written, in which case the
-    // previous file is still on disk as the backup.
+    // previous file is still on disk as the backup. The player hears of a failure once
+    // (SaveFailureNotice).
     static bool Save(const GameData& toSerialize);
     // The same file, enciphered now and written by a worker thread within milliseconds, so the
     // frame does not wait for the disk; false (logged) when it cannot be enciphered. Save and
@@ -38,6 +39,9 @@ public:
     // written. A first start creates, writes and returns a new save shaped like `tests`. Always
     // returns a usable state: with unusable key settings it neither reads nor writes a file.
     static GameData Load(const Catalogue& tests);
+
+private:
+    static bool Write(const GameData& toSerialize);
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/JsonFields.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
@@ -44,6 +45,7 @@ const Settings& Settings::Current() {
     if (!text) {
         current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is missing.";
         engine::Log::Error("The settings ", path, " cannot be read");
+        engine::DamagedData::ReportUnreadable(path);
         return current;
     }
     std::vector<std::string> issues;
@@ -52,6 +54,7 @@ const Settings& Settings::Current() {
     } else {
         current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is damaged.";
     }
+    if (!issues.empty()) engine::DamagedData::Report(SETTINGS_FILE, issues.front());
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
     return current;
 }

@@ -94,7 +94,7 @@ void FacebookShare::ShareCallback(const engine::ShareResult& result) {
         return;
     }
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.coins += SHARE_REWARD;
+        data->gameData.AddCoins(SHARE_REWARD);
     if (purchaseDialog)
         purchaseDialog->ShowPurchaseDialog(SHARE_REWARD, core::Localized("f_success"));
     core::DataController::SaveCheckpoint();

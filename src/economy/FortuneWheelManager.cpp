@@ -98,7 +98,7 @@ void FortuneWheelManager::OnWheelTurnEnd() {
     if (exitBtn) (void)engine::Tween::Scale(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.coins += GiveAwardByAngle();
+        data->gameData.AddCoins(GiveAwardByAngle());
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
     core::DataController::SaveCheckpoint();
 }

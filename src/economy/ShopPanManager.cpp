@@ -72,7 +72,7 @@ void ShopPanManager::OnPurchase() {
     core::AudioManager::PlaySound(core::AudioManager::COINS_SOUND);
     if (purchaseDialog) purchaseDialog->ShowPurchaseDialog(VIDEO_REWARD, Localized("r_success"));
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.coins += VIDEO_REWARD;
+        data->gameData.AddCoins(VIDEO_REWARD);
     core::DataController::SaveCheckpoint();
 }
 

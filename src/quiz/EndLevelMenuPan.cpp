@@ -79,7 +79,7 @@ void EndLevelMenuPan::Init() {
 void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     if (resultData.willEarnCoins) {
         if (core::DataController* data = core::DataController::Instance())
-            data->gameData.coins += LEVEL_COINS;
+            data->gameData.AddCoins(LEVEL_COINS);
         core::DataController::SaveCheckpoint();
         // Counts to the amount credited, so the label ends on what the balance gained.
         if (coinsCounter) coinsCounter->UpdateCoinsDisplay(0, LEVEL_COINS);

@@ -180,7 +180,7 @@ void Help::UpdateHelpBtnState() {
 
 void Help::HandleHelpBtnClick(HelpOption helpOption) {
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.coins -= Price(helpOption);
+        data->gameData.AddCoins(-Price(helpOption));
     core::DataController::SaveCheckpoint();
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
     OnHelpBtnClick(helpOption);

@@ -185,8 +185,8 @@ TEST_F(Generator, TheMixedTestDrawsItsOperationForEveryQuestion) {
 
 TEST_F(Generator, ColoursComeFromThePaletteWithNearWhiteAnswerText) {
     ArithmeticTestsLevelManager& generator = Open(ADDITION);
-    const auto& palette = ArithmeticTestsLevelManager::ARITHMETIC_COLORS;
-    const auto inPalette = [&palette](engine::Color color) {
+    const auto inPalette = [](engine::Color color) {
+        const auto& palette = ArithmeticTestsLevelManager::ARITHMETIC_COLORS;
         return std::find(palette.begin(), palette.end(), color) != palette.end();
     };
     for (int q = 0; q < 40; ++q) {

@@ -202,6 +202,29 @@ TEST_F(UpdateDataValuesTest, StarsProgressAndStatisticsOfAPlayedSave) {
     EXPECT_EQ(Controller().UpdateArihmeticStats(), 36);
 }
 
+// Records beyond the catalogue (a later catalogue's) stay in the save but count for nothing.
+TEST_F(UpdateDataValuesTest, RecordsBeyondTheCatalogueAreKeptButNotCounted) {
+    core::GameData& state = Controller().gameData;
+    core::LevelButtonData extra;
+    extra.obtainedStars = 3;
+    extra.speed = extra.attention = 900;
+    state.categoryDataSavedList[0].testItemDataSavedList[1].levelButtonDataList.push_back(extra);
+    state.categoryDataSavedList[0].testItemDataSavedList.emplace_back().levelButtonDataList = {
+        extra, extra};
+    state.categoryDataSavedList.emplace_back()
+        .testItemDataSavedList.emplace_back()
+        .levelButtonDataList = {extra};
+    state.arithmeticData.resize(40);
+    state.arithmeticData.back().score = 1'000'000;
+    Controller().UpdateDataValues();
+
+    EXPECT_EQ(state.stats, (std::array<int, 6>{0, 0, 0, 0, 0, 7}));
+    EXPECT_EQ(state.totalStars, 21);
+    EXPECT_EQ(state.totalObtainedStars, 0);
+    EXPECT_FLOAT_EQ(state.categoryDataSavedList[0].categoryProgress, 0.0f);
+    EXPECT_EQ(state.categoryDataSavedList[0].testItemDataSavedList.size(), 3u);
+}
+
 TEST_F(UpdateDataValuesTest, ATestWithoutLevelsHasNoProgressRatherThanADivisionByZero) {
     Controller().UpdateDataValues();
     const auto& category2 = Controller().gameData.categoryDataSavedList[2];

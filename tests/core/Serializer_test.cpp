@@ -213,6 +213,75 @@ TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
     EXPECT_EQ(core::ToSaveJson(Serializer::Load(catalogue)), core::ToSaveJson(bigger));
 }
 
+// Values no play can produce are brought into range, so no sum built from them overflows.
+TEST_F(SerializerTest, LoadedValuesAreClampedToWhatPlayCanProduce) {
+    const struct {
+        int stored;
+        int stars, levelScore, arithmetic, coins;
+    } cases[] = {
+        {2147483647, 3, 900, 1'000'000, 1'000'000'000},
+        {-2147483647 - 1, 0, 0, 0, 0},
+        {99, 3, 99, 99, 99},
+        {2, 2, 2, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GameData stored = WithCoins(c.stored);
+        auto& level =
+            stored.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0];
+        level.obtainedStars = level.speed = level.attention = c.stored;
+        stored.arithmeticData[0].score = c.stored;
+        ASSERT_TRUE(Serializer::Save(stored));
+        const GameData loaded = Serializer::Load(catalogue);
+        const auto& read =
+            loaded.categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList[0];
+        EXPECT_EQ(read.obtainedStars, c.stars);
+        EXPECT_EQ(read.speed, c.levelScore);
+        EXPECT_EQ(read.attention, c.levelScore);
+        EXPECT_EQ(loaded.arithmeticData[0].score, c.arithmetic);
+        EXPECT_EQ(loaded.coins, c.coins);
+    }
+}
+
+TEST(Coins, AdditionsAndSpendingSaturate) {
+    GameData state;
+    state.coins = 2147483647;
+    state.AddCoins(150);
+    EXPECT_EQ(state.coins, core::MAX_COINS);
+    state.coins = core::MAX_COINS - 10;
+    state.AddCoins(200);
+    EXPECT_EQ(state.coins, core::MAX_COINS);
+    state.coins = 30;
+    state.AddCoins(-50);
+    EXPECT_EQ(state.coins, 0);
+}
+
+TEST_F(SerializerTest, AnEmptySaveIsExplainedInWordsAndANewSaveStarts) {
+    fixtures::WriteFile(SavePath(), "");
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 1000);
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("is empty"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("cipherText"), std::string::npos) << errors[0];
+}
+
+TEST_F(SerializerTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart) {
+    ASSERT_TRUE(Serializer::Save(WithCoins(77)));
+    for (const char* leftover : {"Data.dat.tmp-a1B2c3", "Data.dat.tmp-ZZZZZZ"})
+        fixtures::WriteFile(saves.File(leftover), "half a save");
+    fixtures::WriteFile(saves.File("other.tmp-123456"), "not ours");
+    EXPECT_EQ(Serializer::Load(catalogue).coins, 77);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saves.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Data.dat", "other.tmp-123456"}));
+}
+
 class SerializerWithoutKeyTest : public SerializerTest {
 protected:
     SerializerWithoutKeyTest() {

@@ -41,9 +41,9 @@ TEST(TrailDraw, FollowsThePointerWhileItIsHeldAndLeavesItsLine) {
     input.PointerMove({600, 600});
     game.Frames(1);
     ASSERT_EQ(trail.points().size(), 2u);
-    EXPECT_EQ(trail.points()[0], Vec2(100, 100) - centre);
-    EXPECT_EQ(trail.points()[1], Vec2(300, 500) - centre);
-    EXPECT_EQ(trail.gameObject().rectTransform().anchoredPosition, Vec2(300, 500) - centre);
+    EXPECT_EQ(trail.points()[0], (Vec2{100, 100} - centre));
+    EXPECT_EQ(trail.points()[1], (Vec2{300, 500} - centre));
+    EXPECT_EQ(trail.gameObject().rectTransform().anchoredPosition, (Vec2{300, 500} - centre));
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ private:
             if (!job.keepPreviousAs.empty() && Files::Exists(job.path) &&
                 !Files::Move(job.path, job.keepPreviousAs))
                 Log::Warning("Cannot keep the previous ", job.path, " as ", job.keepPreviousAs);
-            Files::WriteAllBytes(job.path, job.bytes);
+            const bool written = Files::WriteAllBytes(job.path, job.bytes);
             lock.lock();
+            lastFailed = !written;
             writing = false;
             idle.notify_all();
         }
@@ -86,6 +87,15 @@ private:
     std::deque<Job> jobs;
     bool writing = false;
     bool stopping = false;
+
+public:
+    bool LastFailed() {
+        const std::lock_guard guard(mutex);
+        return lastFailed;
+    }
+
+private:
+    bool lastFailed = false;
     std::thread thread;
 };
 
@@ -98,6 +108,10 @@ void BackgroundWriter::Write(std::string path, std::vector<std::uint8_t> bytes,
 
 void BackgroundWriter::WaitUntilWritten() {
     Worker::Shared().WaitUntilIdle();
+}
+
+bool BackgroundWriter::LastWriteFailed() {
+    return Worker::Shared().LastFailed();
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     // Returns once every job asked for so far is on disk: before reading a file back, before
     // writing it from this thread, before quitting.
     static void WaitUntilWritten();
+    // The last job written could not be written (the reason is logged).
+    static bool LastWriteFailed();
 };
 
 }  // namespace engine

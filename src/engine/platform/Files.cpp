@@ -14,6 +14,7 @@
 
 namespace engine {
 namespace {
+constexpr const char* TEMP_SUFFIX = ".tmp-";
 
 std::string ErrnoText() {
     return std::strerror(errno);
@@ -50,7 +51,8 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe put where a file should be is refused below instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         Log::Warning("Cannot open ", path, ": ", ErrnoText());
         return std::nullopt;
@@ -58,6 +60,11 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& 
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         Log::Warning("Cannot read ", path, ": not a file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_READ_SIZE) {
+        Log::Warning("Cannot read ", path, ": larger than ", MAX_READ_SIZE, " bytes");
         ::close(fd);
         return std::nullopt;
     }
@@ -73,6 +80,12 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& 
             return std::nullopt;
         }
         if (got == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(got) > MAX_READ_SIZE) {
+            Log::Warning("Cannot read ", path, ": larger than ", MAX_READ_SIZE, " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     ::close(fd);
@@ -87,7 +100,7 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // The temporary file sits beside the target so the final rename stays within one file system.
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + TEMP_SUFFIX + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("Cannot write ", path, ": ", ErrnoText());
@@ -120,6 +133,20 @@ bool Files::Delete(const std::string& path) {
     if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
     Log::Error("Cannot delete ", path, ": ", ErrnoText());
     return false;
+}
+
+void Files::RemoveTemporariesOf(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + TEMP_SUFFIX;
+    std::error_code ec;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.is_regular_file(ec)) {
+            Log::Info("Removing ", entry.path().string(), ", left by an interrupted write");
+            Delete(entry.path().string());
+        }
+    }
 }
 
 bool Files::Move(const std::string& from, const std::string& to) {

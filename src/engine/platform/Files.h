@@ -12,8 +12,12 @@ namespace engine {
 
 class Files {
 public:
+    // No file the game reads is near this size; a larger one is refused rather than filling memory.
+    static constexpr std::uintmax_t MAX_READ_SIZE = std::uintmax_t{16} * 1024 * 1024;
+
     static bool Exists(const std::string& path);
-    // Nothing when the file cannot be read (the reason is logged).
+    // Nothing when the path is not a regular file of at most MAX_READ_SIZE bytes or cannot be read
+    // (the reason is logged).
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
     // False when the file could not be written; the previous content then stays in place.
@@ -21,6 +25,9 @@ public:
     static bool WriteAllText(const std::string& path, const std::string& text);
     // True when no file is left at the path (a missing file is not an error).
     static bool Delete(const std::string& path);
+    // Deletes the temporary files a write to `path` leaves when the process dies mid-way; call it
+    // before the first write of a run.
+    static void RemoveTemporariesOf(const std::string& path);
     // Renames within one folder, replacing the target; false on failure.
     static bool Move(const std::string& from, const std::string& to);
     // Renames a file that cannot be used out of the way, never deleting it:

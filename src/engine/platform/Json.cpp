@@ -1,5 +1,6 @@
 #include "engine/platform/Json.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -28,17 +29,55 @@ std::string_view WithoutBom(std::string_view text) {
     return text;
 }
 
+// The offset of the bracket that opens level MAX_DEPTH + 1, or npos. A cheap pass before the
+// tree parser, whose nesting would otherwise be bounded only by the stack.
+std::size_t TooDeepAt(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::MAX_DEPTH) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool FitsFloat(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 }  // namespace
 
 std::optional<JsonValue> Json::Parse(std::string_view text, std::string& error) {
     text = WithoutBom(text);
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
+        error =
+            Location(text, deep) + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
+        return std::nullopt;
+    }
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte counts from 1 and names the last character read, the one that broke the parse.
         error = Location(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + Reason(e);
-        return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, for one.
+        error = e.what();
     }
+    return std::nullopt;
 }
 
 std::optional<JsonValue> Json::Parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -65,6 +104,13 @@ std::optional<int> Json::AsInt(const JsonValue& value) {
     return std::nullopt;
 }
 
+std::optional<float> Json::AsFloat(const JsonValue& value) {
+    if (!value.is_number()) return std::nullopt;
+    const auto number = value.get<double>();
+    if (!FitsFloat(number)) return std::nullopt;
+    return static_cast<float>(number);
+}
+
 int Json::GetInt(const JsonValue& object, std::string_view key, int defaultValue) {
     const JsonValue* value = Find(object, key);
     return value ? AsInt(*value).value_or(defaultValue) : defaultValue;
@@ -72,7 +118,7 @@ int Json::GetInt(const JsonValue& object, std::string_view key, int defaultValue
 
 float Json::GetFloat(const JsonValue& object, std::string_view key, float defaultValue) {
     const JsonValue* value = Find(object, key);
-    return value && value->is_number() ? value->get<float>() : defaultValue;
+    return value ? AsFloat(*value).value_or(defaultValue) : defaultValue;
 }
 
 bool Json::GetBool(const JsonValue& object, std::string_view key, bool defaultValue) {

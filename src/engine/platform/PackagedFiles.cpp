@@ -2,6 +2,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PackagedPath.h"
+#include "engine/platform/Paths.h"
 
 namespace engine {
 namespace {
@@ -21,7 +23,21 @@ void PackagedFiles::Unmount() {
 }
 
 std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::string& path) {
-    if (!mounted.archive || !path.starts_with(mounted.prefix)) return Files::ReadAllBytes(path);
+    if (!mounted.archive || !path.starts_with(mounted.prefix)) {
+        // A path into the data folder that a data file named must stay inside it and name a
+        // regular file of a sane size; the archive holds only its own entries.
+        const std::string& folder = Paths::DataPath();
+        if (path.size() > folder.size() + 1 && path.starts_with(folder) &&
+            path[folder.size()] == '/') {
+            std::string reason;
+            if (!PackagedPath::Resolve(folder, std::string_view(path).substr(folder.size() + 1),
+                                       reason)) {
+                Log::Warning("Cannot read ", path, " (", reason, ")");
+                return std::nullopt;
+            }
+        }
+        return Files::ReadAllBytes(path);
+    }
     std::string error;
     std::optional<std::vector<std::uint8_t>> bytes =
         mounted.archive->Load(path.substr(mounted.prefix.size()), error);

@@ -40,6 +40,7 @@ void SetAside(const std::string& path, const std::string& reason) {
 
 std::map<std::string, Value> LoadFrom(const std::string& path) {
     std::map<std::string, Value> values;
+    Files::RemoveTemporariesOf(path);
     if (!Files::Exists(path)) return values;
     const auto bytes = Files::ReadAllBytes(path);
     if (!bytes) {

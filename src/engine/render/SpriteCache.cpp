@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
 
@@ -36,7 +38,8 @@ SpriteCache::Source* SpriteCache::Find(std::string_view path) {
         source.bytes = std::move(*bytes);
     SDL_RWops* rw = source.bytes.empty() ? nullptr : Open(source.bytes);
     if (!rw) {
-        Log::Error("Cannot read the picture ", file, ": it will not show");
+        // The packaged files said why; one line more says what the player sees.
+        Log::Error("Cannot show the picture ", path, ": its cell stays empty");
         source.missing = true;
         return &source;
     }

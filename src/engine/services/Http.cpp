@@ -19,6 +19,7 @@ namespace {
 
 constexpr float MAX_CONNECT_SECONDS = 10.0f;
 std::string userAgent;  // written once at start, before the worker reads it
+bool offline = false;   // main thread only
 
 struct Request {
     std::uint64_t id = 0;
@@ -233,12 +234,20 @@ bool Http::IsWebAddress(const std::string& url) {
     });
 }
 
+void Http::SetOffline(bool noNetwork) {
+    offline = noNetwork;
+}
+
 void Http::Get(const std::string& url, float timeoutSeconds, Callback callback) {
     Client& client = TheClient();
     const std::uint64_t id = client.nextId++;
     client.callbacks.emplace(id, std::move(callback));
+    // Delivered like any other failure, at the next Poll, so callers have one path.
+    if (offline) {
+        TheWorker().Refuse(id, "the game runs offline");
+        return;
+    }
     if (!IsWebAddress(url)) {
-        // Delivered like any other failure, at the next Poll, so callers have one path.
         TheWorker().Refuse(id, "only http and https addresses can be fetched");
         return;
     }

@@ -37,6 +37,9 @@ public:
     static void Poll();
     // Waits until every request in flight has finished; their callbacks still wait for Poll.
     static void Drain();
+    // Offline, no request reaches the network: each gets an error response at the next Poll, as
+    // if no network could be reached. Set at start, from the command line.
+    static void SetOffline(bool noNetwork);
     // Names the game in every request; set once at start, before the first request.
     static void SetUserAgent(std::string name);
     // Requests started whose callback has not run yet.

@@ -1,5 +1,6 @@
 #include "engine/services/ServiceTexts.h"
 
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
@@ -37,18 +38,24 @@ ServiceTexts ServiceTexts::LoadPackaged() {
     const std::optional<std::string> text = PackagedFiles::ReadAllText(path);
     if (!text) {
         Log::Error("The ad and share panels show bare text keys: ", path, " is unreadable");
+        DamagedData::ReportUnreadable(path);
         return {};
     }
-    return Parse(*text, path);
+    std::string damage;
+    ServiceTexts texts = Parse(*text, path, &damage);
+    if (!damage.empty()) DamagedData::Report(FILE_NAME, damage);
+    return texts;
 }
 
-ServiceTexts ServiceTexts::Parse(std::string_view json, std::string_view source) {
+ServiceTexts ServiceTexts::Parse(std::string_view json, std::string_view source,
+                                 std::string* damage) {
     ServiceTexts result;
     std::string error;
     const std::optional<JsonValue> root = Json::Parse(json, error);
     if (!root || !root->is_object()) {
-        Log::Error(source, ": ", root ? "not a JSON object" : error,
-                   "; the ad and share panels show bare text keys");
+        const std::string reason = root ? "not a JSON object" : error;
+        Log::Error(source, ": ", reason, "; the ad and share panels show bare text keys");
+        if (damage) *damage = reason;
         return result;
     }
     if (const JsonValue* texts = Json::Find(*root, "texts"); texts && texts->is_object()) {

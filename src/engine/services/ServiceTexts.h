@@ -1,8 +1,9 @@
 #pragma once
 // The texts of the offline ad and social panels in each language of the game, read once from
 // the packaged file services_texts.json by the offline client that owns them. A text missing in
-// a language falls back to English, then to its key; a missing or damaged file is logged and
-// leaves only the keys (and no house ads), so the panels still work.
+// a language falls back to English, then to its key; a missing file is logged and leaves only the
+// keys (and no house ads), so the panels still work. A damaged packaged file is also reported to
+// DamagedData, for the start-up screen to say so.
 
 #include <functional>
 #include <map>
@@ -31,8 +32,10 @@ public:
 
     // The packaged file of the data folder.
     static ServiceTexts LoadPackaged();
-    // `source` names the text in log lines.
-    static ServiceTexts Parse(std::string_view json, std::string_view source);
+    // `source` names the text in log lines. When the text is not a JSON object, `damage` (if
+    // given) receives the reason.
+    static ServiceTexts Parse(std::string_view json, std::string_view source,
+                              std::string* damage = nullptr);
 
     std::string Get(std::string_view key, std::string_view language) const;
     const std::vector<HouseAd>& houseAds() const { return ads; }

@@ -14,6 +14,24 @@ TEST(Json, ParseErrorSaysWhereInsteadOfThrowing) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(Json, OutOfRangeNumbersAndDeepNestingAreRefusedNotThrown) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    std::string error;
+    EXPECT_FALSE(Json::Parse(R"({"Sound": 1e400})", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(Json::Parse(nested(Json::MAX_DEPTH), error)) << error;
+    EXPECT_FALSE(Json::Parse(nested(Json::MAX_DEPTH + 1), error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+    EXPECT_FALSE(Json::Parse(std::string(100000, '{'), error));
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(Json::Parse("[\"" + std::string(1000, '[') + "\\\"\"]", error)) << error;
+    // A float reads as a float only within a float's range.
+    const auto big = *Json::Parse(R"({"f": 1e300})", error);
+    EXPECT_EQ(Json::GetFloat(big, "f", -1.0f), -1.0f);
+}
+
 TEST(Json, ByteOrderMarkIsSkipped) {
     std::string error;
     const auto value = Json::Parse("\xEF\xBB\xBF{\"coins\":5}", error);

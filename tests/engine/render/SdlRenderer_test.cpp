@@ -242,25 +242,38 @@ TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTex
     EXPECT_EQ(renderer().stats().framesDrawn, before + 1);
 }
 
-TEST_F(OffscreenCanvas, AMissingOrDamagedPictureLogsOnceAndDrawsNothing) {
+// Whatever a data file names, the picture is read from a file inside the data folder or not at
+// all: its cell stays empty and one line says why.
+TEST_F(OffscreenCanvas, AMissingDamagedOrOutOfBoundsPictureLogsOnceAndDrawsNothing) {
+    std::filesystem::create_directories(data.File("sprites/folder.svg"));
+    std::filesystem::create_symlink("/dev/zero", data.File("sprites/zero.png"));
+    const char* const pictures[] = {
+        "sprites/missing.svg",       "sprites/broken.png", "sprites/folder.svg",
+        "../../../../../etc/passwd", "/etc/passwd",        "sprites/zero.png",
+        "sprites/../../outside.svg"};
     std::vector<std::string> errors;
     const engine::Log::Sink previous =
         engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
     AddImage("Background", {}, {720, 1280}, BLUE);
-    AddImage("Missing", {0, 0}, {200, 200}, WHITE).sprite = "sprites/missing.svg";
-    AddImage("Damaged", {0, 300}, {200, 200}, WHITE).sprite = "sprites/broken.png";
+    float y = -600.0f;
+    for (const char* picture : pictures) {
+        AddImage(picture, {0, y}, {100, 100}, WHITE).sprite = picture;
+        y += 160.0f;
+    }
     for (int i = 0; i < 3; ++i) app->Step();
     auto shot = Shot();
     engine::Log::SetSink(previous);
 
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("sprites/missing.svg"), std::string::npos);
-    EXPECT_NE(errors[1].find("sprites/broken.png"), std::string::npos);
+    ASSERT_EQ(errors.size(), std::size(pictures));
+    for (std::size_t i = 0; i < std::size(pictures); ++i)
+        EXPECT_NE(errors[i].find(pictures[i]), std::string::npos) << errors[i];
     ASSERT_TRUE(shot);
-    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(BLUE, 0));
-    EXPECT_THAT(At(shot.get(), {360, 940}), IsNear(BLUE, 0));
+    for (int row = 0; row < static_cast<int>(std::size(pictures)); ++row)
+        EXPECT_THAT(At(shot.get(), {360.0f, 40.0f + 160.0f * static_cast<float>(row)}),
+                    IsNear(BLUE, 0))
+            << pictures[row];
 }
 
 TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay) {

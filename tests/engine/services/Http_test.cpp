@@ -162,6 +162,28 @@ TEST(Http, AnswersArriveOnThePollingThreadOnly) {
     EXPECT_EQ(engine::Http::inFlight(), 0);
 }
 
+// Offline, a request that would have succeeded fails at the next poll, like one to an unreachable
+// machine, and nothing reaches the server.
+TEST(Http, OfflineEveryRequestFailsAtOnceWithoutReachingTheNetwork) {
+    LoopbackServer server;
+    engine::Http::SetOffline(true);
+    Outcome outcome;
+    Fetch(server.Url("/ok"), 5.0f, outcome);
+    engine::Http::Drain();
+    engine::Http::Poll();
+    engine::Http::SetOffline(false);
+    ASSERT_TRUE(outcome.response);
+    EXPECT_FALSE(outcome.response->ok);
+    EXPECT_EQ(outcome.response->status, 0);
+    EXPECT_FALSE(outcome.response->error.empty());
+
+    Outcome online;
+    Fetch(server.Url("/ok"), 5.0f, online);
+    PollUntil(online, 5.0);
+    ASSERT_TRUE(online.response);
+    EXPECT_TRUE(online.response->ok);
+}
+
 TEST(Http, FailuresAreReportedAsNotOk) {
     LoopbackServer server;
     struct Case {
