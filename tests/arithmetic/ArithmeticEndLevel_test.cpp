@@ -78,11 +78,7 @@ TEST_P(BestScores, SevenRightAnswersEndWith84AndOnlyABetterScoreReplacesTheBest)
 
     // The best reaches the save file when the game goes to the background.
     game.app().SetPaused(true);
-    core::GameData saved;
-    std::string error;
-    ASSERT_TRUE(core::ReadSaveJson(
-        fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved, error))
-        << error;
+    const core::GameData saved = fixtures::SavedState(game.saveDir());
     EXPECT_EQ(saved.arithmeticData[2].score, GetParam().savedAfter);
 }
 

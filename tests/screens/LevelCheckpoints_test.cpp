@@ -18,16 +18,7 @@ using level_testing::LevelScreenTest;
 
 class LevelCheckpointTest : public LevelScreenTest {
 protected:
-    core::GameData OnDisk() {
-        engine::BackgroundWriter::WaitUntilWritten();
-        core::GameData saved;
-        std::string error;
-        EXPECT_TRUE(core::ReadSaveJson(
-            fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
-            error))
-            << error;
-        return saved;
-    }
+    core::GameData OnDisk() { return fixtures::SavedState(game.saveDir()); }
 };
 
 TEST_F(LevelCheckpointTest, ALevelsResultIsOnDiskWhenItEndsAndItsCoinsWhenTheyAreCounted) {

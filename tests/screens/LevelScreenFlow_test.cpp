@@ -163,11 +163,7 @@ TEST_F(LevelScreenTest, APlayedLevelReachesTheSaveFileWhenTheGameGoesToTheBackgr
     game.Advance(2.0f);  // the results have arrived and paid
     game.app().SetPaused(true);
 
-    core::GameData saved;
-    std::string error;
-    ASSERT_TRUE(core::ReadSaveJson(
-        fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved, error))
-        << error;
+    const core::GameData saved = fixtures::SavedState(game.saveDir());
     const core::LevelButtonData& level =
         saved.categoryDataSavedList[1].testItemDataSavedList[0].levelButtonDataList[0];
     EXPECT_EQ(level.obtainedStars, 3);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
+#include "core/SaveJson.h"
+#include "core/Serializer.h"
 #include "core/Settings.h"
 #include "engine/platform/Aes.h"
 #include "engine/platform/BackgroundWriter.h"
@@ -154,6 +157,17 @@ inline std::string DecryptSave(const std::string& path) {
     const core::Settings& settings = core::Settings::Current();
     return engine::Aes::Decrypt(Bytes(bytes.begin(), bytes.end()), Ascii(settings.saveKeyPhrase),
                                 Ascii(settings.saveIV));
+}
+
+// The save state on disk in the save folder (a test failure, and an empty state, when it does
+// not read back).
+inline core::GameData SavedState(const std::string& saveDir) {
+    core::GameData saved;
+    std::string error;
+    EXPECT_TRUE(
+        core::ReadSaveJson(DecryptSave(saveDir + "/" + core::Serializer::SAVE_FILE), saved, error))
+        << error;
+    return saved;
 }
 
 inline void WriteEncryptedSave(const std::string& path, const std::string& json) {

@@ -35,15 +35,7 @@ protected:
     int Plays(const char* clip) { return game.Plays(clip); }
     static core::GameData& Save() { return core::DataController::Instance()->gameData; }
     // The balance in the save file on disk.
-    int SavedCoins() {
-        core::GameData saved;
-        std::string error;
-        EXPECT_TRUE(core::ReadSaveJson(
-            fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE), saved,
-            error))
-            << error;
-        return saved.coins;
-    }
+    int SavedCoins() { return fixtures::SavedState(game.saveDir()).coins; }
 
     testing_support::GameHarness game;
 };

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "FontMeasurer.h"
 #include "QuestionWalk.h"
 #include "core/ExplanationData.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Canvas.h"
 #include "screens/LevelLayout.h"
 
@@ -18,18 +17,11 @@ namespace {
 
 namespace layout = screens::level_layout;
 
-struct Window {
-    int width, height;
-};
-constexpr std::array<Window, 4> WINDOWS{{{360, 640}, {450, 800}, {640, 360}, {800, 450}}};
-
 std::optional<core::ExplanationData> ReadExplanations(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
+    const std::optional<std::string> text = engine::Files::ReadAllText(path);
+    if (!text) return std::nullopt;
     std::vector<std::string> ignored;  // the explanation check reports a faulty file
-    return core::ParseExplanationData(text.str(), ignored);
+    return core::ParseExplanationData(*text, ignored);
 }
 
 }  // namespace

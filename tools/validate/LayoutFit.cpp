@@ -12,12 +12,6 @@ namespace {
 
 namespace layout = screens::level_layout;
 
-struct Window {
-    int width, height;
-};
-// The smallest windows played on, both ways round.
-constexpr std::array<Window, 4> WINDOWS{{{360, 640}, {450, 800}, {640, 360}, {800, 450}}};
-
 std::string Describe(const layout::Box& box) {
     return std::to_string(static_cast<int>(box.width)) + " by " +
            std::to_string(static_cast<int>(box.height));

@@ -2,6 +2,7 @@
 // The packaged catalogue as the checks of this program read it, and a walk over its questions
 // that names each one's place ("category 0, test 1, level 2, question 3").
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@
 #include "core/CatalogueData.h"
 
 namespace validate {
+
+// The smallest windows played on, both ways round: every layout check is made at each.
+struct Window {
+    int width, height;
+};
+inline constexpr std::array<Window, 4> WINDOWS{{{360, 640}, {450, 800}, {640, 360}, {800, 450}}};
 
 // The catalogue of the data folder, or nothing when it does not parse (the catalogue check
 // reports why).
