@@ -63,9 +63,7 @@ TEST(KilledRun, AKillOnTheResultsOfAWonLevelLosesNoneOfItsStars) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!exited) {
-        // The checkpoint's disk write runs beside the frames and takes milliseconds; on a loaded
-        // machine the screenshot can come first, so give it the time a player looks at the stars.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The screenshot is written after the pending saves, so the kill may come at once.
         kill(playing, SIGKILL);
         waitpid(playing, &status, 0);
     }

@@ -9,7 +9,6 @@
 
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
-#include "economy/AdsManager.h"
 #include "support/DailyWheel.h"
 #include "support/MenuGame.h"
 
@@ -24,14 +23,12 @@ protected:
     void SetUp() override {
         testing_support::WheelAlreadyOfferedToday();
         Boot();
-        // The probe would reset the connectivity flag every 3 s (this machine's closed port); the
-        // tests set the flag themselves.
-        economy::AdsManager::Instance()->StopAllRoutines();
+        game.SetConnected(false);
         coins = Save().coins;
     }
     // Hidden until the first reward, at scale 0 once it has popped away.
     bool DialogShown() { return Active(DIALOG) && Scale(DIALOG) == 1.0f; }
-    static void Connected(bool on) { economy::AdsManager::Instance()->isInternetConnexionOn = on; }
+    void Connected(bool on) { game.SetConnected(on); }
     float Scale(const std::string& path) {
         return game.FindObject(path)->rectTransform().localScale.x;
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/AdsManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Browser.h"
 #include "support/LevelScreenFixture.h"
@@ -25,7 +24,7 @@ protected:
 
     // One occasion; true when the prompt has come up a second later.
     bool Occasion(bool online = true) {
-        economy::AdsManager::Instance()->isInternetConnexionOn = online;
+        game.SetConnected(online);
         rater->OpenRater();
         game.Advance(economy::Rater::SHOW_DELAY + 0.4f);
         return Shown("Canvas/RaterPan");

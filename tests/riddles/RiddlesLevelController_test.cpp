@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
@@ -215,23 +214,17 @@ TEST_F(RiddlePlayTest, TheRatePromptIsAskedAfterEveryJudgedAnswerFromTheFourthRi
     using economy::Rater;
     engine::Prefs::SetInt(Rater::FIRST_TIME_KEY, 1);
     engine::Prefs::SetInt(Rater::COUNTER_KEY, 5);
-    // The prompt asks only when online; the offline probe of the harness is overruled just before
-    // the answer is judged.
-    const auto answer = [this](const std::string& word) {
-        Spell(word.substr(0, word.size() - 1));
-        economy::AdsManager::Instance()->isInternetConnexionOn = true;
-        Spell(word.substr(word.size() - 1));
-    };
+    game.SetConnected(true);  // the prompt asks only when online
     Save().lastSolvedRiddleIndex = 2;
     OpenRiddle(2);
-    answer(WrongWord());
+    Spell(WrongWord());
     EXPECT_EQ(engine::Prefs::GetInt(Rater::COUNTER_KEY), 5) << "the third riddle does not ask";
     OpenRiddle(3);
-    answer(WrongWord());
+    Spell(WrongWord());
     game.Advance(1.0f);
     game.Click("Canvas/RiddleCorrection/RestartBtn");
     game.Advance(DEALT);
-    answer(Riddle().correctAnswer);
+    Spell(Riddle().correctAnswer);
     EXPECT_EQ(engine::Prefs::GetInt(Rater::COUNTER_KEY), 3) << "a wrong and a right answer asked";
 }
 

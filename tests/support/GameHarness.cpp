@@ -7,6 +7,7 @@
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
 #include "core/SyncStreamingAssetsLoader.h"
+#include "economy/AdsManager.h"
 #include "engine/app/ClickTarget.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Paths.h"
@@ -134,6 +135,16 @@ void GameHarness::PressBack() {
 void GameHarness::PressKey(engine::Key key) {
     runtime().input.PressKey(key);
     Frames(2);
+}
+
+void GameHarness::SetConnected(bool on) {
+    economy::AdsManager* ads = economy::AdsManager::Instance();
+    if (!ads) {
+        ADD_FAILURE() << "no AdsManager: the game has not booted";
+        return;
+    }
+    ads->StopAllRoutines();
+    ads->isInternetConnexionOn = on;
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include "engine/app/ClickTarget.h"
 #include "engine/app/ScriptStep.h"
 #include "engine/input/Input.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
@@ -125,6 +126,9 @@ StepTask PlayShot(ScriptContext& c, const ScriptStep& s) {
         c.failure = "this run draws nothing (no renderer)";
         co_return;
     }
+    // Whoever watches for the picture may stop the run as soon as it exists: what it shows is
+    // on disk before it.
+    BackgroundWriter::WaitUntilWritten();
     renderer->CaptureNextFrame(s.path);
     do {
         co_await ScriptFrame{};
