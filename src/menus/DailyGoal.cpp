@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
 #include "core/LocalizationManager.h"
 #include "core/PlayHistory.h"
 #include "engine/platform/Clock.h"
@@ -57,22 +56,6 @@ void DailyGoalLine::Refresh() {
     const core::StreakState state =
         core::ComputeStreak(core::PlayHistory::Days(), core::DayNumber(engine::Clock::Now()), goal);
     engine::ShowText(label, DailyGoal::Fill("goal_header", goal, state.todayPlays, state.streak));
-}
-
-void DailyGoalChooser::OnEnable() {
-    // The language may have changed since the panel last showed.
-    Show();
-}
-
-void DailyGoalChooser::OnClick() {
-    core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
-    DailyGoal::NextGoal();
-    Show();
-    if (DailyGoalLine* line = DailyGoalLine::Instance()) line->Refresh();
-}
-
-void DailyGoalChooser::Show() {
-    engine::ShowText(label, DailyGoal::Fill("goal_per_day", DailyGoal::Goal()));
 }
 
 }  // namespace menus

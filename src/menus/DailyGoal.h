@@ -1,7 +1,7 @@
 #pragma once
 // The daily goal: how many levels, tests or riddles a day the player aims at (3, 5 or 10, kept in
 // the preferences), today's progress towards it and the streak of local calendar days it was
-// met, as one line of the main menu header, and the options' chooser of the goal. DailyGoalLine
+// met, as one line of the main menu header. DailyGoalLine
 // lives on that label and dies with its screen; it reads the play history when the screen opens and
 // when the goal or the language changes, never per frame.
 
@@ -13,9 +13,8 @@
 #include "engine/scene/SceneSingleton.h"
 
 namespace engine {
-class Button;
 class Text;
-}  // namespace engine
+}
 
 namespace menus {
 
@@ -46,21 +45,6 @@ protected:
 
 private:
     engine::Subscription languageChanged;
-};
-
-// The options row's button showing the goal ("5 a day"); a tap moves to the next goal, stored at
-// once, and the header line follows. Lives on the button; dies with its screen.
-class DailyGoalChooser : public engine::Component {
-public:
-    engine::Text* label = nullptr;  // from the layout
-
-    void OnClick();
-
-protected:
-    void OnEnable() override;
-
-private:
-    void Show();
 };
 
 }  // namespace menus

@@ -1,10 +1,14 @@
 #include "screens/OptionsWidgets.h"
 
+#include "core/LocalizationManager.h"
 #include "menus/CreditsPan.h"
+#include "menus/CyclingChooser.h"
+#include "menus/DailyGoal.h"
 #include "menus/Options.h"
-#include "menus/ReducedMotionSwitch.h"
-#include "screens/DailyGoalWidgets.h"
+#include "menus/PreferenceSwitch.h"
 #include "screens/MenuWidgets.h"
+#include "ui/Motion.h"
+#include "ui/ReadingOptions.h"
 #include "ui/SlidingPan.h"
 #include "ui/ToggleButton.h"
 
@@ -12,10 +16,12 @@ namespace screens {
 namespace {
 constexpr float ROW_WIDTH = 560.0f;
 constexpr float ROW_HEIGHT = 100.0f;
+constexpr float CHOOSER_WIDTH = 206.0f;
+constexpr int SWITCH_ROWS = 7;
 
-// An icon, a label and a switch on one line, as wide as the parent.
-ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, const char* icon,
-                                const char* key, float offsetY) {
+// A row as wide as the parent with an icon and a label, leaving `control` units on its right.
+engine::GameObject& MakeRow(engine::GameObject& parent, const char* name, const char* icon,
+                            const char* key, float offsetY, float control) {
     engine::GameObject& row = parent.CreateChild(name);
     theme::PlaceRow(row.rectTransform(), 1.0f, ROW_HEIGHT, offsetY, 0.0f);
     engine::Image& picture = theme::MakeIcon(row, "Icon", icon);
@@ -23,17 +29,78 @@ ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, co
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::BODY_SIZE, theme::TEXT_DARK,
                                        engine::TextAlignment::Left);
     theme::ShrinkToFit(label);
-    // Between the icon and the switch.
+    // Between the icon and the control.
     auto& labelRect = label.rectTransform();
     labelRect.anchorMin = {0.0f, 0.5f};
     labelRect.anchorMax = {1.0f, 0.5f};
     labelRect.pivot = {0.0f, 0.5f};
-    labelRect.sizeDelta = {-88.0f - 190.0f, 60.0f};
+    labelRect.sizeDelta = {-88.0f - control, 60.0f};
     labelRect.anchoredPosition = {88.0f, 0.0f};
+    return row;
+}
+
+// An icon, a label and a switch on one line.
+ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, const char* icon,
+                                const char* key, float offsetY) {
+    engine::GameObject& row = MakeRow(parent, name, icon, key, offsetY, 190.0f);
     ui::ToggleButton& toggle = MakeToggle(row, "Toggle");
     theme::Place(toggle.rectTransform(), {1.0f, 0.5f}, toggle.rectTransform().sizeDelta,
                  {-20.0f, 0.0f});
     return toggle;
+}
+
+// A switch bound to a stored choice.
+void MakePreferenceRow(engine::GameObject& parent, const char* name, const char* icon,
+                       const char* key, float offsetY, std::function<bool()> read,
+                       std::function<void(bool)> write) {
+    ui::ToggleButton& toggle = MakeSwitchRow(parent, name, icon, key, offsetY);
+    auto& binding = toggle.gameObject().AddComponent<menus::PreferenceSwitch>();
+    binding.toggle = &toggle;
+    binding.read = std::move(read);
+    binding.write = std::move(write);
+}
+
+// An icon, a label and a button stepping through a stored choice's values.
+menus::CyclingChooser& MakeChooserRow(engine::GameObject& parent, const char* name,
+                                      const char* icon, const char* key, float offsetY) {
+    engine::GameObject& row = MakeRow(parent, name, icon, key, offsetY, CHOOSER_WIDTH + 16.0f);
+    engine::Button& button = theme::MakeButton(row, "ChooserButton", "", theme::PRIMARY);
+    theme::Place(button.rectTransform(), {1.0f, 0.5f}, {CHOOSER_WIDTH, 80.0f});
+    auto& chooser = button.gameObject().AddComponent<menus::CyclingChooser>();
+    chooser.label =
+        &theme::ShrinkToFit(*button.gameObject().Find("Label")->GetComponent<engine::Text>());
+    button.AddListener([&chooser] { chooser.OnClick(); });
+    return chooser;
+}
+
+void AddReadingRows(engine::GameObject& switches) {
+    menus::CyclingChooser& goal =
+        MakeChooserRow(switches, "DailyGoalRow", "sprites/icons/check.svg", "options_daily_goal",
+                       -3.0f * ROW_HEIGHT);
+    goal.advance = [] {
+        menus::DailyGoal::NextGoal();
+        if (menus::DailyGoalLine* line = menus::DailyGoalLine::Instance()) line->Refresh();
+    };
+    goal.describe = [] { return menus::DailyGoal::Fill("goal_per_day", menus::DailyGoal::Goal()); };
+    menus::CyclingChooser& size =
+        MakeChooserRow(switches, "TextSizeRow", "sprites/icons/text_size.svg", "options_text_size",
+                       -4.0f * ROW_HEIGHT);
+    size.advance = [] { ui::NextTextSize(); };
+    size.describe = [] {
+        const core::LocalizationManager* localization = core::LocalizationManager::Instance();
+        std::string text = localization ? localization->LabelText("options_text_size_value")
+                                        : std::string("{percent}%");
+        const std::string mark = "{percent}";
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), std::to_string(ui::TextSizePercent()));
+        return text;
+    };
+    MakePreferenceRow(switches, "HighContrastRow", "sprites/icons/contrast.svg",
+                      "options_high_contrast", -5.0f * ROW_HEIGHT, ui::HighContrast,
+                      ui::SetHighContrast);
+    MakePreferenceRow(switches, "ReducedMotionRow", "sprites/icons/motion.svg",
+                      "options_reduced_motion", -6.0f * ROW_HEIGHT, ui::ReducedMotion,
+                      ui::SetReducedMotion);
 }
 
 // An arrow of the language chooser: a round icon button whose icon fades when it has nothing to
@@ -55,32 +122,30 @@ void AddSwitches(engine::GameObject& parent, menus::Options& options, float topO
 
 menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop,
                                  bool playMusic) {
-    ui::SlidingPan& pan = MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f + 3.0f * ROW_HEIGHT},
-                                     "options_title", backdrop);
+    constexpr float extraRows = SWITCH_ROWS - 2;
+    ui::SlidingPan& pan =
+        MakeDialog(canvas, "OptionsPanel", {620.0f, 580.0f + extraRows * ROW_HEIGHT},
+                   "options_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& options = card.AddComponent<menus::Options>();
     options.playMusic = playMusic;
     options.infoSprite = "sprites/icons/language.svg";
     engine::GameObject& switches = card.CreateChild("Switches");
-    theme::PlaceRow(switches.rectTransform(), 1.0f, 5.0f * ROW_HEIGHT, -130.0f, 30.0f);
+    theme::PlaceRow(switches.rectTransform(), 1.0f, SWITCH_ROWS * ROW_HEIGHT, -130.0f, 30.0f);
     AddSwitches(switches, options, 0.0f);
     options.adsToggle = &MakeSwitchRow(switches, "AdsRow", "sprites/icons/house_ads.svg",
                                        "options_house_ads", -2.0f * ROW_HEIGHT);
-    MakeDailyGoalRow(switches, -3.0f * ROW_HEIGHT, ROW_HEIGHT);
-    ui::ToggleButton& motion =
-        MakeSwitchRow(switches, "ReducedMotionRow", "sprites/icons/motion.svg",
-                      "options_reduced_motion", -4.0f * ROW_HEIGHT);
-    motion.gameObject().AddComponent<menus::ReducedMotionSwitch>().toggle = &motion;
+    AddReadingRows(switches);
 
     engine::GameObject& divider = card.CreateChild("Divider");
     theme::Place(divider.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 2.0f},
-                 {0.0f, -345.0f - 3.0f * ROW_HEIGHT});
+                 {0.0f, -345.0f - extraRows * ROW_HEIGHT});
     divider.AddComponent<engine::Image>().color = theme::DIVIDER;
 
     // The language chooser: previous, the language's name, next.
     engine::GameObject& chooser = card.CreateChild("LanguageRow");
     theme::Place(chooser.rectTransform(), {0.5f, 1.0f}, {ROW_WIDTH, 190.0f},
-                 {0.0f, -360.0f - 3.0f * ROW_HEIGHT});
+                 {0.0f, -360.0f - extraRows * ROW_HEIGHT});
     engine::Text& caption =
         MakeKeyLabel(chooser, "Label", "options_language", theme::SMALL_SIZE, theme::TEXT_MUTED);
     theme::PlaceRow(caption.rectTransform(), 1.0f, 44.0f, 0.0f, 0.0f);

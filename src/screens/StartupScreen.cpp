@@ -10,10 +10,12 @@
 #include "screens/MenuWidgets.h"
 #include "screens/PersistentObject.h"
 #include "screens/Theme.h"
+#include "ui/ReadingOptions.h"
 
 namespace screens {
 
 void BuildStartupScreen(engine::Scene& scene) {
+    ui::ApplyStoredReadingOptions();  // before the first frame is drawn
     core::BuildPersistentObject(scene);
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");

@@ -54,7 +54,10 @@ TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
         SCOPED_TRACE(c.key);
         std::string errors;
         EXPECT_EQ(ValidateWithFrenchText(c.key, tooLong, errors), 1) << errors;
-        EXPECT_NE(errors.find(std::string("screens (fr, 360x640): ")), std::string::npos) << errors;
+        for (const char* size : {"100 %", "125 %", "150 %"})
+            EXPECT_NE(errors.find(std::string("screens (fr, 360x640, ") + size + "): "),
+                      std::string::npos)
+                << errors;
         EXPECT_NE(errors.find(std::string(c.label) + ": \"" + tooLong + "\" does not fit"),
                   std::string::npos)
             << errors;

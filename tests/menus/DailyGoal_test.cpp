@@ -59,12 +59,12 @@ TEST_F(DailyGoalTest, TheStoredGoalRulesTheHeaderAtStartAndATapMovesToTheNext) {
 
     game.Click("Canvas/OptionsButton");
     game.Advance(0.6f);
-    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/GoalButton");
-    EXPECT_EQ(Text("Canvas/OptionsPanel/Switches/DailyGoalRow/GoalButton/Label"), "5 a day");
+    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/ChooserButton");
+    EXPECT_EQ(Text("Canvas/OptionsPanel/Switches/DailyGoalRow/ChooserButton/Label"), "5 a day");
     EXPECT_EQ(engine::Prefs::GetInt(menus::DailyGoal::GOAL_KEY), 5);
     EXPECT_EQ(Text(HEADER), "Today 3/5 · streak 0");
-    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/GoalButton");
-    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/GoalButton");
+    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/ChooserButton");
+    game.Click("Canvas/OptionsPanel/Switches/DailyGoalRow/ChooserButton");
     EXPECT_EQ(engine::Prefs::GetInt(menus::DailyGoal::GOAL_KEY), 3);
     // An unknown stored goal counts as the default.
     engine::Prefs::SetInt(menus::DailyGoal::GOAL_KEY, 4);

@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "screens/Screens.h"
 
@@ -30,7 +31,8 @@ engine::AppOptions MakeOptions(const HarnessOptions& h) {
 GameHarness::GameHarness(HarnessOptions opts)
     : options(std::move(opts)), application(platform, MakeOptions(options)) {
     engine::Paths::Configure(options.dataDir, saveDir());
-    engine::Prefs::Reset();  // a later start reads what the earlier one left on disk
+    engine::Prefs::Reset();      // a later start reads what the earlier one left on disk
+    engine::SetReadingAids({});  // an earlier test's options are not this game's
     std::string error;
     if (!core::MountDataArchive(error)) ADD_FAILURE() << error;
     // The connectivity probe asks this machine (a closed port unless a test serves it), never

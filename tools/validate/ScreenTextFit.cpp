@@ -23,9 +23,11 @@
 #include "engine/services/ServiceOverlay.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
 #include "screens/Screens.h"
+#include "ui/ReadingOptions.h"
 
 namespace validate {
 namespace {
@@ -59,9 +61,13 @@ std::string PathOf(const engine::GameObject& object) {
 // One run of the game in one language, walked screen by screen.
 class ScreenWalk {
 public:
-    ScreenWalk(const std::string& dataDir, const std::string& language,
+    ScreenWalk(const std::string& dataDir, const std::string& language, int textSize,
                std::vector<std::string>& problems)
-        : language(language), problems(problems), app(platform, Options(dataDir)) {
+        : language(language),
+          walkName(language + ", 360x640, " + std::to_string(textSize) + " %"),
+          problems(problems),
+          app(platform, Options(dataDir)) {
+        engine::SetReadingAids({static_cast<float>(textSize) / 100.0f, false});
         engine::Paths::Configure(dataDir, saves.path);
         engine::Prefs::Reset();
         core::Settings settings = core::Settings::Current();
@@ -73,14 +79,17 @@ public:
         engine::Locale::Override(language);
         screens::RegisterScreens(app.runtime().scene);
     }
-    ~ScreenWalk() { engine::Locale::Override(""); }
+    ~ScreenWalk() {
+        engine::Locale::Override("");
+        engine::SetReadingAids({});
+    }
 
     void Run() {
         Load(core::STARTUP);
         for (int frame = 0; frame < 300 && scene().currentScreen() != core::MAIN_MENU; ++frame)
             app.Step();
         if (scene().currentScreen() != core::MAIN_MENU) {
-            problems.push_back("screens (" + language + "): the main menu never opened");
+            problems.push_back("screens (" + walkName + "): the main menu never opened");
             return;
         }
         Advance(1.0f);
@@ -168,8 +177,8 @@ private:
         const float fontSize = engine::BestFitFontSize(text, shown, size, scale);
         if (engine::TextFits(text, shown, fontSize, size, scale)) return;
         const std::string problem =
-            "screens (" + language + ", 360x640): " + where + ": " + PathOf(text.gameObject()) +
-            ": \"" + shown + "\" does not fit " + std::to_string(static_cast<int>(size.x)) + " x " +
+            "screens (" + walkName + "): " + where + ": " + PathOf(text.gameObject()) + ": \"" +
+            shown + "\" does not fit " + std::to_string(static_cast<int>(size.x)) + " x " +
             std::to_string(static_cast<int>(size.y)) + " at size " +
             std::to_string(static_cast<int>(fontSize)) +
             (text.minFontSize > 0.0f ? " (its best-fit minimum)" : " (no best fit)");
@@ -200,7 +209,7 @@ private:
             if (ratio >= MIN_CONTRAST) continue;
             char figure[16];
             std::snprintf(figure, sizeof figure, "%.1f", ratio);
-            const std::string problem = "screens (" + language + "): " + where + ": " +
+            const std::string problem = "screens (" + walkName + "): " + where + ": " +
                                         PathOf(text.gameObject()) + ": \"" + shown + "\" in " +
                                         text.color.ToHex() + " on " + background.ToHex() +
                                         " reads at " + figure + ":1, under 4.5:1";
@@ -217,6 +226,7 @@ private:
     }
 
     std::string language;
+    std::string walkName;  // the walk's language, window and text size, for its problems
     std::vector<std::string>& problems;
     ScratchFolder saves;
     engine::NullPlatform platform;
@@ -239,7 +249,10 @@ void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& p
         problems.push_back(dataDir + "/fonts: cannot measure the screens' labels");
         return;
     }
-    for (const char* language : {"en", "fr"}) ScreenWalk(dataDir, language, problems).Run();
+    // Every text size the options offer: a larger one must never push a label out.
+    for (const int textSize : ui::TEXT_SIZES)
+        for (const char* language : {"en", "fr"})
+            ScreenWalk(dataDir, language, textSize, problems).Run();
 }
 
 }  // namespace validate

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/HighContrast.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TrailCanvas.h"
 
@@ -43,6 +45,15 @@ Rect FitInside(const Rect& box, float aspect) {
     return {box.x, box.y + (box.height - h) * 0.5f, box.width, h};
 }
 
+// The first label with something to show, active in the object or under it.
+const Text* FirstLabel(const GameObject& object) {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return nullptr;
+    if (const auto* text = object.GetComponent<Text>(); text && !text->text.empty()) return text;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (const Text* text = FirstLabel(object.child(i))) return text;
+    return nullptr;
+}
+
 // Where a line (or block) of `length` starts in [start, start + span]: 0 first, 1 centred, 2 last.
 float Align(int where, float start, float span, float length) {
     return where == 0 ? start : where == 1 ? start + (span - length) * 0.5f : start + span - length;
@@ -65,6 +76,8 @@ bool SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, floa
     outputWidth = static_cast<int>(outputPixels.x);
     outputHeight = static_cast<int>(outputPixels.y);
     trailsChanged = false;
+    highContrast = CurrentReadingAids().highContrast;
+    backdrop = Color{255, 255, 255, 255};
     const Vec2 canvas = scene.canvasSize;
     const Rect screen{0, 0, canvas.x, canvas.y};
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), canvasToPixels, screen);
@@ -101,14 +114,28 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     // Scaled up for good (not just animating about 1), pictures and texts get finer rasters.
     const float detail = std::max(1.0f, std::round(std::sqrt(area) / pixelsPerUnit));
     const Placement at{toPixels, local, pixelsPerUnit * detail};
+    const Color behind = backdrop;
+    bool coversOutput = false;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(&object.component(i));
         if (!graphic) continue;
-        const Color color = graphic == disabledLook.graphic
-                                ? Tint(graphic->color, disabledLook.tint)
-                                : graphic->color;
+        Color color = graphic == disabledLook.graphic ? Tint(graphic->color, disabledLook.tint)
+                                                      : graphic->color;
         if (color.a == 0) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
+            if (highContrast && image->sprite.empty()) {
+                // A gradient reads as its middle colour; it keeps its own colours.
+                if (gradient) {
+                    backdrop =
+                        Over(Tint(Color::Lerp(gradient->color1, gradient->color2, 0.5f), color),
+                             backdrop);
+                } else {
+                    if (const Text* label = FirstLabel(object))
+                        color = BackdropFor(color, label->color);
+                    backdrop = Over(color, backdrop);
+                }
+                coversOutput = coversOutput || CoversOutput(at);
+            }
             AddImage(*image, at, {color, gradient, local});
         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(*text, at, color);
@@ -117,6 +144,18 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     if (trailCanvas) AddTrails(*trailCanvas, object, at);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
     disabledLook = inherited;
+    // What lies under the whole screen also lies under the objects drawn after it.
+    if (!coversOutput) backdrop = behind;
+}
+
+bool SceneDrawer::CoversOutput(const Placement& at) const {
+    const Vec2 corners[2] = {at.toPixels.Apply(at.rect.Min()), at.toPixels.Apply(at.rect.Max())};
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float right = std::max(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[1].y);
+    const float bottom = std::max(corners[0].y, corners[1].y);
+    return left <= 1.0f && top <= 1.0f && right >= static_cast<float>(outputWidth) - 1.0f &&
+           bottom >= static_cast<float>(outputHeight) - 1.0f;
 }
 
 void SceneDrawer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
@@ -239,6 +278,7 @@ void SceneDrawer::AddText(const Text& text, const Placement& at, Color color) {
         const float y = top - static_cast<float>(span.line) * layout.lineHeight * unit;
         Color c = color;
         if (span.color) c = span.color->WithAlpha(Multiply(span.color->a, color.a));
+        if (highContrast) c = ReadableOn(c, backdrop);
         const Vec2 min{x, y - static_cast<float>(texture->height) * unit};
         const Vec2 max{x + static_cast<float>(texture->width) * unit, y};
         writer.AddRect(at.toPixels, min, max, Whole(*texture), {c}, WholeFill(), {});

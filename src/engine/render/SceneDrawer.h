@@ -1,7 +1,8 @@
 #pragma once
 // Turns the scene into a draw list: walks the active objects in tree order (a const walk: drawing
 // changes nothing) and writes their images and labels as rectangles over cached textures, mapped
-// to output pixels. Owned by the renderer, with the caches it draws from.
+// to output pixels, in the colours of high contrast when the player asks for it. Owned by the
+// renderer, with the caches it draws from.
 
 #include <cstdint>
 
@@ -49,6 +50,7 @@ private:
     bool AddGradientBands(const Placement& at, const Paint& paint, const FillRegion& fill);
     void AddText(const Text& text, const Placement& at, Color color);
     void AddTrails(const TrailCanvas& canvas, const GameObject& object, const Placement& at);
+    bool CoversOutput(const Placement& at) const;
 
     SpriteCache& sprites;
     TextCache& texts;
@@ -61,6 +63,9 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     bool trailsChanged = false;
+    // High contrast: the colour seen behind what is drawn next (plain images composited so far).
+    bool highContrast = false;
+    Color backdrop{};
     // The graphic a disabled button further up the tree shows tinted, while walking under it.
     struct DisabledLook {
         const Graphic* graphic = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/TextLayout.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -54,10 +55,14 @@ bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 si
 }
 
 float BestFitFontSize(const Text& style, std::string_view shown, Vec2 size, float rasterScale) {
-    if (style.minFontSize <= 0.0f || style.minFontSize >= style.fontSize) return style.fontSize;
-    for (float candidate = style.fontSize; candidate > style.minFontSize; candidate -= 1.0f)
+    const float largest = style.fontSize * std::max(1.0f, CurrentReadingAids().textScale);
+    const bool bestFit = style.minFontSize > 0.0f && style.minFontSize < style.fontSize;
+    // A larger text setting never draws a label below its own size: that size is what fits.
+    const float smallest = bestFit ? style.minFontSize : style.fontSize;
+    if (largest <= smallest) return style.fontSize;
+    for (float candidate = largest; candidate > smallest; candidate -= 1.0f)
         if (TextFits(style, shown, candidate, size, rasterScale)) return candidate;
-    return style.minFontSize;
+    return smallest;
 }
 
 }  // namespace engine

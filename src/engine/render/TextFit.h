@@ -19,8 +19,8 @@ constexpr float TEXT_FIT_SLACK = 0.97f;
 // `fontSize` a rectangle of `size` canvas units drawn at `rasterScale` pixels per unit.
 bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 size,
               float rasterScale);
-// The largest whole size from the label's font size down to its minimum at which `shown` fits;
-// the minimum when none does; the font size itself when best fit is off.
+// The largest size, from the label's font size times the reading text scale down to its minimum
+// (to its font size when best fit is off), at which `shown` fits; that lower end when none does.
 float BestFitFontSize(const Text& style, std::string_view shown, Vec2 size, float rasterScale);
 
 }  // namespace engine

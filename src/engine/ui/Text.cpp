@@ -7,6 +7,7 @@
 
 #include "engine/render/TextFit.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/ReadingAids.h"
 
 namespace engine {
 
@@ -27,11 +28,18 @@ float Text::PreferredHeight(float wrapWidth) const {
 }
 
 float Text::DrawnFontSize(Vec2 size, float rasterScale) const {
-    if (minFontSize <= 0.0f) return fontSize;
+    const float textScale = CurrentReadingAids().textScale;
+    if (minFontSize <= 0.0f && textScale <= 1.0f) return fontSize;
     if (fitted.text != text || fitted.fontSize != fontSize || fitted.minFontSize != minFontSize ||
-        fitted.size.x != size.x || fitted.size.y != size.y || fitted.rasterScale != rasterScale) {
-        fitted = {text, fontSize,    minFontSize,
-                  size, rasterScale, BestFitFontSize(*this, text, size, rasterScale)};
+        fitted.size.x != size.x || fitted.size.y != size.y || fitted.rasterScale != rasterScale ||
+        fitted.textScale != textScale) {
+        fitted = {text,
+                  fontSize,
+                  minFontSize,
+                  size,
+                  rasterScale,
+                  textScale,
+                  BestFitFontSize(*this, text, size, rasterScale)};
     }
     return fitted.fitted;
 }

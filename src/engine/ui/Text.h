@@ -2,8 +2,9 @@
 // A text label: UTF-8 text in the game's font at a size (canvas units), colour and alignment,
 // optionally wrapped to its rectangle's width. With richText, <color=#RRGGBB>…</color> tags
 // colour parts of it. With best fit (a minimum font size), a text too long for its rectangle is
-// drawn smaller, down to that minimum; the size is measured once per change of the text or the
-// rectangle, never per frame. Data for the renderer, which draws it.
+// drawn smaller, down to that minimum; with a larger reading text scale, it is drawn larger where
+// its rectangle has room. The size is measured once per change of the text, the rectangle or the
+// scale, never per frame. Data for the renderer, which draws it.
 
 #include <string>
 #include <string_view>
@@ -60,6 +61,7 @@ private:
         float minFontSize = 0.0f;
         Vec2 size{};
         float rasterScale = 0.0f;
+        float textScale = 0.0f;
         float fitted = 0.0f;
     };
     mutable FittedSize fitted;

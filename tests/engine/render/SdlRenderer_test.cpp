@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TrailCanvas.h"
 #include "engine/ui/TrailRenderer.h"
@@ -402,3 +403,55 @@ TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
 }
 
 }  // namespace
+
+// High contrast: a mid-tone band under a label is darkened until its white text reads at 7:1, a
+// pale label on the screen's background is darkened until it does, and a colour with no label on
+// it (a tile of a colour question) stays as it is.
+TEST_F(OffscreenCanvas, HighContrastDarkensBackdropsUnderLabelsAndPaleLabelsButNoOtherColour) {
+    constexpr Color SKY{0x03, 0xA9, 0xF4, 0xFF};   // white reads on it at 2.8:1
+    constexpr Color PALE{0x90, 0xA4, 0xAE, 0xFF};  // 2.6:1 on white
+    AddImage("Background", {}, {720, 1280}, WHITE);
+    engine::Image& band = AddImage("Header", {0, 500}, {720, 200}, SKY);
+    const auto addLabel = [](GameObject& parent, Color color) {
+        GameObject& object = parent.CreateChild("Label");
+        object.rectTransform().sizeDelta = {600, 100};
+        auto& label = object.AddComponent<engine::Text>();
+        label.text = "Tavrin";
+        label.fontSize = 64.0f;
+        label.bold = true;
+        label.color = color;
+    };
+    addLabel(band.gameObject(), WHITE);
+    AddImage("Tile", {-200, -300}, {200, 200}, SKY);
+    GameObject& paleLabel = canvas->CreateChild("Pale");
+    paleLabel.rectTransform().anchoredPosition = {0, 0};
+    paleLabel.rectTransform().sizeDelta = {600, 100};
+    addLabel(paleLabel, PALE);
+
+    // The darkest pixel of the pale label's rectangle, canvas (60..660, 590..690).
+    const auto darkestOfThePaleLabel = [](SDL_Surface* s) {
+        Color darkest = WHITE;
+        for (int y = 388; y < 431; ++y)
+            for (int x = 113; x < 487; ++x)
+                if (const Color c = Pixel(s, x, y);
+                    c.r + c.g + c.b < darkest.r + darkest.g + darkest.b)
+                    darkest = c;
+        return darkest;
+    };
+    auto plain = Shot();
+    ASSERT_TRUE(plain);
+    EXPECT_THAT(At(plain.get(), {20, 1130}), IsNear(SKY, 2)) << "off: the band keeps its colour";
+    EXPECT_THAT(darkestOfThePaleLabel(plain.get()), IsNear(PALE, 8));
+
+    engine::SetReadingAids({1.0f, true});
+    auto contrasted = Shot();
+    engine::SetReadingAids({});
+    ASSERT_TRUE(contrasted);
+    SDL_Surface* s = contrasted.get();
+    const Color bandSeen = At(s, {20, 1130});
+    EXPECT_GE(Color::ContrastRatio(bandSeen, WHITE), 7.0) << bandSeen.ToHex();
+    EXPECT_GT(bandSeen.b, bandSeen.r) << "still blue: " << bandSeen.ToHex();
+    EXPECT_GE(Color::ContrastRatio(darkestOfThePaleLabel(s), WHITE), 7.0)
+        << darkestOfThePaleLabel(s).ToHex();
+    EXPECT_THAT(At(s, {160, 340}), IsNear(SKY, 2)) << "the tile carries no label";
+}
