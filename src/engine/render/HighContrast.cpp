@@ -46,4 +46,27 @@ Color Over(Color top, Color below) {
     return Color::Lerp(below, top.WithAlpha(255), top.alphaFraction()).WithAlpha(255);
 }
 
+template <class Compute>
+Color HighContrastMemo::Remembered(Color first, Color second, bool isBackdrop, Compute compute) {
+    const auto pack = [](Color c) {
+        return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) |
+               c.a;
+    };
+    const std::uint32_t hash =
+        (pack(first) * 2654435761u) ^ (pack(second) * 40503u) ^ (isBackdrop ? 0x9E37u : 0u);
+    Entry& entry = entries[hash % entries.size()];
+    if (!entry.used || entry.first != first || entry.second != second ||
+        entry.isBackdrop != isBackdrop)
+        entry = {first, second, compute(), isBackdrop, true};
+    return entry.answer;
+}
+
+Color HighContrastMemo::BackdropFor(Color backdrop, Color label) {
+    return Remembered(backdrop, label, true, [&] { return engine::BackdropFor(backdrop, label); });
+}
+
+Color HighContrastMemo::ReadableOn(Color text, Color backdrop) {
+    return Remembered(text, backdrop, false, [&] { return engine::ReadableOn(text, backdrop); });
+}
+
 }  // namespace engine

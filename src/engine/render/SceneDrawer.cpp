@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/HighContrast.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
@@ -131,7 +130,7 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
                              backdrop);
                 } else {
                     if (const Text* label = FirstLabel(object))
-                        color = BackdropFor(color, label->color);
+                        color = contrast.BackdropFor(color, label->color);
                     backdrop = Over(color, backdrop);
                 }
                 coversOutput = coversOutput || CoversOutput(at);
@@ -278,7 +277,7 @@ void SceneDrawer::AddText(const Text& text, const Placement& at, Color color) {
         const float y = top - static_cast<float>(span.line) * layout.lineHeight * unit;
         Color c = color;
         if (span.color) c = span.color->WithAlpha(Multiply(span.color->a, color.a));
-        if (highContrast) c = ReadableOn(c, backdrop);
+        if (highContrast) c = contrast.ReadableOn(c, backdrop);
         const Vec2 min{x, y - static_cast<float>(texture->height) * unit};
         const Vec2 max{x + static_cast<float>(texture->width) * unit, y};
         writer.AddRect(at.toPixels, min, max, Whole(*texture), {c}, WholeFill(), {});

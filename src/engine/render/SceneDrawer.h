@@ -8,6 +8,7 @@
 
 #include "engine/math/Affine2D.h"
 #include "engine/math/Rect.h"
+#include "engine/render/HighContrast.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/ShapeWriter.h"
 #include "engine/render/SpriteCache.h"
@@ -66,6 +67,7 @@ private:
     // High contrast: the colour seen behind what is drawn next (plain images composited so far).
     bool highContrast = false;
     Color backdrop{};
+    HighContrastMemo contrast;
     // The graphic a disabled button further up the tree shows tinted, while walking under it.
     struct DisabledLook {
         const Graphic* graphic = nullptr;
