@@ -37,6 +37,7 @@
 #include "support/GameHarness.h"
 #include "support/IQTestFixture.h"
 #include "support/RiddleFixture.h"
+#include "ui/Toast.h"
 
 namespace {
 using engine::GameObject;
@@ -166,6 +167,20 @@ void LevelScreen(Playthrough& run) {
     run.Watch(LevelItems, 2.8f);
 }
 
+void TimeUpMarkAndToast(Playthrough& run) {
+    run.OpenLevel();
+    run.game.Advance(2.8f);
+    Playthrough::Level().timeRemaining = 0.05f;
+    GameObject* mark = run.game.FindObject("Canvas/TimeUp");
+    ASSERT_NE(mark, nullptr);
+    run.Watch([mark] { return Objects{mark}; }, 0.5f);
+    run.game.Advance(1.5f);
+    // All hearts are there: asking for one more says so in a toast.
+    run.game.Click("Canvas/HelpBar/HeartButton");
+    ASSERT_NE(ui::Toast::Instance(), nullptr);
+    run.Watch([] { return Objects{&ui::Toast::Instance()->gameObject()}; }, 0.6f);
+}
+
 void EndPanel(Playthrough& run) {
     run.OpenLevel();
     run.game.Advance(2.8f);
@@ -256,6 +271,7 @@ TEST(ReducedMotionScreensTest, WhatComesIntoViewStandsStillWhileItFadesInAndEnds
         void (*play)(Playthrough&);
     } cases[] = {
         {"the question and answers of the level screen", Playthrough::Data::Game, LevelScreen},
+        {"the level's time-up mark and a toast", Playthrough::Data::Game, TimeUpMarkAndToast},
         {"the end panel and its stars", Playthrough::Data::Game, EndPanel},
         {"the daily wheel, its spin and its exit", Playthrough::Data::Game, Wheel},
         {"the riddle's slots, letters and correction panel", Playthrough::Data::Riddles,
