@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 #include "ui/Toast.h"
 
 namespace drawing {
@@ -55,8 +56,7 @@ void DrawDisplayer::DoItems(const std::vector<engine::RectTransform*>& items, fl
         if (running == scaling.end())
             running = scaling.emplace(scaling.end(), item, engine::Tween{});
         running->second.Kill();
-        running->second =
-            engine::Tween::Scale(*item, show ? 1.0f : 0.0f, ITEM_DURATION).SetDelay(delay);
+        running->second = ui::ScaleTo(*item, show ? 1.0f : 0.0f, ITEM_DURATION, delay);
     }
 }
 

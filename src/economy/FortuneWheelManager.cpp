@@ -13,6 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace economy {
@@ -59,43 +60,44 @@ engine::Routine FortuneWheelManager::OpenPanWithDelay() {
 }
 
 void FortuneWheelManager::OnTurnBtnClick() {
-    if (turnButton) (void)engine::Tween::Scale(*turnButton, 0.0f, BUTTON_SCALE_DURATION);
+    if (turnButton) (void)ui::ScaleTo(*turnButton, 0.0f, BUTTON_SCALE_DURATION);
     TurnWheel();
 }
 
 void FortuneWheelManager::TurnWheel() {
     _currentLerpRotationTime = 0.0f;
+    spin.Kill();
     for (int i = 0; i < SECTOR_COUNT; ++i)
         _sectorsAngles[static_cast<std::size_t>(i)] = SECTOR_ANGLE * static_cast<float>(i + 1);
     const float drawn =
         _sectorsAngles[static_cast<std::size_t>(engine::Random::Range(0, SECTOR_COUNT))];
     _isStarted = true;
     _finalAngle = -(drawn + FIVE_TURNS);
+    if (!Circle) return;
+    engine::RectTransform* circle = &Circle->rectTransform();
+    const float from = _startAngle;
+    const float to = _finalAngle;
+    spin = ui::Animate(
+        *circle, SPIN_DURATION,
+        [circle, from, to](float a) {
+            const float smootherstep = a * a * a * (a * (6.0f * a - 15.0f) + 10.0f);
+            circle->rotation = from + (to - from) * std::fmin(std::fmax(smootherstep, 0.0f), 1.0f);
+        },
+        ui::MotionWay::In);
 }
 
 void FortuneWheelManager::Update() {
     if (!_isStarted) return;
     _currentLerpRotationTime += engine::Time::deltaTime;
-    const bool stopped = _currentLerpRotationTime > SPIN_DURATION;
-    if (stopped) {
-        _isStarted = false;
-        _currentLerpRotationTime = SPIN_DURATION;
-        _startAngle = std::fmod(_finalAngle, 360.0f);
-    }
-    ApplyRotation();
-    if (stopped) OnWheelTurnEnd();
-}
-
-void FortuneWheelManager::ApplyRotation() {
-    if (!Circle) return;
-    const float a = _currentLerpRotationTime / SPIN_DURATION;
-    const float smootherstep = a * a * a * (a * (6.0f * a - 15.0f) + 10.0f);
-    const float s = std::fmin(std::fmax(smootherstep, 0.0f), 1.0f);
-    Circle->rectTransform().rotation = _startAngle + (_finalAngle - _startAngle) * s;
+    if (_currentLerpRotationTime <= SPIN_DURATION) return;
+    _isStarted = false;
+    _currentLerpRotationTime = SPIN_DURATION;
+    _startAngle = std::fmod(_finalAngle, 360.0f);
+    OnWheelTurnEnd();
 }
 
 void FortuneWheelManager::OnWheelTurnEnd() {
-    if (exitBtn) (void)engine::Tween::Scale(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
+    if (exitBtn) (void)ui::ScaleTo(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.AddCoins(GiveAwardByAngle());

@@ -2,11 +2,13 @@
 // The daily wheel of fortune: when its screen starts it checks, from the date kept in the
 // preferences, whether a day has passed since the wheel was last offered, and if so pops its
 // panel in a second later. One tap on the turn button spins it for four seconds onto one of
-// twelve sectors drawn at random, and the sector's prize is added to the balance. Lives on the
-// wheel's panel object, which stays active (at scale 0 while closed); dies with its screen.
+// twelve sectors drawn at random (with reduced motion the wheel fades in at rest on that sector
+// instead), and the sector's prize is added to the balance when the four seconds are up. Lives on
+// the wheel's panel object, which stays active (at scale 0 while closed); dies with its screen.
 
 #include <array>
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -58,13 +60,13 @@ protected:
 
 private:
     engine::Routine OpenPanWithDelay();
-    void ApplyRotation();
 
     bool _isStarted = false;
     std::array<float, SECTOR_COUNT> _sectorsAngles{};
     float _finalAngle = 0.0f;
     float _startAngle = 0.0f;
-    float _currentLerpRotationTime = 0.0f;
+    float _currentLerpRotationTime = 0.0f;  // times the payout; `spin` only shows the turn
+    engine::Tween spin;
 };
 
 }  // namespace economy

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/RectTransform.h"
+#include "ui/Motion.h"
 
 namespace iqtest {
 
@@ -18,9 +19,8 @@ void IQGraph::RunGraphCursor(int IQ) {
     if (!graphCursor) return;
     // Asked before the graph's first frame on screen: its width is already laid out.
     if (graphWidth == 0.0f) graphWidth = rectTransform().Size().x;
-    (void)engine::Tween::Move(*graphCursor,
-                              {CursorTarget(IQ, graphWidth), graphCursor->anchoredPosition.y},
-                              CURSOR_DURATION)
+    (void)ui::MoveTo(*graphCursor, {CursorTarget(IQ, graphWidth), graphCursor->anchoredPosition.y},
+                     CURSOR_DURATION, ui::MotionWay::In)
         .SetEase(engine::Ease::OutCubic);
 }
 

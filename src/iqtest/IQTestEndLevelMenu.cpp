@@ -21,13 +21,14 @@
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestSelectionManager.h"
 #include "ui/Fade.h"
+#include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace iqtest {
 namespace {
 void Grow(engine::RectTransform* rect) {
     if (rect)
-        (void)engine::Tween::Scale(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION)
+        (void)ui::ScaleTo(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION)
             .SetEase(engine::Ease::OutCirc);
 }
 

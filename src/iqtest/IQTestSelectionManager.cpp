@@ -4,12 +4,12 @@
 #include "core/DataController.h"
 #include "core/ScreenIndex.h"
 #include "economy/CoinsCounter.h"
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "iqtest/IQTestDataController.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 
 namespace iqtest {
 
@@ -35,7 +35,7 @@ void IQTestSelectionManager::Start() {
 
 engine::Routine IQTestSelectionManager::ShowIcon(engine::RectTransform* icon) {
     co_await engine::Wait{ICON_DELAY};
-    if (icon) (void)engine::Tween::Scale(*icon, 1.0f, ICON_DURATION);
+    if (icon) (void)ui::ScaleTo(*icon, 1.0f, ICON_DURATION);
 }
 
 void IQTestSelectionManager::OnTestClick(int testIndex) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "quiz/LevelController.h"
+#include "ui/Motion.h"
 
 namespace quiz {
 
@@ -26,10 +27,10 @@ void AnswerCorrectionIcon::Correct(bool isCorrect) {
 }
 
 engine::Routine AnswerCorrectionIcon::IconAnimation() {
-    engine::Tween::Scale(holderImage->rectTransform(), 1.0f, GROW_DURATION);
+    ui::ScaleTo(holderImage->rectTransform(), 1.0f, GROW_DURATION);
     co_await engine::Wait{GROW_DURATION};
     contour->color.a = 255;
-    engine::Tween::Scale(contour->rectTransform(), CONTOUR_SCALE, CONTOUR_DURATION);
+    ui::ScaleTo(contour->rectTransform(), CONTOUR_SCALE, CONTOUR_DURATION);
     co_await engine::Wait{CONTOUR_WAIT};
     engine::Tween::Fade(*holderImage, 0.0f, FADE_DURATION);
     engine::Tween::Fade(*contour, 0.0f, FADE_DURATION);

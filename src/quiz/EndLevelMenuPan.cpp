@@ -8,7 +8,6 @@
 #include "drawing/DrawDisplayer.h"
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "quiz/LevelController.h"
 #include "quiz/SelectedTest.h"
+#include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace quiz {
@@ -112,7 +112,7 @@ engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* 
 
 engine::Routine EndLevelMenuPan::ShowStars() {
     for (int i = 0; i < resultData.StarsCount && static_cast<std::size_t>(i) < stars.size(); ++i) {
-        engine::Tween::Scale(*stars[static_cast<std::size_t>(i)], 1.0f, STAR_DURATION);
+        ui::ScaleTo(*stars[static_cast<std::size_t>(i)], 1.0f, STAR_DURATION);
         co_await engine::Wait{STAR_WAIT};
     }
 }

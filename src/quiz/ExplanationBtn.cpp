@@ -1,9 +1,9 @@
 #include "quiz/ExplanationBtn.h"
 
 #include "core/CurrentSelection.h"
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "ui/HorizontalLayout.h"
+#include "ui/Motion.h"
 
 namespace quiz {
 
@@ -18,7 +18,7 @@ void ExplanationBtn::Start() {
 }
 
 void ExplanationBtn::DoDot(bool show) {
-    if (dot) engine::Tween::Scale(*dot, show ? 1.0f : 0.0f, DOT_DURATION);
+    if (dot) ui::ScaleTo(*dot, show ? 1.0f : 0.0f, DOT_DURATION);
 }
 
 }  // namespace quiz

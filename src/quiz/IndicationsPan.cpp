@@ -1,11 +1,11 @@
 #include "quiz/IndicationsPan.h"
 
 #include "core/AudioManager.h"
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "quiz/Help.h"
+#include "ui/Motion.h"
 
 namespace quiz {
 namespace {}
@@ -32,8 +32,8 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
     if (swipeIndex < static_cast<int>(pages.size()))
         pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
     if (contentRectTransform)
-        engine::Tween::Move(*contentRectTransform,
-                            {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f}, SWIPE_DURATION)
+        ui::MoveTo(*contentRectTransform, {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f},
+                   SWIPE_DURATION, ui::MotionWay::In)
             .OnComplete([this] { ShowOnly(swipeIndex); });
     if (swipeIndex == 1 && prevBtn) prevBtn->interactable = true;
     if (swipeIndex == PAGE_COUNT - 2 && nextBtn) nextBtn->interactable = true;

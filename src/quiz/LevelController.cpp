@@ -31,6 +31,7 @@
 #include "quiz/SelectedTest.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 #include "ui/SimpleObjectPool.h"
 
 namespace quiz {
@@ -338,7 +339,7 @@ engine::Routine LevelController::EliminateHalfAnswers() {
         // Bought while the answers are still growing in: the shrink wins over the entrance.
         engine::Tween::KillAll(button);
         eliminatedAnswers.push_back(&button);
-        engine::Tween::Scale(button.rectTransform(), 0.0f, ELIMINATE_DURATION);
+        ui::ScaleTo(button.rectTransform(), 0.0f, ELIMINATE_DURATION);
         eliminated += 1;
         co_await engine::Wait{ELIMINATE_STEP};
     }
@@ -392,7 +393,7 @@ engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
-        engine::Tween::Scale(item->rectTransform(), 1.0f, GROW_DURATION);
+        ui::ScaleTo(item->rectTransform(), 1.0f, GROW_DURATION);
     }
 }
 

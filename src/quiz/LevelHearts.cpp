@@ -2,10 +2,10 @@
 
 #include "core/CatalogueData.h"
 #include "core/CurrentSelection.h"
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "quiz/LevelController.h"
+#include "ui/Motion.h"
 #include "ui/Toast.h"
 
 namespace quiz {
@@ -24,14 +24,14 @@ void LevelHearts::Init() {
     heartsAnimList.clear();
     for (engine::RectTransform* heart : heartsAnim) {
         if (!heart) continue;
-        engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        ui::ScaleTo(*heart, 1.0f, SCALE_DURATION);
         heartsAnimList.push_back(heart);
     }
 }
 
 void LevelHearts::HideHeart() {
     if (heartsAnimList.empty()) return;
-    engine::Tween::Scale(*heartsAnimList.back(), 0.0f, SCALE_DURATION);
+    ui::ScaleTo(*heartsAnimList.back(), 0.0f, SCALE_DURATION);
     heartsAnimList.pop_back();
 }
 
@@ -46,7 +46,7 @@ bool LevelHearts::OnHeartsBtnClick() {
     if (heartsAnimList.size() < heartsAnim.size() && heartsAnim[heartsAnimList.size()]) {
         engine::RectTransform* heart = heartsAnim[heartsAnimList.size()];
         heartsAnimList.push_back(heart);
-        engine::Tween::Scale(*heart, 1.0f, SCALE_DURATION);
+        ui::ScaleTo(*heart, 1.0f, SCALE_DURATION);
         return true;
     }
     ShowToast(heartIcon, MAXIMUM_LIVES);

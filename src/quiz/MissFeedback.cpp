@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "quiz/AnswerButtonHolder.h"
+#include "ui/Motion.h"
 
 namespace quiz {
 
@@ -24,9 +25,9 @@ void MissFeedback::ShowMiss(const std::vector<engine::GameObject*>& answerButton
 
 engine::Routine MissFeedback::PopTimeUp() {
     engine::Tween::KillAll(*timeUpMark);
-    engine::Tween::Scale(timeUpMark->rectTransform(), 1.0f, POP_DURATION);
+    ui::ScaleTo(timeUpMark->rectTransform(), 1.0f, POP_DURATION);
     co_await engine::Wait{POP_DURATION + SHOWN_FOR};
-    engine::Tween::Scale(timeUpMark->rectTransform(), 0.0f, POP_DURATION);
+    ui::ScaleTo(timeUpMark->rectTransform(), 0.0f, POP_DURATION);
 }
 
 }  // namespace quiz

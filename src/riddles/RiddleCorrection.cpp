@@ -12,6 +12,7 @@
 #include "riddles/RiddlesLevelController.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Fade.h"
+#include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace riddles {
@@ -45,15 +46,16 @@ engine::Routine RiddleCorrection::ShowUI(bool isCorrect, bool isQuestionAlreadey
     InitBtns();
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(true);
     if (riddleCorrection)
-        (void)engine::Tween::Move(*riddleCorrection, {0.0f, -Height() / 2.0f}, DROP_DURATION)
+        (void)ui::MoveTo(*riddleCorrection, {0.0f, -Height() / 2.0f}, DROP_DURATION,
+                         ui::MotionWay::In)
             .SetEase(engine::Ease::OutCubic);
     co_await engine::Wait{STEP_WAIT};
     if (!isQuestionAlreadeyAnswered && coinsCounter)
         coinsCounter->UpdateCoinsDisplay(0, isCorrect ? RiddlesLevelController::FIRST_SOLVE_REWARD
                                                       : RiddlesLevelController::WRONG_ANSWER_COST);
-    if (homeBtn) (void)engine::Tween::Scale(*homeBtn, 1.0f, BUTTON_GROW);
+    if (homeBtn) (void)ui::ScaleTo(*homeBtn, 1.0f, BUTTON_GROW);
     if (engine::RectTransform* choice = isCorrect ? nextBtn : restartBtn)
-        (void)engine::Tween::Scale(*choice, 1.0f, BUTTON_GROW);
+        (void)ui::ScaleTo(*choice, 1.0f, BUTTON_GROW);
     co_await engine::Wait{STEP_WAIT};
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->ShowInterstaitial();
@@ -63,8 +65,8 @@ bool RiddleCorrection::Leave() {
     if (!isShown) return false;
     isShown = false;
     if (riddleCorrection)
-        (void)engine::Tween::Move(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN},
-                                  DROP_DURATION)
+        (void)ui::MoveTo(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN}, DROP_DURATION,
+                         ui::MotionWay::Out)
             .SetEase(engine::Ease::OutCubic);
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
     return true;

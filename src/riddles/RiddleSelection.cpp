@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 
 namespace riddles {
 
@@ -65,7 +66,7 @@ void RiddleSelection::TurnBtns(bool next) {
         if (!rects[i]) continue;
         // From the angle reached so far, so quick taps add up.
         turns[i].Kill();
-        turns[i] = engine::Tween::Rotate(*rects[i], rects[i]->rotation + turn[i], TURN_DURATION);
+        turns[i] = ui::TurnTo(*rects[i], rects[i]->rotation + turn[i], TURN_DURATION);
     }
 }
 

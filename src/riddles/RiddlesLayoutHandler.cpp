@@ -5,12 +5,12 @@
 #include <random>
 #include <utility>
 
-#include "engine/anim/Tween.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "riddles/AnswerHolderBtn.h"
 #include "riddles/LetterHolderBtn.h"
+#include "ui/Motion.h"
 
 namespace riddles {
 namespace {
@@ -89,12 +89,12 @@ engine::Routine RiddlesLayoutHandler::ScaleUpRandomly(
     std::mt19937 generator = engine::Random::NewGenerator();
     for (const std::size_t i : RandomOrder(generator, answerHolderBtns.size())) {
         co_await engine::Wait{POP_STEP};
-        (void)engine::Tween::Scale(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
+        (void)ui::ScaleTo(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
     }
     for (const std::size_t i : RandomOrder(generator, letterHolders.size())) {
         // A letter revealed into a slot before its turn stays off the board.
         if (!letterHolders[i]->IsInSlot())
-            (void)engine::Tween::Scale(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
+            (void)ui::ScaleTo(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
         co_await engine::Wait{POP_STEP};
     }
 }

@@ -20,6 +20,7 @@
 #include "riddles/RiddlesLayoutHandler.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 
 namespace riddles {
 namespace {
@@ -37,8 +38,8 @@ int Coins() {
 void MoveLetter(LetterHolderBtn& holder, float toScale) {
     // A button still growing in from the deal stops growing: the last move wins.
     engine::Tween::KillAll(holder.gameObject());
-    (void)engine::Tween::Scale(holder.rectTransform(), toScale,
-                               RiddlesLevelController::LETTER_MOVE_DURATION);
+    (void)ui::ScaleTo(holder.rectTransform(), toScale,
+                      RiddlesLevelController::LETTER_MOVE_DURATION);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
 #include "ui/Motion.h"
@@ -45,24 +44,18 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     if (toPop) backStack->Push(std::move(action));
     gameObject().SetActive(true);
     if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
-    if (ReducedMotion()) {
-        panRect->anchoredPosition = {0.0f, 0.0f};
-        panRect->localScale = {1.0f, 1.0f};
-        OnOpenFinish();
-        return;
-    }
     if (pop) {
-        StartRoutine(PopIt(POP_DURATION, true));
+        (void)Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
         return;
     }
     if (Bounces()) {
         panRect->anchoredPosition = startPos;
-        engine::Tween::Move(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION)
+        (void)MoveTo(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION, MotionWay::In)
             .SetCurve(animationCurveIn)
             .OnComplete([this] { OnOpenFinish(); });
     } else {
         // From wherever the panel stands: a panel opened at the centre stays put.
-        engine::Tween::Move(*panRect, {0.0f, 0.0f}, duration)
+        (void)MoveTo(*panRect, {0.0f, 0.0f}, duration, MotionWay::In)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnOpenFinish(); });
     }
@@ -74,34 +67,21 @@ void SlidingPan::ClosePan() {
 }
 
 void SlidingPan::ClosePanWithoutSound() {
-    if (ReducedMotion()) {
-        LeaveAtOnce();
-    } else if (pop) {
-        StartRoutine(PopIt(POP_DURATION, false));
+    if (pop) {
+        (void)Pop(MotionWay::Out).OnComplete([this] { OnLerpEnd.Invoke(false); });
     } else if (Bounces()) {
         // Out through the far side; the next opening starts again from startPos.
-        engine::Tween::Move(*panRect, -startPos, duration)
+        (void)MoveTo(*panRect, -startPos, duration, MotionWay::Out)
             .SetCurve(animationCurveOut)
             .OnComplete([this] { OnCloseFinish(); });
     } else {
-        engine::Tween::Move(*panRect, startPos, duration)
+        (void)MoveTo(*panRect, startPos, duration, MotionWay::Out)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnCloseFinish(); });
     }
     Hierarchy* backStack = Hierarchy::Instance();
     if (toPop && backStack) backStack->Pop();
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
-}
-
-void SlidingPan::LeaveAtOnce() {
-    // Where each motion would have left it, so the next opening (either way) starts right.
-    if (pop) {
-        panRect->localScale = {0.0f, 0.0f};
-        OnLerpEnd.Invoke(false);
-        return;
-    }
-    panRect->anchoredPosition = Bounces() ? -startPos : startPos;
-    OnCloseFinish();
 }
 
 void SlidingPan::OnOpenFinish() {
@@ -113,19 +93,15 @@ void SlidingPan::OnCloseFinish() {
     gameObject().SetActive(false);
 }
 
-engine::Routine SlidingPan::PopIt(float popDuration, bool popIn) {
-    float elapsed = 0.0f;
-    while (elapsed < popDuration) {
-        const float t = popIn ? elapsed / popDuration : (popDuration - elapsed) / popDuration;
-        const float scale = animationCurveIn.Evaluate(t);
-        panRect->localScale = {scale, scale};
-        elapsed += engine::Time::deltaTime;
-        if (elapsed > popDuration) break;
-        co_await engine::NextFrame();
-    }
-    const float end = popIn ? 1.0f : 0.0f;
-    panRect->localScale = {end, end};
-    OnLerpEnd.Invoke(popIn);
+engine::Tween SlidingPan::Pop(MotionWay way) {
+    const bool popIn = way == MotionWay::In;
+    return Animate(
+        *panRect, POP_DURATION,
+        [this, popIn](float t) {
+            const float scale = animationCurveIn.Evaluate(popIn ? t : 1.0f - t);
+            panRect->localScale = {scale, scale};
+        },
+        way);
 }
 
 }  // namespace ui

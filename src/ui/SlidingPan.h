@@ -2,16 +2,18 @@
 // How every panel and dialog comes onto the screen and leaves it: sliding from a side, bouncing
 // in with a curve, flashing, or popping from the centre; it dims the screen behind, binds the
 // back key while open, plays the panel sounds and reports each arrival and departure through
-// OnLerpEnd. With reduced motion it appears and leaves in place at once over the fading
-// backdrop. Lives on the panel's own object, set up by the layout; dies with its screen.
+// OnLerpEnd. With reduced motion it fades in and out in place instead (ui/Motion), arriving and
+// leaving at the same moments. Lives on the panel's own object, set up by the layout; dies with
+// its screen.
 
 #include <functional>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Tween.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Routine.h"
+#include "ui/Motion.h"
 
 namespace engine {
 class RectTransform;
@@ -63,9 +65,8 @@ protected:
 private:
     void OnOpenFinish();
     void OnCloseFinish();
-    // Reduced motion: the end of the closing motion, at once.
-    void LeaveAtOnce();
-    engine::Routine PopIt(float popDuration, bool popIn);
+    // Scales the panel in from nothing or out to nothing along animationCurveIn.
+    engine::Tween Pop(MotionWay way);
     bool Bounces() const { return leftBouncing || downBouncing; }
 };
 

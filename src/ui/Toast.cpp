@@ -2,11 +2,11 @@
 
 #include <cassert>
 
-#include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Motion.h"
 
 namespace ui {
 
@@ -31,9 +31,9 @@ void Toast::SetupAndShow(const std::string& icon, const std::string& description
 }
 
 engine::Routine Toast::ShowSequence() {
-    engine::Tween::Scale(*rectTransform, 1.0f, SCALE_DURATION);
+    ui::ScaleTo(*rectTransform, 1.0f, SCALE_DURATION);
     co_await engine::Wait(SHOWN_FOR);
-    engine::Tween::Scale(*rectTransform, 0.0f, SCALE_DURATION);
+    ui::ScaleTo(*rectTransform, 0.0f, SCALE_DURATION);
     co_await engine::Wait(HIDDEN_AFTER);
     gameObject().SetActive(false);
 }

@@ -26,10 +26,12 @@ protected:
     static constexpr const char* TOGGLE = "Canvas/OptionsPanel/Switches/ReducedMotionRow/Toggle";
 };
 
-TEST_F(ReducedMotionTest, StoredAtStartPanelsAppearInPlaceAndLeaveAtOnce) {
+TEST_F(ReducedMotionTest, StoredAtStartPanelsAppearInPlaceAndLeaveWhenThePopWouldHaveEnded) {
     BootWith(true);
     EXPECT_FLOAT_EQ(StatsScaleJustAfterTheTap(), 1.0f);
     game.Click("Canvas/StatsPanel/CloseButton");
+    EXPECT_FLOAT_EQ(Scale("Canvas/StatsPanel"), 1.0f) << "it fades out in place";
+    game.Advance(ui::SlidingPan::POP_DURATION);
     EXPECT_FLOAT_EQ(Scale("Canvas/StatsPanel"), 0.0f);
 }
 
@@ -47,8 +49,10 @@ TEST_F(ReducedMotionTest, TheOptionsSwitchStoresTheChoiceAtOnce) {
     game.Click(TOGGLE);
     EXPECT_TRUE(ui::ReducedMotion());
     EXPECT_EQ(engine::Prefs::GetInt(ui::REDUCED_MOTION_KEY), 1);
-    // Closing the options now leaves at once.
+    // Closing the options now fades them out in place.
     game.Click("Canvas/OptionsPanel/CloseButton");
+    EXPECT_FLOAT_EQ(Scale("Canvas/OptionsPanel"), 1.0f);
+    game.Advance(ui::SlidingPan::POP_DURATION);
     EXPECT_FLOAT_EQ(Scale("Canvas/OptionsPanel"), 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,10 @@ constexpr int MAX_GRADIENT_PIXELS = 4096;
 
 std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+
+std::uint8_t ToChannel(float fraction) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
 }
 
 Color Tint(Color c, Color tint) {
@@ -96,14 +101,21 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     const Button* button = nullptr;
     const Gradient* gradient = nullptr;
     const TrailCanvas* trailCanvas = nullptr;
+    const std::uint8_t inheritedOpacity = opacity;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const Component& c = object.component(i);
         if (auto* b = dynamic_cast<const Button*>(&c))
             button = b;
+        else if (auto* group = dynamic_cast<const AlphaGroup*>(&c))
+            opacity = Multiply(opacity, ToChannel(group->alpha));
         else if (auto* g = dynamic_cast<const Gradient*>(&c))
             gradient = g;
         else if (auto* t = dynamic_cast<const TrailCanvas*>(&c))
             trailCanvas = t;
+    }
+    if (opacity == 0) {  // faded out, and everything in it with it
+        opacity = inheritedOpacity;
+        return;
     }
     // A disabled button's look may be a graphic further down (its icon): it is tinted there.
     const DisabledLook inherited = disabledLook;
@@ -120,6 +132,7 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
         if (!graphic) continue;
         Color color = graphic == disabledLook.graphic ? Tint(graphic->color, disabledLook.tint)
                                                       : graphic->color;
+        color.a = Multiply(color.a, opacity);
         if (color.a == 0) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             if (highContrast && image->sprite.empty()) {
@@ -143,6 +156,7 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
     if (trailCanvas) AddTrails(*trailCanvas, object, at);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), toPixels, local);
     disabledLook = inherited;
+    opacity = inheritedOpacity;
     // What lies under the whole screen also lies under the objects drawn after it.
     if (!coversOutput) backdrop = behind;
 }

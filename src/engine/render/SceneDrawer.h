@@ -74,6 +74,8 @@ private:
         Color tint{};
     };
     DisabledLook disabledLook;
+    // The product of the alpha groups above the object walked (255: none fades it).
+    std::uint8_t opacity = 255;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ bool CatchesPointer(const GameObject& object) {
         if (auto* g = dynamic_cast<const Graphic*>(&object.component(i)); g && g->raycastTarget)
             return true;
     return false;
+}
+
+bool FadedOut(const GameObject& object) {
+    const AlphaGroup* group = object.GetComponent<AlphaGroup>();
+    return group && group->alpha <= 0.0f;
 }
 }  // namespace
 
@@ -25,7 +31,7 @@ EventSystem::~EventSystem() {
 
 GameObject* EventSystem::RaycastIn(GameObject& object, const Affine2D& parentToCanvas,
                                    const Rect& parentRect, Vec2 point) const {
-    if (!object.activeInHierarchy() || object.isDestroyed()) return nullptr;
+    if (!object.activeInHierarchy() || object.isDestroyed() || FadedOut(object)) return nullptr;
     const RectTransform& rt = object.rectTransform();
     const Affine2D toCanvas = parentToCanvas * rt.LocalToParentIn(parentRect);
     const Vec2 size = rt.SizeIn(parentRect.Size());

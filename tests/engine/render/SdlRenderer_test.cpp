@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
@@ -201,6 +202,25 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(OffscreenCanvas, AnAlphaGroupFadesEverythingUnderItAndHidesItAtZero) {
+    AddImage("Background", {}, {720, 1280}, WHITE);
+    engine::Image& card = AddImage("Card", {0, 200}, {400, 400}, GREEN);
+    card.gameObject().AddComponent<engine::AlphaGroup>().alpha = 0.5f;
+    GameObject& inner = card.gameObject().CreateChild("Inner");
+    inner.rectTransform().anchoredPosition = {0, -300};
+    inner.rectTransform().sizeDelta = {200, 200};
+    inner.AddComponent<engine::Image>().color = BLUE;
+    engine::Image& hidden = AddImage("Hidden", {0, -400}, {200, 200}, BLUE);
+    hidden.gameObject().AddComponent<engine::AlphaGroup>().alpha = 0.0f;
+
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    const auto half = [](Color c) { return Color::Lerp(WHITE, c, 0.5f); };
+    EXPECT_THAT(At(shot.get(), {360, 840}), IsNear(half(GREEN), 3));
+    EXPECT_THAT(At(shot.get(), {360, 540}), IsNear(half(BLUE), 3)) << "a child fades with it";
+    EXPECT_THAT(At(shot.get(), {360, 240}), IsNear(WHITE, 0)) << "faded out";
+}
 
 TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTexture) {
     AddImage("Background", {}, {720, 1280}, BLUE);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -77,6 +78,12 @@ TEST(HitTesting, ObjectsFlattenedOrHiddenWithTheirParentAreNotHit) {
              GameObject& holder = c.CreateChild("Holder");
              f.SetParent(&holder);
              holder.SetActive(false);
+         }},
+        {"inside a parent faded out",
+         [](GameObject& f, GameObject& c) {
+             GameObject& holder = c.CreateChild("Holder");
+             f.SetParent(&holder);
+             holder.AddComponent<engine::AlphaGroup>().alpha = 0.0f;
          }},
     };
     for (const Case& c : cases) {
