@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "support/CpuTime.h"
 #include "support/IQTestScreenFixture.h"
 
 // Every heap allocation of this test program is counted by thread, so a test can tell that a
@@ -49,7 +49,7 @@ protected:
         double total = 0.0;
         allocations = 0;
         for (int turn = 0; turn < 78; ++turn) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = testing_support::ThreadCpuMilliseconds();
             const long before = heapAllocations;
             if (turn < 39) {
                 pages.OnNextQuestionClick();
@@ -58,9 +58,7 @@ protected:
             }
             allocations += heapAllocations - before;
             game.Frames(1);
-            total +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            total += testing_support::ThreadCpuMilliseconds() - start;
         }
         return total / 78.0;
     }

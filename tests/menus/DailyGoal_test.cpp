@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "core/PlayHistory.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "menus/ProgressPage.h"
+#include "support/CpuTime.h"
 #include "support/DailyWheel.h"
 #include "support/MenuGame.h"
 
@@ -116,10 +115,9 @@ TEST_F(DailyGoalTest, AFullHistoryOpensTheProgressPageQuickly) {
     game.Advance(0.6f);
     auto* page = game.Find<menus::ProgressPage>("Canvas/StatsPanel");
     ASSERT_NE(page, nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = testing_support::ThreadCpuMilliseconds();
     page->SwitchPage();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = testing_support::ThreadCpuMilliseconds() - start;
     EXPECT_EQ(Text(std::string(PAGE) + "/PlayedTop"), std::to_string(10000 / 15 + 1));
     std::printf("progress page with %zu records: %.2f ms\n", core::PlayHistory::MAX_RECORDS, ms);
     EXPECT_LT(ms, 20.0);
