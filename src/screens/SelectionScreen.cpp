@@ -92,10 +92,19 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
     engine::GameObject& row = object.CreateChild("Progress");
     theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEXT_WIDTH, 44.0f}, {TEXT_LEFT, 26.0f});
     MakeProgressBar(object, row, theme::SUCCESS, true);
+    engine::Text& best = theme::MakeLabel(object, "BestScore", "", theme::BODY_SIZE,
+                                          theme::TEXT_MUTED, engine::TextAlignment::Left);
+    best.bold = true;
+    best.wrap = false;
+    theme::ShrinkToFit(best);
+    theme::Place(best.rectTransform(), {0.0f, 0.5f}, {TEXT_WIDTH, 44.0f}, {TEXT_LEFT, 0.0f});
 
     auto& holder = object.AddComponent<menus::SelectionCategoryHolder>();
     holder.categoryIndex = index;
     holder.categoryStarsCount = &stars;
+    holder.starIcon = &star.gameObject();
+    holder.progressRow = &row;
+    holder.bestScore = &best;
     pan.categoryHolders.push_back(&holder);
     object.AddComponent<engine::Button>().AddListener(
         [&manager, index] { manager.OnCategoryClick(index); });
