@@ -17,6 +17,7 @@ constexpr int MAX_STARS = 3;
 constexpr int MAX_LEVEL_SCORE = 900;  // speed and attention
 constexpr int MAX_ARITHMETIC_SCORE = 1'000'000;
 constexpr int MAX_COINS = 1'000'000'000;
+constexpr int MAX_IQ = 160;  // four points for each of an IQ test's 40 questions
 
 // One level's best result. `index` (from IHolderData) is not saved.
 struct LevelButtonData : IHolderData {
@@ -48,7 +49,7 @@ struct ArithmeticData {
 
 // One IQ test's best IQ and whether its solutions were bought.
 struct IQTestSaveData {
-    int IQ = 0;
+    int IQ = 0;  // 0 to MAX_IQ
     bool isExplained = false;
 };
 
@@ -58,7 +59,7 @@ struct GameData {
     int coins = 0;
     bool langEn = false;
     bool areIndicationsShown = false;
-    int lastSolvedRiddleIndex = 0;
+    int lastSolvedRiddleIndex = 0;  // -1 (none solved) to RIDDLE_COUNT - 1
     std::vector<IQTestSaveData> iQTestSaveDataList = std::vector<IQTestSaveData>(IQ_TEST_COUNT);
     std::vector<CategoryDataSaved> categoryDataSavedList;
     std::vector<ArithmeticData> arithmeticData;

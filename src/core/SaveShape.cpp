@@ -1,5 +1,7 @@
 #include "core/SaveShape.h"
 
+#include "core/RiddleLimits.h"
+
 namespace core {
 namespace {
 template <class T>
@@ -9,8 +11,8 @@ bool GrowTo(std::vector<T>& items, std::size_t size) {
     return true;
 }
 
-bool Clamp(int& value, int highest) {
-    const int clamped = value < 0 ? 0 : value > highest ? highest : value;
+bool Clamp(int& value, int highest, int lowest = 0) {
+    const int clamped = value < lowest ? lowest : value > highest ? highest : value;
     const bool changed = clamped != value;
     value = clamped;
     return changed;
@@ -49,6 +51,9 @@ bool ExtendToCatalogue(GameData& data, const Catalogue& tests) {
 
 bool ClampToPlay(GameData& data) {
     bool changed = Clamp(data.coins, MAX_COINS);
+    // -1: no riddle solved yet.
+    changed |= Clamp(data.lastSolvedRiddleIndex, RIDDLE_COUNT - 1, -1);
+    for (IQTestSaveData& result : data.iQTestSaveDataList) changed |= Clamp(result.IQ, MAX_IQ);
     for (ArithmeticData& arithmetic : data.arithmeticData)
         changed |= Clamp(arithmetic.score, MAX_ARITHMETIC_SCORE);
     for (CategoryDataSaved& category : data.categoryDataSavedList)

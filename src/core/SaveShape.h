@@ -18,7 +18,8 @@ GameData CreateNewSave(const Catalogue& tests);
 bool ExtendToCatalogue(GameData& data, const Catalogue& tests);
 
 // Brings every value into the range play can produce (stars, speed, attention, arithmetic scores,
-// coins); records beyond the catalogue are clamped too but kept. Returns whether anything changed.
+// coins, IQ results, the last riddle solved); records beyond the catalogue are clamped too but
+// kept. Returns whether anything changed.
 bool ClampToPlay(GameData& data);
 
 }  // namespace core

@@ -18,12 +18,33 @@ void Rater::OpenRater() {
     if (engine::Prefs::GetInt(RATED_KEY) != 1) ShowAPIRateFinal();
 }
 
-void Rater::ShowAPIRateFinal() {
-    const AdsManager* ads = AdsManager::Instance();
-    if (!ads || !ads->isInternetConnexionOn || !CanShowRateIt()) {
+void Rater::OpenRaterOnceGone(ui::SlidingPan& covered) {
+    if (engine::Prefs::GetInt(RATED_KEY) == 1) return;
+    if (!IsDue()) {
         gameObject().SetActive(false);
         return;
     }
+    coveredGone = covered.OnLerpEnd.SubscribeOwned([this](bool center) {
+        if (center) return;
+        coveredGone.Reset();
+        Show();
+    });
+}
+
+void Rater::ShowAPIRateFinal() {
+    if (!IsDue()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    Show();
+}
+
+bool Rater::IsDue() {
+    const AdsManager* ads = AdsManager::Instance();
+    return ads && ads->isInternetConnexionOn && CanShowRateIt();
+}
+
+void Rater::Show() {
     gameObject().SetActive(true);
     StartRoutine(RateAppShow());
 }

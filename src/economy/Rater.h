@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
 
 namespace ui {
@@ -28,6 +29,9 @@ public:
 
     // An occasion to ask: shows the prompt when it is due, unless the player has rated.
     void OpenRater();
+    // The same occasion at a panel that must stay in view: a due prompt waits until `covered`
+    // has gone. One never shown (the screen left first) stays due for the next occasion.
+    void OpenRaterOnceGone(ui::SlidingPan& covered);
     void ShowAPIRateFinal();
     // Counts the occasion down; true when the prompt is due.
     bool CanShowRateIt();
@@ -39,7 +43,11 @@ protected:
     void Awake() override;
 
 private:
+    bool IsDue();
+    void Show();
     engine::Routine RateAppShow();
+
+    engine::Subscription coveredGone;
 };
 
 }  // namespace economy

@@ -111,7 +111,8 @@ engine::Routine IQTestEndLevelMenu::DisplayResults(int IQ) {
     if (iQGraph) iQGraph->RunGraphCursor(IQ);
     Grow(exitBtn);
     Grow(restartBtn);
-    if (rater) rater->OpenRater();
+    // The results stay in view: a due prompt waits until they have gone (to the solutions).
+    if (rater && slidingPan) rater->OpenRaterOnceGone(*slidingPan);
 }
 
 engine::Routine IQTestEndLevelMenu::UpdateIQScoreDisplay(int IQ) {

@@ -1,5 +1,6 @@
 #include "menus/SelectionHolders.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/CatalogueData.h"
@@ -27,12 +28,34 @@ const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
 
 void SelectionCategoryHolder::Awake() {
     progressUpdater = gameObject().GetComponent<ProgressUpdater>();
-    if (const core::CategoryDataSaved* category = SavedCategory(categoryIndex))
+    const bool stars = HasStars();
+    for (engine::GameObject* starred : {starIcon, progressRow})
+        if (starred) starred->SetActive(stars);
+    if (categoryStarsCount) categoryStarsCount->gameObject().SetActive(stars);
+    if (bestScore) bestScore->gameObject().SetActive(!stars);
+    if (!stars) {
+        ShowBestScore();
+    } else if (const core::CategoryDataSaved* category = SavedCategory(categoryIndex)) {
         engine::ShowText(categoryStarsCount, std::to_string(category->categoryObtainedStars) + "/" +
                                                  std::to_string(category->categoryTotalStars));
+    }
+}
+
+bool SelectionCategoryHolder::HasStars() const {
+    return categoryIndex != core::ARITHMETIC_CATEGORY;
+}
+
+void SelectionCategoryHolder::ShowBestScore() {
+    const core::DataController* controller = core::DataController::Instance();
+    int best = 0;
+    if (controller)
+        for (const core::ArithmeticData& test : controller->gameData.arithmeticData)
+            best = std::max(best, test.score);
+    engine::ShowText(bestScore, core::Localized("ar_best") + " " + std::to_string(best));
 }
 
 void SelectionCategoryHolder::UpdateCategoryValues() {
+    if (!HasStars()) return;
     if (progressUpdater) progressUpdater->Init();
     StartRoutine(UpdateProgressFill());
 }

@@ -44,12 +44,17 @@ public:
     virtual void Setup(Data& data) = 0;
 };
 
+// The arithmetic category earns no stars: its card shows its best score in place of the stars
+// and the progress bar.
 class SelectionCategoryHolder : public engine::Component {
 public:
     static constexpr float FILL_DELAY = 0.5f;
 
     int categoryIndex = 0;                       // layout setting
     engine::Text* categoryStarsCount = nullptr;  // from the layout
+    engine::GameObject* starIcon = nullptr;      // from the layout
+    engine::GameObject* progressRow = nullptr;   // from the layout
+    engine::Text* bestScore = nullptr;           // from the layout, shown by a starless category
     ProgressUpdater* progressUpdater = nullptr;  // the one on this object
 
     void UpdateCategoryValues();
@@ -58,6 +63,8 @@ protected:
     void Awake() override;
 
 private:
+    bool HasStars() const;
+    void ShowBestScore();
     engine::Routine UpdateProgressFill();
 };
 

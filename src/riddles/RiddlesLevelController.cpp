@@ -146,7 +146,14 @@ void RiddlesLevelController::CheckAnswer() {
     if (core::GameData* save = Save();
         right && save && save->lastSolvedRiddleIndex < currentQuestionIndex)
         save->lastSolvedRiddleIndex = currentQuestionIndex;
-    if (currentQuestionIndex >= RATER_FROM_RIDDLE && rater) rater->OpenRater();
+    if (currentQuestionIndex >= RATER_FROM_RIDDLE && rater) {
+        // The end of the collection keeps its panel in view; the prompt waits for it to go.
+        ui::SlidingPan* end = riddleCorrection ? riddleCorrection->riddleEnd : nullptr;
+        if (right && AreAllRiddlesAnswered() && end)
+            rater->OpenRaterOnceGone(*end);
+        else
+            rater->OpenRater();
+    }
     // Only a riddle not solved before moves coins or progress.
     if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
     core::PlayHistory::Record(

@@ -20,7 +20,12 @@ namespace {
 using engine::Vec2;
 
 constexpr float BUTTON_WIDTH = 420.0f;
-constexpr float BAR_WIDTH = 300.0f;
+// A score row: its name, then its bar, then room for a value up to three digits, kept clear of
+// the bar's end.
+constexpr float SCORE_LABEL_WIDTH = 170.0f;
+constexpr float BAR_LEFT = SCORE_LABEL_WIDTH + 6.0f;
+constexpr float SCORE_VALUE_WIDTH = 96.0f;
+constexpr float VALUE_GAP = 28.0f;
 
 // One score line of the results: its name, its bar and its value.
 struct ScoreRow {
@@ -35,10 +40,13 @@ ScoreRow MakeScoreRow(engine::GameObject& card, const std::string& name, const s
     engine::Text& label = MakeKeyLabel(row, "Label", key, theme::SMALL_SIZE, theme::TEXT_MUTED);
     label.alignment = engine::TextAlignment::Left;
     label.wrap = false;
-    theme::Place(label.gameObject().rectTransform(), {0.0f, 0.5f}, {170.0f, 56.0f});
+    theme::Place(label.gameObject().rectTransform(), {0.0f, 0.5f}, {SCORE_LABEL_WIDTH, 56.0f});
     engine::Image& track = theme::MakePanel(row, "Bar", theme::DIVIDER, 12.0f);
-    theme::Place(track.gameObject().rectTransform(), {0.0f, 0.5f}, {BAR_WIDTH, 24.0f},
-                 {176.0f, 0.0f});
+    engine::RectTransform& bar = track.gameObject().rectTransform();
+    bar.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    bar.pivot = {0.0f, 0.5f};
+    bar.sizeDelta = {-(BAR_LEFT + VALUE_GAP + SCORE_VALUE_WIDTH), 24.0f};
+    bar.anchoredPosition = {BAR_LEFT, 0.0f};
     track.raycastTarget = false;
     engine::Image& fill = theme::MakePanel(track.gameObject(), "Fill", color, 12.0f);
     fill.gameObject().rectTransform().Stretch();
@@ -49,7 +57,7 @@ ScoreRow MakeScoreRow(engine::GameObject& card, const std::string& name, const s
                                            engine::TextAlignment::Right);
     value.bold = true;
     value.wrap = false;
-    theme::Place(value.gameObject().rectTransform(), {1.0f, 0.5f}, {96.0f, 56.0f});
+    theme::Place(value.gameObject().rectTransform(), {1.0f, 0.5f}, {SCORE_VALUE_WIDTH, 56.0f});
     return {&value, &fill};
 }
 

@@ -18,7 +18,6 @@
 #include "riddles/RiddlesLayoutHandler.h"
 #include "riddles/RiddlesLevelController.h"
 #include "riddles/RiddlesOptions.h"
-#include "screens/FitTextToRect.h"
 #include "screens/LevelWidgets.h"
 #include "screens/MenuWidgets.h"
 #include "screens/RiddleWidgets.h"
@@ -81,7 +80,8 @@ void MakeQuestionCard(engine::GameObject& canvas, const riddle::Geometry& g,
         theme::MakeLabel(card.gameObject(), "Text", "", g.questionSize, theme::TEXT_DARK);
     text.rectTransform().Stretch();
     text.rectTransform().sizeDelta = {-2.0f * QUESTION_PADDING, -2.0f * QUESTION_PADDING};
-    text.gameObject().AddComponent<FitTextToRect>();
+    // A riddle may run to several sentences: it may shrink further than a name or a title.
+    text.minFontSize = theme::MIN_FONT_SIZE;
     controller.questionTextHodler = &text;
 }
 
@@ -160,7 +160,7 @@ void MakePlayColumn(engine::GameObject& canvas, const riddle::Geometry& g,
     float y = 0.0f;
     engine::Text& instruction = MakeKeyLabel(column, "Instruction", "riddle_instruction",
                                              theme::SMALL_SIZE, theme::TEXT_MUTED);
-    instruction.gameObject().AddComponent<FitTextToRect>();
+    theme::ShrinkToFit(instruction);
     theme::PlaceRow(instruction.rectTransform(), 1.0f, riddle::Geometry::INSTRUCTION_HEIGHT, y,
                     0.0f);
     y -= riddle::Geometry::INSTRUCTION_HEIGHT + g.gap;

@@ -1,5 +1,6 @@
 #include "screens/SelectionScreen.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/LockedDialog.h"
 #include "menus/ProgressUpdater.h"
 #include "menus/SelectionHolders.h"
@@ -34,17 +36,27 @@ ui::SlidingPan& MakeListPanel(engine::GameObject& canvas, const char* name) {
     return pan;
 }
 
-// A coloured band across the top with a back button at its left.
+// A coloured band across the top with a back button at its left. It catches the taps that land
+// on it, so a scrolled list's items passing under it cannot be pressed there.
 engine::Image& MakeBand(engine::GameObject& panel, float height, std::function<void()> onBack) {
     engine::Image& band = theme::MakePanel(panel, "Header", theme::PRIMARY, 0.0f);
     theme::PlaceRow(band.rectTransform(), 1.0f, height, 0.0f, 0.0f);
-    band.raycastTarget = false;
     engine::Button& back = theme::MakeIconButton(
         band.gameObject(), "BackButton", "sprites/icons/back.svg", {0xFF, 0xFF, 0xFF, 0x00});
     theme::Place(back.rectTransform(), {0.0f, 1.0f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET},
                  {20.0f, -22.0f});
     back.AddListener(std::move(onBack));
     return band;
+}
+
+// A list taller than the screen scrolls under its header, which stays drawn over it.
+void MakeScrollable(engine::GameObject& panel, engine::RectTransform& list, float top,
+                    engine::GameObject& header) {
+    auto& scroll = panel.AddComponent<engine::ScrollView>();
+    scroll.content = &list;
+    scroll.top = top;
+    scroll.bottom = theme::MARGIN;
+    header.SetAsLastSibling();
 }
 
 // The object under which a list's pooled items are laid out, below the panel's header.
@@ -92,10 +104,19 @@ void MakeCategoryCard(engine::GameObject& list, int index, const core::Selection
     engine::GameObject& row = object.CreateChild("Progress");
     theme::Place(row.rectTransform(), {0.0f, 0.0f}, {TEXT_WIDTH, 44.0f}, {TEXT_LEFT, 26.0f});
     MakeProgressBar(object, row, theme::SUCCESS, true);
+    engine::Text& best = theme::MakeLabel(object, "BestScore", "", theme::BODY_SIZE,
+                                          theme::TEXT_MUTED, engine::TextAlignment::Left);
+    best.bold = true;
+    best.wrap = false;
+    theme::ShrinkToFit(best);
+    theme::Place(best.rectTransform(), {0.0f, 0.5f}, {TEXT_WIDTH, 44.0f}, {TEXT_LEFT, 0.0f});
 
     auto& holder = object.AddComponent<menus::SelectionCategoryHolder>();
     holder.categoryIndex = index;
     holder.categoryStarsCount = &stars;
+    holder.starIcon = &star.gameObject();
+    holder.progressRow = &row;
+    holder.bestScore = &best;
     pan.categoryHolders.push_back(&holder);
     object.AddComponent<engine::Button>().AddListener(
         [&manager, index] { manager.OnCategoryClick(index); });
@@ -115,11 +136,14 @@ ui::SlidingPan& MakeCategoriesPanel(engine::GameObject& canvas, menus::Selection
                     20.0f + theme::TOUCH_TARGET);
 
     engine::GameObject& list = panel.CreateChild("List");
-    theme::PlaceRow(list.rectTransform(), 1.0f, 0.0f, -BAR_HEIGHT - theme::MARGIN, theme::MARGIN);
     const core::DataController* data = core::DataController::Instance();
-    if (data)
-        for (std::size_t i = 0; i < data->tests.size(); ++i)
-            MakeCategoryCard(list, static_cast<int>(i), data->tests[i], controller, manager);
+    const std::size_t categories = data ? data->tests.size() : 0;
+    const float height =
+        std::max(0.0f, static_cast<float>(categories) * (CATEGORY_SIZE.y + LIST_GAP) - LIST_GAP);
+    theme::PlaceRow(list.rectTransform(), 1.0f, height, -BAR_HEIGHT - theme::MARGIN, theme::MARGIN);
+    for (std::size_t i = 0; i < categories; ++i)
+        MakeCategoryCard(list, static_cast<int>(i), data->tests[i], controller, manager);
+    MakeScrollable(panel, list.rectTransform(), BAR_HEIGHT + theme::MARGIN, band.gameObject());
     return pan;
 }
 
@@ -138,6 +162,8 @@ ui::SlidingPan& MakeTestsPanel(engine::GameObject& canvas, menus::SelectionManag
     theme::PlaceRow(controller.headerText->rectTransform(), 1.0f, 80.0f, -210.0f, theme::MARGIN);
     controller.testsParent =
         &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, TEST_ITEM_SIZE, 1);
+    MakeScrollable(panel, controller.testsParent->rectTransform(), HEADER_HEIGHT + theme::MARGIN,
+                   band.gameObject());
     manager.testItemParent = controller.testsParent;
     panel.SetActive(false);
     return pan;
@@ -171,6 +197,8 @@ ui::SlidingPan& MakeLevelsPanel(engine::GameObject& canvas, menus::SelectionMana
     MakeProgressBar(panel, row, theme::SUCCESS, true);
     manager.levelButtonsParent =
         &MakeItemsParent(panel, HEADER_HEIGHT + theme::MARGIN, LEVEL_BUTTON_SIZE, 4);
+    MakeScrollable(panel, manager.levelButtonsParent->rectTransform(),
+                   HEADER_HEIGHT + theme::MARGIN, band);
     panel.SetActive(false);
     return pan;
 }

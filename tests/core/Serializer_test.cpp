@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "core/CatalogueReader.h"
+#include "core/RiddleLimits.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "engine/platform/Files.h"
@@ -240,6 +243,38 @@ TEST_F(SerializerTest, LoadedValuesAreClampedToWhatPlayCanProduce) {
         EXPECT_EQ(read.attention, c.levelScore);
         EXPECT_EQ(loaded.arithmeticData[0].score, c.arithmetic);
         EXPECT_EQ(loaded.coins, c.coins);
+    }
+}
+
+// A save edited by hand: the riddle reached and the IQ results come back within what play gives.
+TEST_F(SerializerTest, ADamagedSavesRiddleAndIQValuesAreClampedOnLoad) {
+    const struct {
+        const char* riddle;
+        int riddleLoaded;
+        const char* iq;
+        int iqLoaded;
+    } cases[] = {
+        {"2147483647", core::RIDDLE_COUNT - 1, "2147483647", core::MAX_IQ},
+        {"-2147483648", -1, "-2147483648", 0},
+        {"-1", -1, "161", core::MAX_IQ},
+        {"12", 12, "100", 100},
+    };
+    const std::string fresh = core::ToSaveJson(core::CreateNewSave(catalogue));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.riddle);
+        std::string json = fresh;
+        for (const auto& [field, value] :
+             {std::pair{std::string("\"lastSolvedRiddleIndex\":-1"), c.riddle},
+              std::pair{std::string("\"IQ\":0"), c.iq}}) {
+            const std::size_t at = json.find(field);
+            ASSERT_NE(at, std::string::npos) << field;
+            json.replace(at, field.size(), field.substr(0, field.find(':') + 1) + value);
+        }
+        fixtures::WriteEncryptedSave(SavePath(), json);
+        const GameData loaded = Serializer::Load(catalogue);
+        EXPECT_EQ(loaded.lastSolvedRiddleIndex, c.riddleLoaded);
+        EXPECT_EQ(loaded.iQTestSaveDataList[0].IQ, c.iqLoaded);
+        EXPECT_EQ(loaded.iQTestSaveDataList[1].IQ, 0) << "the untouched result";
     }
 }
 

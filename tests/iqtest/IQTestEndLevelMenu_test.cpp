@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "core/Serializer.h"
+#include "economy/Rater.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/TextFit.h"
 #include "engine/ui/Text.h"
 #include "iqtest/IQGraph.h"
@@ -149,6 +151,26 @@ TEST_F(IQTestResultsTest, TwoThousandCoinsBuyTheSolutionOnceAndItStaysFree) {
     game.Advance(1.0f);
     EXPECT_EQ(Save().coins, 0);
     EXPECT_TRUE(Level().isInExplanationMode);
+}
+
+TEST_F(IQTestResultsTest, ADuePromptWaitsUntilTheResultsHaveGoneToTheSolutions) {
+    using economy::Rater;
+    Boot();
+    engine::Prefs::SetInt(Rater::FIRST_TIME_KEY, 1);
+    engine::Prefs::SetInt(Rater::COUNTER_KEY, 1);  // due at the next occasion
+    game.SetConnected(true);
+    Save().coins = 2000;
+    Open();
+    Play(1);
+    game.Advance(Rater::SHOW_DELAY + 2.0f);
+    EXPECT_TRUE(Shown("Canvas/IQTestEndLevelMenu"));
+    EXPECT_FALSE(Active("Canvas/RaterPan"));
+    game.Click(std::string(CARD) + "SolutionBtn");
+    game.Advance(1.0f);
+    ASSERT_FALSE(Shown("Canvas/IQTestEndLevelMenu"));
+    game.Advance(Rater::SHOW_DELAY + 0.5f);
+    EXPECT_TRUE(Shown("Canvas/RaterPan"));
+    EXPECT_EQ(engine::Prefs::GetInt(Rater::COUNTER_KEY), 1) << "one occasion, counted once";
 }
 
 TEST_F(IQTestResultsTest, RestartOpensTheSameTestAfreshAndExitGoesHome) {

@@ -1,9 +1,12 @@
-// The correction panel after a judged riddle and the end panel after the last one.
+// The correction panel after a judged riddle and the end panel after the last one, which the
+// rate prompt never covers.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "economy/Rater.h"
+#include "engine/platform/Prefs.h"
 #include "support/RiddleGame.h"
 
 namespace {
@@ -103,6 +106,25 @@ TEST_F(RiddleCorrectionTest, TheLastRiddleAnsweredRightOpensTheEndPanelInstead) 
     game.PressBack();
     game.Advance(0.4f);
     EXPECT_EQ(game.scene().currentScreen(), core::MAIN_MENU);
+}
+
+TEST_F(RiddleCorrectionTest, ADuePromptWaitsBehindTheEndPanelWhereAnEarlierRiddleShowsIt) {
+    using economy::Rater;
+    engine::Prefs::SetInt(Rater::FIRST_TIME_KEY, 1);
+    engine::Prefs::SetInt(Rater::COUNTER_KEY, 1);  // due at the next occasion
+    game.SetConnected(true);
+    Save().lastSolvedRiddleIndex = fixtures::RIDDLE_COUNT - 2;
+    OpenRiddle(fixtures::RIDDLE_COUNT - 1);
+    Spell(Riddle().correctAnswer);
+    game.Advance(Rater::SHOW_DELAY + 1.5f);
+    EXPECT_EQ(Scale("Canvas/RiddleEndPan"), 1.0f);
+    EXPECT_FALSE(Active("Canvas/RaterPan")) << "nothing covers the end of the collection";
+    EXPECT_EQ(engine::Prefs::GetInt(Rater::COUNTER_KEY), 1) << "still due";
+
+    OpenRiddle(fixtures::RIDDLE_COUNT - 2);  // over a correction panel it comes as before
+    Spell(Riddle().correctAnswer);
+    game.Advance(Rater::SHOW_DELAY + 1.5f);
+    EXPECT_TRUE(Active("Canvas/RaterPan"));
 }
 
 }  // namespace

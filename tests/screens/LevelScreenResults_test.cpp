@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Locale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "quiz/EndLevelMenuPan.h"
+#include "support/CanvasRect.h"
 #include "support/LevelScreenFixture.h"
 #include "ui/SlidingPan.h"
 
@@ -251,5 +253,32 @@ TEST_F(LevelResultsTest, TheNextButtonCarriesAPadlockExactlyWhenTheNextLevelStay
                   c.level != last);
     }
 }
+
+class ResultsLayout : public LevelResultsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ~ResultsLayout() override { engine::Locale::Override(""); }
+};
+
+TEST_P(ResultsLayout, EachScoreKeepsClearOfItsBarAndItsNameOfTheBarsStart) {
+    constexpr float GAP = 16.0f;  // canvas units between a bar's end and its widest value
+    engine::Locale::Override(GetParam());
+    Start(1, 0, 0);
+    Play("RRRRR", 60.0f);  // every score at its highest
+    SettleResults();
+    for (const char* row : {"Speed", "Attention", "Flexibility"}) {
+        SCOPED_TRACE(row);
+        const std::string path = std::string(CARD) + row;
+        const auto& value = *game.Find<engine::Text>(path + "/Value");
+        const auto& label = *game.Find<engine::Text>(path + "/Label");
+        ASSERT_EQ(value.text.size(), 3u);
+        const engine::Rect bar = testing_support::OnCanvas(*game.FindObject(path + "/Bar"));
+        const engine::Rect valueBox = testing_support::OnCanvas(value.gameObject());
+        const engine::Rect labelBox = testing_support::OnCanvas(label.gameObject());
+        EXPECT_LE(bar.x + bar.width + GAP, valueBox.x + valueBox.width - value.PreferredWidth());
+        EXPECT_LE(labelBox.x + label.PreferredWidth() + GAP / 2.0f, bar.x);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultsLayout, ::testing::Values("en", "fr"));
 
 }  // namespace

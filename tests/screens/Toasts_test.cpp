@@ -3,29 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "engine/math/Rect.h"
+#include "support/CanvasRect.h"
 #include "support/LevelScreenFixture.h"
 #include "support/MenuGame.h"
 
 namespace {
 
-// The object's rectangle on the canvas, at its current scale.
-engine::Rect OnCanvas(const engine::GameObject& object) {
-    const engine::RectTransform& rect = object.rectTransform();
-    const engine::Rect local = rect.LocalRect();
-    const engine::Affine2D toCanvas = rect.LocalToCanvas();
-    const engine::Vec2 a = toCanvas.Apply(local.Min());
-    const engine::Vec2 b = toCanvas.Apply(local.Max());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
+using testing_support::OnCanvas;
+using testing_support::Overlap;
 
 using ToastOnTheLevel = level_testing::LevelScreenTest;
 

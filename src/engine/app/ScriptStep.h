@@ -67,7 +67,8 @@ private:
 struct ScriptStep {
     int line = 0;
     std::string source;
-    // The arguments as parsed by the verb (paths, texts, canvas points from the top-left, times).
+    // The arguments as parsed by the verb (paths, texts, canvas points from the top-left, times;
+    // the wheel's notches ride in `seconds`).
     std::string path;
     std::string text;
     Vec2 from{}, to{};

@@ -90,6 +90,14 @@ StepTask PlayDrag(ScriptContext& c, const ScriptStep& s) {
     co_await ScriptFrame{};
 }
 
+// Turns the wheel over a point for one frame; the pointer moves there first, as a mouse would.
+StepTask PlayWheel(ScriptContext& c, const ScriptStep& s) {
+    const Vec2 point = ToCanvas(c, s.from);
+    Rt(c).input.PointerMove(point);
+    Rt(c).input.TurnWheel(point, s.seconds);
+    co_await ScriptFrame{};
+}
+
 StepTask PlayBack(ScriptContext& c, const ScriptStep&) {
     Rt(c).input.PressBack();
     co_await ScriptFrame{};
@@ -207,10 +215,19 @@ const Verb VERBS[] = {
          return true;
      },
      PlayDrag},
+    {"wheel", "expected: wheel X Y NOTCHES",
+     [](const Words& w, ScriptStep& s) {
+         float v[3];
+         if (!ParseFloats(w, 3, v)) return false;
+         s.from = {v[0], v[1]};
+         s.seconds = v[2];  // the notches, positive away from the player
+         return true;
+     },
+     PlayWheel},
     {"back", "takes no arguments", NoWords, PlayBack},
     {"key",
-     "expected: key NAME (a letter, 1 to 6, Enter, Tab, Shift+Tab, Left, Right, Up, Down, F11, "
-     "Escape, Backspace)",
+     "expected: key NAME (a letter, 1 to 6, Enter, Tab, Shift+Tab, Left, Right, Up, Down, PageUp, "
+     "PageDown, F11, Escape, Backspace)",
      [](const Words& w, ScriptStep& s) {
          if (w.size() != 2) return false;
          const std::string& k = w[1];

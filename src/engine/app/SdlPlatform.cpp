@@ -178,6 +178,10 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
             return Key::Up;
         case SDL_SCANCODE_DOWN:
             return Key::Down;
+        case SDL_SCANCODE_PAGEUP:
+            return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return Key::PageDown;
         case SDL_SCANCODE_F11:
             return Key::Fullscreen;
         default:
@@ -256,6 +260,14 @@ void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
             case SDL_MOUSEMOTION:
                 input.PointerMove(WindowToCanvas(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = e.wheel.preciseY;
+                input.TurnWheel(WindowToCanvas(x, y),
+                                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -16,11 +16,12 @@ std::optional<Key> KeyNamed(std::string_view name) {
     static constexpr struct {
         std::string_view name;
         Key key;
-    } NAMES[] = {{"1", Key::Digit1},    {"2", Key::Digit2},      {"3", Key::Digit3},
-                 {"4", Key::Digit4},    {"5", Key::Digit5},      {"6", Key::Digit6},
-                 {"Enter", Key::Enter}, {"Tab", Key::Tab},       {"Shift+Tab", Key::BackTab},
-                 {"Left", Key::Left},   {"Right", Key::Right},   {"Up", Key::Up},
-                 {"Down", Key::Down},   {"F11", Key::Fullscreen}};
+    } NAMES[] = {{"1", Key::Digit1},      {"2", Key::Digit2},      {"3", Key::Digit3},
+                 {"4", Key::Digit4},      {"5", Key::Digit5},      {"6", Key::Digit6},
+                 {"Enter", Key::Enter},   {"Tab", Key::Tab},       {"Shift+Tab", Key::BackTab},
+                 {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+                 {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+                 {"F11", Key::Fullscreen}};
     for (const auto& entry : NAMES)
         if (entry.name == name) return entry.key;
     return std::nullopt;
@@ -78,6 +79,13 @@ bool Input::GetKeyDown(Key key) {
     return (Current().keysDown & Bit(key)) != 0;
 }
 
+float Input::GetWheelNotches() {
+    return Current().wheelNotches;
+}
+Vec2 Input::wheelPosition() {
+    return Current().wheelAt;
+}
+
 void Input::PressBack() {
     backQueued = true;
 }
@@ -93,6 +101,11 @@ void Input::TypeLetter(char letter) {
 
 void Input::PressKey(Key key) {
     keysQueued |= Bit(key);
+}
+
+void Input::TurnWheel(Vec2 p, float notches) {
+    wheelQueued += notches;
+    queuedWheelAt = p;
 }
 
 void Input::PointerDown(Vec2 p) {
@@ -130,6 +143,9 @@ void Input::BeginFrame() {
     lettersQueued.clear();
     keysDown = keysQueued;
     keysQueued = 0;
+    wheelNotches = wheelQueued;
+    wheelAt = queuedWheelAt;
+    wheelQueued = 0.0f;
     pressedThisFrame = downQueued;
     releasedThisFrame = upQueued;
     if (downQueued) {

@@ -1,8 +1,8 @@
 #pragma once
 // The input state of the current frame: the back key, the desktop keys, the letters typed on a
-// keyboard, the primary pointer and the touches. The platform (or a script) feeds events between
-// frames; BeginFrame turns them into this frame's state. The mouse stands for the first touch.
-// Positions are canvas units, y up.
+// keyboard, the primary pointer, the mouse wheel and the touches. The platform (or a script) feeds
+// events between frames; BeginFrame turns them into this frame's state. The mouse stands for the
+// first touch. Positions are canvas units, y up.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,12 +39,14 @@ enum class Key : std::uint8_t {
     Right,
     Up,
     Down,
+    PageUp,
+    PageDown,
     Fullscreen,
 };
 inline constexpr int KEY_COUNT = static_cast<int>(Key::Fullscreen) + 1;
 
 // The key a script names ("1".."6", "Enter", "Tab", "Shift+Tab", "Left", "Right", "Up", "Down",
-// "F11"); nothing for another name.
+// "PageUp", "PageDown", "F11"); nothing for another name.
 std::optional<Key> KeyNamed(std::string_view name);
 
 class Input {
@@ -68,6 +70,10 @@ public:
     static void SetBackspaceErases(bool erases);
     // The key went down this frame.
     static bool GetKeyDown(Key key);
+    // The mouse wheel's turn this frame, in notches: positive away from the player (towards the
+    // top of a list), and where the pointer stood.
+    static float GetWheelNotches();
+    static Vec2 wheelPosition();
 
     // --- What the platform and scripts feed ---
     void PressBack();
@@ -75,6 +81,8 @@ public:
     // Letters outside A to Z (either case) are ignored.
     void TypeLetter(char letter);
     void PressKey(Key key);
+    // Turns of the wheel add up until the next frame.
+    void TurnWheel(Vec2 position, float notches);
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
@@ -117,6 +125,8 @@ private:
     Vec2 queuedUp{};
     std::vector<FingerEvent> fingerEvents;
     std::function<bool()> backClaim;
+    float wheelQueued = 0.0f;
+    Vec2 queuedWheelAt{};
 
     // this frame's state
     bool backDown = false;
@@ -124,6 +134,8 @@ private:
     bool backspaceErases = false;
     std::vector<char> lettersTyped;
     std::uint32_t keysDown = 0;
+    float wheelNotches = 0.0f;
+    Vec2 wheelAt{};
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool held = false;

@@ -27,16 +27,18 @@ std::string Plain(std::string_view text, bool richText) {
     return plain;
 }
 
-// Whether some word is wider than a line: the layout would cut it between characters.
+// Whether some word is wider than a line and cannot break after a '/' either: the layout would
+// cut it between characters. An address whose every part up to a '/' fits breaks cleanly.
 bool CutsAWord(const std::string& plain, FontFace face, float lineWidth) {
+    const std::string_view text(plain);
     std::size_t start = 0;
-    while (start < plain.size()) {
-        const std::size_t end = plain.find_first_of(" \n", start);
-        const std::size_t stop = end == std::string::npos ? plain.size() : end;
-        if (stop > start &&
-            MeasureTextWidth(std::string_view(plain).substr(start, stop - start), face) > lineWidth)
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(" \n/", start);
+        const std::size_t stop =
+            end == std::string_view::npos ? text.size() : end + (text[end] == '/' ? 1 : 0);
+        if (stop > start && MeasureTextWidth(text.substr(start, stop - start), face) > lineWidth)
             return true;
-        start = stop + 1;
+        start = stop == end ? stop + 1 : stop;
     }
     return false;
 }

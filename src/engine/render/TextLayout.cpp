@@ -91,7 +91,8 @@ private:
                 return;
             }
         }
-        // A word wider than the whole line: cut it where it overflows.
+        // A word wider than the whole line: cut it where it overflows, or after its last '/'
+        // before that, so an address breaks between its parts.
         while (!piece.empty()) {
             std::size_t cut = NextCharacter(piece, 0);
             for (std::size_t next = NextCharacter(piece, cut); cut < piece.size();
@@ -100,6 +101,10 @@ private:
                     break;
                 cut = std::min(next, piece.size());
             }
+            if (cut < piece.size())
+                if (const std::size_t slash = piece.substr(0, cut).rfind('/');
+                    slash != std::string_view::npos)
+                    cut = slash + 1;
             Append(piece.substr(0, cut), color);
             piece = piece.substr(cut);
             if (!piece.empty()) BreakLine();

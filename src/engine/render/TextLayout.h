@@ -1,8 +1,8 @@
 #pragma once
 // Sets a label's text in lines: rich-text colour runs, explicit line breaks and, when a width is
-// given, greedy word wrapping (a word longer than the width is cut between characters). Sizes are
-// pixels of the font at the face's size. Needs no window; the layout is rebuilt only when the
-// label changes.
+// given, greedy word wrapping (a word longer than the width is cut after its last '/' that fits,
+// so an address breaks between its parts, else between characters). Sizes are pixels of the font
+// at the face's size. Needs no window; the layout is rebuilt only when the label changes.
 
 #include <optional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,8 @@ void ConfirmSheet::Show(std::function<void(bool confirmed)> onAnswer) const {
     float top = -130.0f;
     for (const SheetLine& line : lines) {
         overlay::AddLabel(sheet, line.name, TOP, {0, top}, {640, line.height}, line.text,
-                          line.fontSize, line.color, line.bold);
+                          line.fontSize, line.color, line.bold)
+            .minFontSize = line.minFontSize;
         top -= line.height + 10.0f;
     }
 

@@ -18,6 +18,7 @@ struct SheetLine {
     float height;
     Color color;
     bool bold = false;
+    float minFontSize = 0.0f;  // above 0: a text too long for its lines shrinks down to this
 };
 
 struct ConfirmSheet {

@@ -39,7 +39,8 @@ void OfflineSocialNetwork::ShareLink(const std::string& address, const std::stri
                                      std::function<void(const ShareResult&)> onDone) {
     ConfirmSheet sheet{SHARE_SHEET, Text("share_title"), {}, Text("share_confirm"), Text("cancel")};
     sheet.lines.push_back({"LinkTitle", title, 36.0f, 56.0f, overlay::INK, true});
-    sheet.lines.push_back({"LinkAddress", address, 26.0f, 70.0f, LINK});
+    // An address breaks only between its parts, smaller if it must, never inside a word.
+    sheet.lines.push_back({"LinkAddress", address, 26.0f, 70.0f, LINK, false, 16.0f});
     if (!description.empty())
         sheet.lines.push_back({"LinkDescription", description, 28.0f, 90.0f, overlay::GREY});
     sheet.Show([onDone = std::move(onDone)](bool confirmed) {

@@ -37,7 +37,8 @@ TEST(ScriptParsing, MalformedLinesAreReportedWithTheirLineNumbers) {
         {"back now", "s.txt:1: back now: takes no arguments"},
         {"key F12",
          "s.txt:1: key F12: expected: key NAME (a letter, 1 to 6, Enter, Tab, Shift+Tab, Left, "
-         "Right, Up, Down, F11, Escape, Backspace)"},
+         "Right, Up, Down, PageUp, PageDown, F11, Escape, Backspace)"},
+        {"wheel 10 20", "s.txt:1: wheel 10 20: expected: wheel X Y NOTCHES"},
     };
     for (const Case& c : cases) {
         std::string error;

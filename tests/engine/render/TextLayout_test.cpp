@@ -1,4 +1,5 @@
-// Breaking labels into lines: words stay whole when they fit, a word wider than the label is cut,
+// Breaking labels into lines: words stay whole when they fit, a word wider than the label is cut
+// (an address after a slash),
 // line breaks in the text are kept and colour runs survive the wrapping.
 
 #include <gtest/gtest.h>
@@ -56,6 +57,20 @@ TEST_F(TextLayoutTest, CutsAWordWiderThanTheLine) {
     for (std::size_t i = 1; i < lines.size(); ++i) joined += lines[i];
     EXPECT_EQ(joined, "abcdefghijkl");
     for (float w : layout.lineWidths) EXPECT_LE(w, width);
+}
+
+TEST_F(TextLayoutTest, AnAddressWiderThanTheLineBreaksAfterItsSlashes) {
+    const std::string address = "https://example.org/store/apps/details?id=org.example";
+    const float width = Width("https://example.org/store/") + 1.0f;
+    ASSERT_LT(Width("https://example.org/store/apps/"), width + Width("apps/"));
+    const std::vector<std::string> lines = Lines(LayOut(address, width));
+    EXPECT_EQ(lines, (std::vector<std::string>{"https://example.org/store/", "apps/",
+                                               "details?id=org.example"}));
+    // A part with no slash to break after is still cut where it overflows.
+    const std::vector<std::string> cut = Lines(LayOut("ab/cdefghijklmnop", Width("cdefg") + 1.0f));
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut[0], "ab/");
+    EXPECT_EQ(cut[1], "cdefg");
 }
 
 TEST_F(TextLayoutTest, KeepsLineBreaksOfTheTextAndNeverWrapsWithoutAWidth) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/render/TextFit.h"
+#include "engine/render/TextLayout.h"
 #include "engine/services/OfflineSocialNetwork.h"
 #include "engine/services/ServiceTexts.h"
 #include "engine/ui/Text.h"
@@ -95,6 +98,28 @@ TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
         EXPECT_EQ(result->cancelled, c.cancelled);
         EXPECT_EQ(result->error, "");
         EXPECT_EQ(result->postId, "") << "a post identifier would read as a failed share";
+    }
+}
+
+TEST_F(OfflineSocialTest, ALongAddressFitsTheSheetBreakingOnlyAfterItsSlashes) {
+    const std::string address = "https://play.example.org/store/apps/details?id=org.example.game";
+    social.ShareLink(address, "Tavrin", "", [](const engine::ShareResult&) {});
+    game.Frames(1);
+    const auto& label = *game.Find<engine::Text>(std::string(SHARE) + "/LinkAddress");
+    const engine::Vec2 box = label.gameObject().rectTransform().Size();
+    for (const float scale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+        SCOPED_TRACE(scale);
+        const float size = label.DrawnFontSize(box, scale);
+        EXPECT_TRUE(engine::TextFits(label, address, size, box, scale));
+        engine::TextLayout layout;
+        engine::LayOutText(address, label.richText,
+                           {label.bold, static_cast<int>(std::lround(size * scale))},
+                           box.x * scale * engine::TEXT_FIT_SLACK, layout);
+        std::vector<std::string> lines(layout.lineWidths.size());
+        for (const engine::TextSpan& span : layout.spans)
+            lines[static_cast<std::size_t>(span.line)] += span.text;
+        ASSERT_FALSE(lines.empty());
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].back(), '/');
     }
 }
 
