@@ -36,7 +36,9 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
         MakeKeyLabel(object, "Title", titleKey, theme::HEADING_SIZE, theme::TEXT_DARK);
     title.bold = true;
     theme::ShrinkToFit(title);
-    theme::PlaceRow(title.rectTransform(), 1.0f, 80.0f, -theme::MARGIN, theme::MARGIN);
+    // Centred clear of the close button in the corner, however large the text size makes it.
+    theme::PlaceRow(title.rectTransform(), 1.0f, 80.0f, -theme::MARGIN,
+                    theme::TOUCH_TARGET + 24.0f);
     // Popped from nothing: the card stays active at scale 0 while closed, so its controller
     // wakes with the screen.
     card.rectTransform().localScale = {0.0f, 0.0f};

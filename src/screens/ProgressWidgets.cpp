@@ -127,7 +127,9 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
     engine::Text& empty =
         MakeKeyLabel(page, "EmptyNote", "progress_empty", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::ShrinkToFit(empty);
-    theme::PlaceRow(empty.rectTransform(), 1.0f, 110.0f, -48.0f, 40.0f);
+    // Over the first chart's empty marks, clear of its value column and its base line.
+    theme::Place(empty.rectTransform(), {1.0f, 1.0f}, {PLOT_WIDTH - 16.0f, BAR_HEIGHT - 8.0f},
+                 {-8.0f, -44.0f});
     progress.emptyNote = &empty.gameObject();
 
     engine::Button& turn = MakeKeyButton(card, "PageButton", "stats_progress");
