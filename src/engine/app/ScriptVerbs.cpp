@@ -181,6 +181,12 @@ bool NoWords(const Words& w, ScriptStep&) {
     return w.size() == 1;
 }
 
+// "pause" and "resume" share one step; the verb says which.
+bool PauseOrResume(const Words& w, ScriptStep& s) {
+    s.flag = w[0] == "pause";
+    return NoWords(w, s);
+}
+
 const Verb VERBS[] = {
     {"wait", "expected: wait SECONDS",
      [](const Words& w, ScriptStep& s) {
@@ -241,18 +247,8 @@ const Verb VERBS[] = {
          return key.has_value();
      },
      PlayKey},
-    {"pause", "takes no arguments",
-     [](const Words& w, ScriptStep& s) {
-         s.flag = true;
-         return w.size() == 1;
-     },
-     PlayPause},
-    {"resume", "takes no arguments",
-     [](const Words& w, ScriptStep& s) {
-         s.flag = false;
-         return w.size() == 1;
-     },
-     PlayPause},
+    {"pause", "takes no arguments", PauseOrResume, PlayPause},
+    {"resume", "takes no arguments", PauseOrResume, PlayPause},
     {"quit", "takes no arguments", NoWords, PlayQuit},
     {"shot", "expected: shot FILE.png",
      [](const Words& w, ScriptStep& s) {

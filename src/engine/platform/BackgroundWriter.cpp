@@ -58,6 +58,11 @@ public:
         idle.wait(lock, [this] { return jobs.empty() && !writing; });
     }
 
+    bool LastFailed() {
+        const std::lock_guard guard(mutex);
+        return lastFailed;
+    }
+
 private:
     Worker() = default;
 
@@ -87,14 +92,6 @@ private:
     std::deque<Job> jobs;
     bool writing = false;
     bool stopping = false;
-
-public:
-    bool LastFailed() {
-        const std::lock_guard guard(mutex);
-        return lastFailed;
-    }
-
-private:
     bool lastFailed = false;
     std::thread thread;
 };

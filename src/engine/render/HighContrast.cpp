@@ -18,7 +18,6 @@ Color TowardsUntilReadable(Color from, Color to, Color against) {
     }
     return to;
 }
-}  // namespace
 
 // The end a label moves to: white when it is lighter than its backdrop, black when darker.
 Color EndFor(Color label, Color backdrop) {
@@ -27,6 +26,7 @@ Color EndFor(Color label, Color backdrop) {
                ? WHITE
                : BLACK;
 }
+}  // namespace
 
 Color BackdropFor(Color backdrop, Color label) {
     const Color opaque = backdrop.WithAlpha(255);

@@ -182,13 +182,10 @@ void SceneDrawer::AddImage(const Image& image, const Placement& at, Paint paint)
                                               image.fillClockwise, image.fillAmount);
     if (fill.count == 0 || at.rect.width <= 0.0f || at.rect.height <= 0.0f) return;
     if (image.sprite.empty()) {
-        if (image.cornerRadius > 0.0f) {
+        if (image.cornerRadius > 0.0f)
             AddRoundedRect(image, at, paint, fill);
-        } else if (paint.gradient && AddGradientBands(at, paint, fill)) {
-            return;
-        } else {
+        else if (!paint.gradient || !AddGradientBands(at, paint, fill))
             writer.AddRect(at.toPixels, at.rect.Min(), at.rect.Max(), {}, paint, fill, at.rect);
-        }
         return;
     }
     const CachedTexture* texture = sprites.Get(

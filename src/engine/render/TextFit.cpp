@@ -6,24 +6,17 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/ReadingAids.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
-// The text as drawn, colour tags left out.
+// The text as drawn, colour tags left out: the runs the layout sets, a malformed tag kept.
 std::string Plain(std::string_view text, bool richText) {
     if (!richText) return std::string(text);
     std::string plain;
     plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool tag = text.substr(i, 7) == "<color=" || text.substr(i, 8) == "</color>";
-        const std::size_t end = tag ? text.find('>', i) : std::string_view::npos;
-        if (end != std::string_view::npos) {
-            i = end;
-            continue;
-        }
-        plain += text[i];
-    }
+    for (const RichTextRun& run : ParseRichText(text)) plain += run.text;
     return plain;
 }
 
@@ -42,10 +35,10 @@ bool CutsAWord(const std::string& plain, FontFace face, float lineWidth) {
     }
     return false;
 }
-}  // namespace
 
-bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 size,
-              float rasterScale) {
+// TextFits with the plain text worked out once by the caller.
+bool FitsAt(const Text& style, std::string_view shown, const std::string& plain, float fontSize,
+            Vec2 size, float rasterScale) {
     const FontFace face{style.bold,
                         std::max(1, static_cast<int>(std::lround(fontSize * rasterScale)))};
     const float width = size.x * rasterScale * TEXT_FIT_SLACK;
@@ -53,7 +46,13 @@ bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 si
     TextLayout layout;
     LayOutText(shown, style.richText, face, style.wrap ? width : 0.0f, layout);
     if (layout.Width() > width || layout.Height() > height + 1.0f) return false;
-    return !style.wrap || !CutsAWord(Plain(shown, style.richText), face, width);
+    return !style.wrap || !CutsAWord(plain, face, width);
+}
+}  // namespace
+
+bool TextFits(const Text& style, std::string_view shown, float fontSize, Vec2 size,
+              float rasterScale) {
+    return FitsAt(style, shown, Plain(shown, style.richText), fontSize, size, rasterScale);
 }
 
 float BestFitFontSize(const Text& style, std::string_view shown, Vec2 size, float rasterScale) {
@@ -62,8 +61,9 @@ float BestFitFontSize(const Text& style, std::string_view shown, Vec2 size, floa
     // A larger text setting never draws a label below its own size: that size is what fits.
     const float smallest = bestFit ? style.minFontSize : style.fontSize;
     if (largest <= smallest) return style.fontSize;
+    const std::string plain = Plain(shown, style.richText);
     for (float candidate = largest; candidate > smallest; candidate -= 1.0f)
-        if (TextFits(style, shown, candidate, size, rasterScale)) return candidate;
+        if (FitsAt(style, shown, plain, candidate, size, rasterScale)) return candidate;
     return smallest;
 }
 

@@ -124,6 +124,23 @@ TEST_F(ScriptRunTest, KeyStepsPressKeysAndF11TogglesFullscreenThroughThePlatform
     EXPECT_FALSE(game.app().platform().isFullscreen());
 }
 
+// Notes every pause the application sends.
+class PauseLog : public engine::Component {
+public:
+    std::string calls;
+
+protected:
+    void OnApplicationPause(bool paused) override { calls += paused ? "paused " : "resumed "; }
+};
+
+TEST_F(ScriptRunTest, PauseAndResumeStepsPauseTheApplicationAndResumeIt) {
+    auto& log = game.FindObject("Canvas")->AddComponent<PauseLog>();
+    EXPECT_EQ(Run("pause\nframes 1\nresume"), "");
+    EXPECT_EQ(log.calls, "paused resumed ");
+    EXPECT_EQ(Run("resume"), "") << "resuming a running game changes nothing";
+    EXPECT_EQ(log.calls, "paused resumed ");
+}
+
 TEST_F(ScriptRunTest, TapUsesScreenshotCoordinatesFromTheTopLeft) {
     // The button spans 260..460 across and 590..690 down from the top of a 1280-tall canvas.
     EXPECT_EQ(Run("tap 300 600"), "");

@@ -201,8 +201,6 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     EXPECT_GT(green, 200) << "its green word";
 }
 
-}  // namespace
-
 TEST_F(OffscreenCanvas, AnAlphaGroupFadesEverythingUnderItAndHidesItAtZero) {
     AddImage("Background", {}, {720, 1280}, WHITE);
     engine::Image& card = AddImage("Card", {0, 200}, {400, 400}, GREEN);
@@ -379,8 +377,6 @@ TEST_F(OffscreenCanvas, ATurningPictureWithItsLabelsIsDrawnFromTheSameTexturesEv
     EXPECT_EQ(renderer().stats().texturesCreated, warm.texturesCreated);
 }
 
-namespace {
-
 TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
     engine::Image& background = AddImage("Background", {}, {720, 1280}, WHITE);
     auto& gradient = background.gameObject().AddComponent<engine::Gradient>();
@@ -421,8 +417,6 @@ TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
             different += !(Pixel(inPart.get(), x, y) == Pixel(inFull.get(), x, y));
     EXPECT_EQ(different, 0) << "pixels that differ from a frame drawn in full";
 }
-
-}  // namespace
 
 // High contrast: a mid-tone band under a label is darkened until its white text reads at 7:1, a
 // pale label on the screen's background is darkened until it does, and a colour with no label on
@@ -475,3 +469,5 @@ TEST_F(OffscreenCanvas, HighContrastDarkensBackdropsUnderLabelsAndPaleLabelsButN
         << darkestOfThePaleLabel(s).ToHex();
     EXPECT_THAT(At(s, {160, 340}), IsNear(SKY, 2)) << "the tile carries no label";
 }
+
+}  // namespace

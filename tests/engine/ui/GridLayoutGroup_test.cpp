@@ -28,16 +28,22 @@ void PrintTo(const GridCase& c, std::ostream* out) {
     *out << c.what;
 }
 
+// A grid on a 400 x 300 object under a canvas; its children are the test's to add.
+engine::GridLayoutGroup& AddGrid(testing_support::GameHarness& game) {
+    engine::GameObject& canvas = game.scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& holder = canvas.CreateChild("Grid");
+    holder.rectTransform().sizeDelta = {400, 300};
+    return holder.AddComponent<engine::GridLayoutGroup>();
+}
+
 class GridPlacement : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridPlacement, PlacesCellsRowByRowInACentredGrid) {
     const GridCase& c = GetParam();
     testing_support::GameHarness game{{.registerGameScreens = false}};
-    engine::GameObject& canvas = game.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& holder = canvas.CreateChild("Grid");
-    holder.rectTransform().sizeDelta = {400, 300};
-    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    auto& grid = AddGrid(game);
+    engine::GameObject& holder = grid.gameObject();
     grid.cellSize = {100, 100};
     grid.spacing = {10, 10};
     grid.constraint = c.constraint;
@@ -83,11 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GridLayoutGroup, InactiveChildrenTakeNoCellAndAPivotOffCentreIsRespected) {
     testing_support::GameHarness game{{.registerGameScreens = false}};
-    engine::GameObject& canvas = game.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& holder = canvas.CreateChild("Grid");
-    holder.rectTransform().sizeDelta = {400, 300};
-    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    auto& grid = AddGrid(game);
+    engine::GameObject& holder = grid.gameObject();
     grid.constraint = GridConstraint::FixedColumnCount;
     grid.constraintCount = 2;
     engine::GameObject& hidden = holder.CreateChild("Hidden");
@@ -106,11 +109,8 @@ TEST(GridLayoutGroup, InactiveChildrenTakeNoCellAndAPivotOffCentreIsRespected) {
 
 TEST(GridLayoutGroup, TheFrameLaysOutAfterTheTweensWithoutAnyRenderer) {
     testing_support::GameHarness game{{.registerGameScreens = false}};  // headless: no renderer
-    engine::GameObject& canvas = game.scene().CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& holder = canvas.CreateChild("Grid");
-    holder.rectTransform().sizeDelta = {400, 300};
-    auto& grid = holder.AddComponent<engine::GridLayoutGroup>();
+    auto& grid = AddGrid(game);
+    engine::GameObject& holder = grid.gameObject();
     grid.constraint = GridConstraint::FixedColumnCount;
     grid.constraintCount = 2;
     engine::GameObject& first = holder.CreateChild("First");
