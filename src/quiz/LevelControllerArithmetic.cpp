@@ -52,7 +52,9 @@ void LevelController::FitArithmeticTexts() {
 
 void LevelController::OnArithmeticEndLevel() {
     ResultData result;
-    result.Attention = ARITHMETIC_POINTS * correctAnswersCount;
+    // The same figure as the score label the test counted up.
+    result.Attention =
+        arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
     core::DataController* data = core::DataController::Instance();
     core::ArithmeticData* saved =
         data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
