@@ -55,10 +55,7 @@ void LevelController::OnArithmeticEndLevel() {
     // The same figure as the score label the test counted up.
     result.Attention =
         arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
-    core::DataController* data = core::DataController::Instance();
-    core::ArithmeticData* saved =
-        data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
-             : nullptr;
+    core::ArithmeticData* saved = SelectedArithmeticTest();
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
     core::DataController::SaveCheckpoint();
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,
