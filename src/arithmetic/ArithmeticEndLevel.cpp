@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/CurrentSelection.h"
-#include "core/DataController.h"
 #include "core/Localized.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
@@ -35,10 +33,7 @@ void ArithmeticEndLevel::OnTestEnd(quiz::ResultData data) {
 }
 
 void ArithmeticEndLevel::ShowBestScore() {
-    const core::DataController* data = core::DataController::Instance();
-    const core::ArithmeticData* saved =
-        data ? quiz::ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
-             : nullptr;
+    const core::ArithmeticData* saved = quiz::SelectedArithmeticTest();
     const std::string text =
         core::Localized("ar_best") + " " + std::to_string(saved ? saved->score : 0);
     if (bestScoreText && bestScoreText->text != text) bestScoreText->text = text;

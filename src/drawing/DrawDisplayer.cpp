@@ -20,8 +20,7 @@ void DrawDisplayer::OnEnterDrawMode() {
     DoItems(levelItems, 0.0f, false);
     DoItems(drawItems, ITEM_DELAY, true);
     if (drawer) drawer->SetActive(true);
-    if (bindingPending) StopRoutine(pendingBinding);
-    bindingPending = true;
+    StopRoutine(pendingBinding);
     pendingBinding = StartRoutine(HandleDrawHierarchy(true));
     if (ui::Toast* toast = ui::Toast::Instance(); toast && !hintShown) {
         toast->SetupAndShow(hintIcon, core::Localized("draw_hint"));
@@ -31,8 +30,7 @@ void DrawDisplayer::OnEnterDrawMode() {
 
 void DrawDisplayer::OnExitDrawMode() {
     // A binding still to come would make the back key close a pad that is already closed.
-    if (bindingPending) StopRoutine(pendingBinding);
-    bindingPending = false;
+    StopRoutine(pendingBinding);
     // Only the pad's own entry goes, wherever it stands.
     ui::Hierarchy* hierarchy = ui::Hierarchy::Instance();
     if (boundEntry != 0 && hierarchy) hierarchy->Remove(boundEntry);
@@ -66,7 +64,6 @@ bool DrawDisplayer::IsInDrawMode() const {
 
 engine::Routine DrawDisplayer::HandleDrawHierarchy(bool show) {
     co_await engine::Wait{HIERARCHY_DELAY};
-    bindingPending = false;
     ui::Hierarchy* hierarchy = ui::Hierarchy::Instance();
     if (!show || !hierarchy) co_return;
     boundEntry = hierarchy->Push([this] { OnExitDrawMode(); });

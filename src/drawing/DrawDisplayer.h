@@ -50,8 +50,7 @@ private:
     engine::Routine HandleDrawHierarchy(bool show);
 
     std::vector<std::pair<engine::RectTransform*, engine::Tween>> scaling;
-    engine::RoutineId pendingBinding = 0;
-    bool bindingPending = false;
+    engine::RoutineId pendingBinding = 0;  // stopping it once it has run is harmless
     bool hintShown = false;
     ui::Hierarchy::EntryId boundEntry = 0;  // the pad's back-key entry, 0 when none
 };

@@ -150,7 +150,7 @@ void IQTestEndLevelMenu::OnIQSolutionBtnClick() {
             return;
         }
         saved->isExplained = true;
-        data->gameData.coins -= SOLUTION_PRICE;
+        data->gameData.AddCoins(-SOLUTION_PRICE);
         core::DataController::SaveCheckpoint();
     }
     ShowSolution();

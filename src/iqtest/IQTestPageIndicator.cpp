@@ -9,9 +9,7 @@
 namespace iqtest {
 
 void IQTestPageIndicator::Start() {
-    currentQuestionIndex = 1;
-    UpdateQuestionIndexText();
-    UpdateBtnInteractivity();
+    GoToFirstQuestion();
 }
 
 void IQTestPageIndicator::OnNextQuestionClick() {

@@ -24,22 +24,22 @@ void IQTestTimer::Update() {
         clockTicking = true;
         core::AudioManager::PlaySound(core::AudioManager::CLOCK_SOUND);
     }
-    if (timerBar && timerBar->fillAmount == 0.0f) {
-        isLevelActive = false;
-        IsLevelEnd.Invoke();
-        if (core::AudioManager* audio = core::AudioManager::Instance())
-            audio->Stop(core::AudioManager::CLOCK_SOUND);
-        clockTicking = false;
-    }
+    // The time left itself, not the bar drawn from it, so the test ends even without a bar.
+    if (timeRemaining <= 0.0f) EndCountdown();
 }
 
 void IQTestTimer::StopTimer() {
     engine::Log::Debug("stop iq timer");
-    isLevelActive = false;
+    EndCountdown();
     engine::Log::Debug("stop timer ", isLevelActive ? "True" : "False");
+}
+
+void IQTestTimer::EndCountdown() {
+    isLevelActive = false;
     IsLevelEnd.Invoke();
     if (core::AudioManager* audio = core::AudioManager::Instance())
         audio->Stop(core::AudioManager::CLOCK_SOUND);
+    clockTicking = false;
 }
 
 void IQTestTimer::UpdateTimeDisplay() {

@@ -39,6 +39,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Time-out and submission alike: the countdown and its ticking stop and the test ends.
+    void EndCountdown();
 };
 
 }  // namespace iqtest

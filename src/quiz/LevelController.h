@@ -45,7 +45,6 @@ public:
     static constexpr float GROW_STEP = 0.02f;
     static constexpr int SPEED_FACTOR = 3;
     static constexpr int ATTENTION_PER_ANSWER = 180;
-    static constexpr int ARITHMETIC_POINTS = 12;
 
     // The saved record (in the save state, updated in place) and the catalogue level played.
     core::LevelButtonData* currentLevelButtonData = nullptr;

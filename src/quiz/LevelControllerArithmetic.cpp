@@ -52,11 +52,10 @@ void LevelController::FitArithmeticTexts() {
 
 void LevelController::OnArithmeticEndLevel() {
     ResultData result;
-    result.Attention = ARITHMETIC_POINTS * correctAnswersCount;
-    core::DataController* data = core::DataController::Instance();
-    core::ArithmeticData* saved =
-        data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
-             : nullptr;
+    // The same figure as the score label the test counted up.
+    result.Attention =
+        arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
+    core::ArithmeticData* saved = SelectedArithmeticTest();
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
     core::DataController::SaveCheckpoint();
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,

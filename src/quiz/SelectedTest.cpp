@@ -22,4 +22,10 @@ core::TestItemDataSaved* SelectedSavedTest() {
                : nullptr;
 }
 
+core::ArithmeticData* SelectedArithmeticTest() {
+    core::DataController* data = core::DataController::Instance();
+    return data ? ItemAt(data->gameData.arithmeticData, core::currentSelection.clickedTestIndex)
+                : nullptr;
+}
+
 }  // namespace quiz

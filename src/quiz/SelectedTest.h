@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue test and its saved record named by the current selection (category and test of
-// SelectionManager), for the level screen's components. Nothing when the selection matches none.
+// The catalogue test and its saved records named by the current selection (its category and
+// test), for the level screen's components. Nothing when the selection matches none.
 
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
@@ -17,5 +17,7 @@ auto* ItemAt(List& list, int index) {
 
 const core::TestItemData* SelectedTest();
 core::TestItemDataSaved* SelectedSavedTest();
+// The saved best score of the arithmetic test chosen.
+core::ArithmeticData* SelectedArithmeticTest();
 
 }  // namespace quiz

@@ -140,7 +140,6 @@ void RiddlesLevelController::CheckAnswer() {
     if (!isQuestionAlreadyAnswered) {
         // No floor: a wrong answer may take the balance below zero.
         ChangeCoins(right ? FIRST_SOLVE_REWARD : -WRONG_ANSWER_COST);
-        RefreshCoins();
     }
     if (riddleCorrection) riddleCorrection->CorrectRiddle(right, isQuestionAlreadyAnswered);
     if (core::GameData* save = Save();
@@ -174,21 +173,15 @@ bool RiddlesLevelController::AreAllRiddlesAnswered() const {
 }
 
 void RiddlesLevelController::OnRevealBtnClick() {
-    int mismatch = -1;
-    for (int i = 0; i < AnswerLength() && mismatch < 0; ++i) {
-        const engine::Text* letter = answerHolderBtns[static_cast<std::size_t>(i)]->Letter();
-        const bool matches = letter && letter->text.size() == 1 &&
-                             letter->text[0] == correctAnswer[static_cast<std::size_t>(i)];
-        if (!matches) mismatch = i;
-    }
-    if (mismatch < 0) return;
+    int mismatch = 0;
+    while (mismatch < AnswerLength() && SlotShowsItsLetter(mismatch)) ++mismatch;
+    if (mismatch == AnswerLength()) return;
     if (Coins() < REVEAL_LETTER_PRICE) {
         if (shopPanManager) shopPanManager->OpenShop();
         return;
     }
     core::AudioManager::PlaySound(core::AudioManager::LETTER_SOUND);
     ChangeCoins(-REVEAL_LETTER_PRICE);
-    RefreshCoins();
     RevealLetter(mismatch);
     core::DataController::SaveCheckpoint();
 }
@@ -199,13 +192,15 @@ void RiddlesLevelController::OnShowAnswerBtnClick() {
         return;
     }
     ChangeCoins(-SHOW_ANSWER_PRICE);
-    RefreshCoins();
-    for (int i = 0; i < AnswerLength(); ++i) {
-        const engine::Text* letter = answerHolderBtns[static_cast<std::size_t>(i)]->Letter();
-        const char wanted = correctAnswer[static_cast<std::size_t>(i)];
-        if (!letter || letter->text.size() != 1 || letter->text[0] != wanted) RevealLetter(i);
-    }
+    for (int i = 0; i < AnswerLength(); ++i)
+        if (!SlotShowsItsLetter(i)) RevealLetter(i);
     core::DataController::SaveCheckpoint();
+}
+
+bool RiddlesLevelController::SlotShowsItsLetter(int slotIndex) const {
+    const engine::Text* letter = answerHolderBtns[static_cast<std::size_t>(slotIndex)]->Letter();
+    return letter && letter->text.size() == 1 &&
+           letter->text[0] == correctAnswer[static_cast<std::size_t>(slotIndex)];
 }
 
 void RiddlesLevelController::RevealLetter(int answerHolderIndex) {
@@ -244,9 +239,6 @@ void RiddlesLevelController::OnEraseKey() {
 
 void RiddlesLevelController::ChangeCoins(int amount) {
     if (core::GameData* save = Save()) save->coins += amount;
-}
-
-void RiddlesLevelController::RefreshCoins() {
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
 }
 

@@ -87,8 +87,10 @@ protected:
 private:
     int AnswerLength() const { return static_cast<int>(correctAnswer.size()); }
     bool AnswerFitsTheScreen() const;
-    static void ChangeCoins(int amount);
-    void RefreshCoins();
+    // The slot holds the answer's letter for its place.
+    bool SlotShowsItsLetter(int slotIndex) const;
+    // The balance moves and the display counts to it.
+    void ChangeCoins(int amount);
 };
 
 }  // namespace riddles

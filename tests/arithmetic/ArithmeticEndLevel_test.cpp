@@ -38,7 +38,6 @@ protected:
     int SavedBest(int test) {
         return Data().gameData.arithmeticData[static_cast<std::size_t>(test)].score;
     }
-    void TapPath(const std::string& path) { Tap(*game.FindObject(path)); }
 };
 
 TEST_F(ArithmeticTest, RightAnswersCountTheScoreUpWhileOneClockRunsAcrossTheQuestions) {
@@ -90,7 +89,7 @@ TEST_F(ArithmeticTest, AFinishedVideoContinuesTheSameTestWithAFullClockAndAllHea
     StartTest();
     EndWith(2);
     const int question = Level().currentQuestionIndex;
-    TapPath("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
+    game.Click("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
     ASSERT_TRUE(game.ads().rewardedVideoShowing());
     EXPECT_TRUE(Shown(PANEL)) << "the panel waits for the video";
     game.ads().FinishRewardedVideo();
@@ -111,7 +110,7 @@ TEST_F(ArithmeticTest, AVideoThatFailsOrIsClosedEarlyLeavesThePanelOpenWithItsSc
     EndWith(1);
     game.ads().SetLoadsCompleteAtOnce(false);
     game.ads().FailRewardedLoad("no fill");
-    TapPath("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
+    game.Click("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
     game.Advance(0.5f);
     EXPECT_TRUE(Shown(PANEL));
     EXPECT_EQ(TextOf("Canvas/Toast/Text"), "No video available right now");
@@ -119,7 +118,7 @@ TEST_F(ArithmeticTest, AVideoThatFailsOrIsClosedEarlyLeavesThePanelOpenWithItsSc
     game.ads().SetLoadsCompleteAtOnce(true);
     game.ads().CompleteLoads();
     game.Advance(1.5f);
-    TapPath("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
+    game.Click("Canvas/ArithmeticEndLevel/Card/ContinueBtn");
     ASSERT_TRUE(game.ads().rewardedVideoShowing());
     game.ads().CloseRewardedVideo();
     game.Advance(PANEL_CLOSED);
@@ -132,9 +131,9 @@ TEST_F(ArithmeticTest, ARestartFromThePauseKeepsTheTimeLeftButStartsTheCountAgai
     StartTest();
     Answer(true, ICON + GROWN);
     game.Advance(5.0f);
-    TapPath("Canvas/TopBar/PauseBtn");
+    game.Click("Canvas/TopBar/PauseBtn");
     game.Advance(0.6f);
-    TapPath("Canvas/PausePan/Card/RestartBtn");
+    game.Click("Canvas/PausePan/Card/RestartBtn");
     game.Advance(PANEL_CLOSED + START_SCREEN + GROWN);
     EXPECT_TRUE(Level().IsLevelActive());
     EXPECT_EQ(Level().currentQuestionIndex, 0);
@@ -146,7 +145,7 @@ TEST_F(ArithmeticTest, ARestartFromThePauseKeepsTheTimeLeftButStartsTheCountAgai
 TEST_F(ArithmeticTest, ARestartFromTheEndPanelStartsAgainWithAFullClock) {
     StartTest();
     EndWith(3);
-    TapPath("Canvas/ArithmeticEndLevel/Card/RestartBtn");
+    game.Click("Canvas/ArithmeticEndLevel/Card/RestartBtn");
     game.Advance(PANEL_CLOSED);
     EXPECT_FALSE(Shown(PANEL));
     EXPECT_EQ(Level().timeRemaining, 120.0f) << "the closing gave a full clock";
@@ -183,7 +182,7 @@ TEST_F(ArithmeticTest, TheClockRunningOutCostsAHeartAndEndsTheTest) {
 
 TEST_F(ArithmeticTest, ASkipCountsAsARightAnswerOnTheScoreLabel) {
     StartTest();
-    TapPath("Canvas/HelpBar/SkipButton");
+    game.Click("Canvas/HelpBar/SkipButton");
     game.Advance(1.0f + GROWN);
     EXPECT_EQ(Level().correctAnswersCount, 1);
     EXPECT_EQ(TextOf(SCORE), "12");

@@ -32,7 +32,7 @@ protected:
     void OpenPad() {
         Start(1, 0, 0);
         levelEntries = Hierarchy().size();
-        TapPath(PENCIL);
+        game.Click(PENCIL);
         game.Advance(TOOLS_GROWN);
     }
 
@@ -41,7 +41,6 @@ protected:
     }
     drawing::Drawer& Drawer() { return *game.Find<drawing::Drawer>("Canvas/DrawingPad/Drawer"); }
     ui::Hierarchy& Hierarchy() { return *ui::Hierarchy::Instance(); }
-    void TapPath(const std::string& path) { Tap(*game.FindObject(path)); }
 
     // A press at `from`, moves over `frames` frames to `to`, and a release there.
     void Drag(Vec2 from, Vec2 to, int frames = 12) {
@@ -85,7 +84,7 @@ TEST_F(DrawingPadTest, ATapLeavesAShortDotWhereThePointerWas) {
 
 TEST_F(DrawingPadTest, ADragOfManyFramesIsOneStrokeInTheColourChosenBeforeItBegan) {
     OpenPad();
-    TapPath(std::string(TOOLS) + "Color2");
+    game.Click(std::string(TOOLS) + "Color2");
     const std::size_t before = Drawer().trails.size();
     engine::Input& input = game.runtime().input;
     input.PointerDown(At(100, 800));
@@ -110,10 +109,10 @@ TEST_F(DrawingPadTest, EraseBackTakesThePressesOwnDotAndTheLastStroke) {
     Drag(At(100, 900), At(300, 900));
     Drag(At(100, 800), At(300, 800));
     const std::vector<engine::TrailRenderer*> firstTwo{Drawer().trails[0], Drawer().trails[1]};
-    TapPath(std::string(TOOLS) + "EraseBackButton");
+    game.Click(std::string(TOOLS) + "EraseBackButton");
     EXPECT_EQ(Drawer().trails, firstTwo);
 
-    TapPath(std::string(TOOLS) + "EraseAllButton");
+    game.Click(std::string(TOOLS) + "EraseAllButton");
     EXPECT_TRUE(Drawer().trails.empty());
     game.Frames(1);
     EXPECT_EQ(game.FindObject("Canvas/DrawingPad/Drawer")->childCount(), 0u);
@@ -124,15 +123,15 @@ TEST_F(DrawingPadTest, AfterAColourChoiceOrAVisitEraseBackStillTakesTheLastStrok
     Drag(At(100, 1000), At(300, 1000));
     engine::TrailRenderer* first = Drawer().trails[0];
     Drag(At(100, 900), At(300, 900));
-    TapPath(std::string(TOOLS) + "Color3");
-    TapPath(std::string(TOOLS) + "EraseBackButton");
+    game.Click(std::string(TOOLS) + "Color3");
+    game.Click(std::string(TOOLS) + "EraseBackButton");
     EXPECT_EQ(Drawer().trails, std::vector<engine::TrailRenderer*>{first});
 
-    TapPath(std::string(TOOLS) + "ExitButton");
+    game.Click(std::string(TOOLS) + "ExitButton");
     game.Advance(BACKDROP_GONE);
-    TapPath(PENCIL);
+    game.Click(PENCIL);
     game.Advance(TOOLS_GROWN);
-    TapPath(std::string(TOOLS) + "EraseBackButton");
+    game.Click(std::string(TOOLS) + "EraseBackButton");
     EXPECT_TRUE(Drawer().trails.empty());
 }
 
@@ -143,16 +142,16 @@ TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviou
         return game.FindObject(std::string(TOOLS) + name + "/Ring")->rectTransform().localScale.x;
     };
     EXPECT_FLOAT_EQ(scale("Color0"), 0.8f) << "the first colour, chosen from the start";
-    TapPath(std::string(TOOLS) + "Color4");
+    game.Click(std::string(TOOLS) + "Color4");
     game.Advance(0.3f);
     EXPECT_FLOAT_EQ(scale("Color4"), 0.8f);
     EXPECT_FLOAT_EQ(scale("Color0"), 1.0f);
-    TapPath(std::string(TOOLS) + "Color6");
+    game.Click(std::string(TOOLS) + "Color6");
     game.Advance(0.3f);
     EXPECT_FLOAT_EQ(scale("Color4"), 1.0f);
     EXPECT_FLOAT_EQ(scale("Color6"), 0.8f);
 
-    TapPath(std::string(TOOLS) + "Color4");
+    game.Click(std::string(TOOLS) + "Color4");
     Drag(At(100, 900), At(400, 950));
     EXPECT_EQ(Drawer().trails.back()->color, PURPLE);
     EXPECT_EQ(Drawer().colorBtns[4],
@@ -161,10 +160,10 @@ TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviou
 
 TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
     OpenPad();
-    TapPath(std::string(TOOLS) + "Color3");
+    game.Click(std::string(TOOLS) + "Color3");
     Drag(At(100, 900), At(400, 950));
     const engine::TrailRenderer* stroke = Drawer().trails.back();
-    TapPath(std::string(TOOLS) + "ExitButton");
+    game.Click(std::string(TOOLS) + "ExitButton");
     game.Advance(BACKDROP_GONE);
     EXPECT_FALSE(Pad().IsInDrawMode());
     EXPECT_FALSE(stroke->gameObject().activeInHierarchy());
@@ -172,7 +171,7 @@ TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
     EXPECT_FALSE(Shown(std::string(TOOLS) + "Color0"));
     EXPECT_EQ(game.FindObject("Canvas/HelpBar")->rectTransform().localScale.x, 1.0f);
 
-    TapPath(PENCIL);
+    game.Click(PENCIL);
     game.Advance(TOOLS_GROWN);
     EXPECT_TRUE(stroke->gameObject().activeInHierarchy());
     EXPECT_EQ(stroke->color, Drawer().colors[3]);
@@ -191,9 +190,9 @@ TEST_F(DrawingPadTest, TheBackKeyLeavesThePadOnceItIsBound) {
 TEST_F(DrawingPadTest, LeavingBeforeTheBindingKeepsTheLevelsEntryAndBindsNothingLater) {
     Start(1, 0, 0);
     const std::size_t entries = Hierarchy().size();
-    TapPath(PENCIL);
+    game.Click(PENCIL);
     game.Advance(0.3f);  // the way out has grown enough to be tapped
-    TapPath(std::string(TOOLS) + "ExitButton");
+    game.Click(std::string(TOOLS) + "ExitButton");
     EXPECT_FALSE(Pad().IsInDrawMode());
     EXPECT_EQ(Hierarchy().size(), entries);
     game.Advance(1.0f);
