@@ -8,5 +8,7 @@
 namespace core {
 
 std::string Localized(std::string_view key);
+// Writes `value` in place of every `field` ("{level}") of a localized text.
+void FillField(std::string& text, std::string_view field, int value);
 
 }  // namespace core

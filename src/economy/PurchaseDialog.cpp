@@ -3,21 +3,11 @@
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "ui/SlidingPan.h"
 #include "ui/VerticalLayout.h"
 
 namespace economy {
-namespace {
-// The length in bytes of the UTF-8 character starting at text[i], so accented letters are typed
-// whole.
-std::size_t CharacterLength(const std::string& text, std::size_t i) {
-    std::size_t length = 1;
-    while (i + length < text.size() &&
-           (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
-        ++length;
-    return length;
-}
-}  // namespace
 
 void PurchaseDialog::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
@@ -51,10 +41,10 @@ void PurchaseDialog::OnLerpEnd(bool center) {
 
 engine::Routine PurchaseDialog::TypeDescription() {
     for (std::size_t i = 0; i < purchaseDescription.size();) {
-        const std::size_t length = CharacterLength(purchaseDescription, i);
+        const std::size_t next = engine::NextCharacter(purchaseDescription, i);
         if (purchaseDescriptionText)
-            purchaseDescriptionText->text.append(purchaseDescription, i, length);
-        i += length;
+            purchaseDescriptionText->text.append(purchaseDescription, i, next - i);
+        i = next;
         co_await engine::Wait(LETTER_INTERVAL);
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "iqtest/IQGraph.h"
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestSelectionManager.h"
@@ -30,14 +31,6 @@ void Grow(engine::RectTransform* rect) {
     if (rect)
         (void)ui::ScaleTo(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION)
             .SetEase(engine::Ease::OutCirc);
-}
-
-// The length in bytes of the UTF-8 character that starts with `lead`.
-std::size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 }  // namespace
 
@@ -133,10 +126,9 @@ engine::Routine IQTestEndLevelMenu::ShowInforation(int IQ) {
     // One character at a time, never half of an accented letter.
     for (std::size_t at = 0; at < typedRating.size();) {
         if (at > 0) co_await engine::Wait{LETTER_DELAY};
-        const std::size_t length = std::min(
-            CharacterLength(static_cast<unsigned char>(typedRating[at])), typedRating.size() - at);
-        informationText->text.append(typedRating, at, length);
-        at += length;
+        const std::size_t next = engine::NextCharacter(typedRating, at);
+        informationText->text.append(typedRating, at, next - at);
+        at = next;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "core/PlayHistory.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
@@ -11,14 +12,6 @@
 #include "engine/ui/Text.h"
 
 namespace menus {
-namespace {
-void Replace(std::string& text, const std::string& name, int value) {
-    const std::string mark = "{" + name + "}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, mark.size(), std::to_string(value));
-}
-}  // namespace
-
 int DailyGoal::Goal() {
     const int stored = engine::Prefs::GetInt(GOAL_KEY, DEFAULT_GOAL);
     return std::find(GOALS.begin(), GOALS.end(), stored) != GOALS.end() ? stored : DEFAULT_GOAL;
@@ -32,11 +25,10 @@ int DailyGoal::NextGoal() {
 }
 
 std::string DailyGoal::Fill(const std::string& key, int goal, int done, int streak) {
-    const core::LocalizationManager* localization = core::LocalizationManager::Instance();
-    std::string text = localization ? localization->LabelText(key) : key;
-    Replace(text, "goal", goal);
-    Replace(text, "done", done);
-    Replace(text, "streak", streak);
+    std::string text = core::Localized(key);
+    core::FillField(text, "{goal}", goal);
+    core::FillField(text, "{done}", done);
+    core::FillField(text, "{streak}", streak);
     return text;
 }
 

@@ -11,15 +11,6 @@
 #include "quiz/LevelController.h"
 
 namespace quiz {
-namespace {
-void ReplaceAll(std::string& text, std::string_view field, int value) {
-    const std::string number = std::to_string(value);
-    for (std::size_t at = text.find(field); at != std::string::npos;
-         at = text.find(field, at + number.size()))
-        text.replace(at, field.size(), number);
-}
-}  // namespace
-
 void LevelHud::Update() {
     const LevelController* level = LevelController::Instance();
     if (!level) return;
@@ -44,9 +35,9 @@ void LevelHud::ShowCounter(int level, int question, int count) {
     shownLevel = level;
     shownQuestion = question;
     std::string text = core::Localized("lvl_counter");
-    ReplaceAll(text, "{level}", level);
-    ReplaceAll(text, "{question}", question);
-    ReplaceAll(text, "{count}", count);
+    core::FillField(text, "{level}", level);
+    core::FillField(text, "{question}", question);
+    core::FillField(text, "{count}", count);
     counterText->Set(text);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,6 @@ float Measure(TTF_Font* font, std::string_view first, std::string_view second = 
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, buffer.c_str(), &w, &h) != 0) return 0.0f;
     return static_cast<float>(w);
-}
-
-std::size_t NextCharacter(std::string_view text, std::size_t i) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    return i;
 }
 
 std::string_view WithoutLeadingSpaces(std::string_view s) {
