@@ -15,7 +15,7 @@ std::string InstructionKey(std::string_view testNameKey) {
 void ValidateInstructions(const std::string& dataDir, std::vector<std::string>& problems) {
     std::vector<std::string> ignored;
     const std::optional<std::string> catalogueText =
-        engine::Files::ReadAllText(dataDir + "/catalogue.json");
+        engine::Files::ReadAllText(dataDir + "/" + CATALOGUE_FILE);
     const std::optional<Catalogue> catalogue =
         catalogueText ? ParseCatalogue(*catalogueText, ignored) : std::nullopt;
     if (!catalogue) return;
