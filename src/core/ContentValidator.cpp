@@ -255,11 +255,7 @@ void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& pro
 }
 
 void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& problems) {
-    const std::optional<std::string> catalogueText =
-        ReadContentFile(dataDir + "/" + CATALOGUE_FILE);
-    std::vector<std::string> ignored;  // catalogue faults are ValidateCatalogue's to report
-    const std::optional<Catalogue> catalogue =
-        catalogueText ? ParseCatalogue(*catalogueText, ignored) : std::nullopt;
+    const std::optional<Catalogue> catalogue = CatalogueToCheckAgainst(dataDir);
     if (!catalogue) return;
     for (const bool english : {true, false}) {
         const std::string file = LocalizationManager::ExplanationFile(english);
