@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/CatalogueReader.h"
+
 namespace core {
 namespace {
 namespace fs = std::filesystem;
@@ -27,6 +29,12 @@ std::optional<std::string> ReadContentFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::optional<Catalogue> CatalogueToCheckAgainst(const std::string& dataDir) {
+    const std::optional<std::string> text = ReadContentFile(dataDir + "/" + CATALOGUE_FILE);
+    std::vector<std::string> ignored;
+    return text ? ParseCatalogue(*text, ignored) : std::nullopt;
 }
 
 void CheckSpritePath(const std::string& dataDir, const std::string& sprite, const char* key,

@@ -18,16 +18,6 @@ namespace core {
 namespace {
 namespace fs = std::filesystem;
 
-using Problems = ContentProblems;
-
-std::string Place(const std::string& parent, const char* label, std::size_t index) {
-    return RecordPlace(parent, label, index);
-}
-
-std::optional<std::string> ReadText(const fs::path& path) {
-    return ReadContentFile(path.string());
-}
-
 // --- keys: a misspelt key would silently leave a field at its default ---
 
 struct RecordKeys {
@@ -64,10 +54,11 @@ const RecordKeys CATEGORY_KEYS{
 const RecordKeys ROOT_KEYS{{"tests"}, "tests", "category", &CATEGORY_KEYS};
 
 void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
-                    const RecordKeys* keys, const std::string& where, const Problems& problems);
+                    const RecordKeys* keys, const std::string& where,
+                    const ContentProblems& problems);
 
 void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const std::string& where,
-               const Problems& problems) {
+               const ContentProblems& problems) {
     if (!object.is_object()) return;  // reported by the reader
     for (const auto& [key, value] : object.items())
         if (std::find(record.keys.begin(), record.keys.end(), key) == record.keys.end())
@@ -77,19 +68,20 @@ void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const 
 }
 
 void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
-                    const RecordKeys* keys, const std::string& where, const Problems& problems) {
+                    const RecordKeys* keys, const std::string& where,
+                    const ContentProblems& problems) {
     if (!list) return;
     const auto it = object.find(list);
     if (it == object.end() || !it->is_array()) return;
     for (std::size_t i = 0; i < it->size(); ++i)
-        CheckKeys((*it)[i], *keys, Place(where, label, i), problems);
+        CheckKeys((*it)[i], *keys, RecordPlace(where, label, i), problems);
 }
 
 // --- shapes ---
 
 class CatalogueChecks {
 public:
-    CatalogueChecks(fs::path dataFolder, const Problems& out)
+    CatalogueChecks(fs::path dataFolder, const ContentProblems& out)
         : dataDir(std::move(dataFolder)), problems(out) {}
 
     void Check(const Catalogue& tests) const {
@@ -101,7 +93,7 @@ public:
 
 private:
     void CheckCategory(const SelectionCategoryData& category, std::size_t i) const {
-        const std::string where = Place("", "category", i);
+        const std::string where = RecordPlace("", "category", i);
         const bool arithmetic = i == static_cast<std::size_t>(ARITHMETIC_CATEGORY);
         if (category.name.empty()) problems.Add(where, "has no \"name\"");
         CheckPicture(category.headerImage, "headerImage", where);
@@ -112,7 +104,7 @@ private:
                                     std::to_string(category.testItemData.size()));
         if (!arithmetic && category.testItemData.empty()) problems.Add(where, "has no tests");
         for (std::size_t j = 0; j < category.testItemData.size(); ++j)
-            CheckTest(category.testItemData[j], Place(where, "test", j), arithmetic);
+            CheckTest(category.testItemData[j], RecordPlace(where, "test", j), arithmetic);
     }
 
     void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic) const {
@@ -125,17 +117,17 @@ private:
         if (!arithmetic && test.levelDataList.empty()) problems.Add(where, "has no levels");
         for (std::size_t k = 0; k < test.levelDataList.size(); ++k) {
             const LevelData& level = test.levelDataList[k];
-            const std::string levelWhere = Place(where, "level", k);
+            const std::string levelWhere = RecordPlace(where, "level", k);
             if (level.completeQuestionList.size() != static_cast<std::size_t>(QUESTIONS_PER_LEVEL))
                 problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) +
                                              " questions, has " +
                                              std::to_string(level.completeQuestionList.size()));
             for (std::size_t q = 0; q < level.completeQuestionList.size(); ++q) {
                 const CompleteQuestionData& question = level.completeQuestionList[q];
-                const std::string questionWhere = Place(levelWhere, "question", q);
+                const std::string questionWhere = RecordPlace(levelWhere, "question", q);
                 CheckQuestion(question, questionWhere);
-                const auto [first, isNew] =
-                    seen.emplace(Look(question), Place(Place("", "level", k), "question", q));
+                const auto [first, isNew] = seen.emplace(
+                    Look(question), RecordPlace(RecordPlace("", "level", k), "question", q));
                 if (!isNew) problems.Add(questionWhere, "repeats " + first->second);
             }
         }
@@ -178,16 +170,17 @@ private:
         for (std::size_t n = 0; correct == 1 && n < question.answers.size(); ++n) {
             const AnswerButtonData& answer = question.answers[n];
             if (!answer.isCorrect && AnswerLook(answer) == AnswerLook(*right))
-                problems.Add(Place(where, "answer", n), "looks the same as the correct answer");
+                problems.Add(RecordPlace(where, "answer", n),
+                             "looks the same as the correct answer");
         }
         for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
             const QuestionItemData& item = question.questionItems[n];
             if (!item.isTextType)
-                CheckPicture(item.questionSprite, "questionSprite", Place(where, "item", n));
+                CheckPicture(item.questionSprite, "questionSprite", RecordPlace(where, "item", n));
         }
         for (std::size_t n = 0; n < question.answers.size(); ++n) {
             const AnswerButtonData& answer = question.answers[n];
-            const std::string answerWhere = Place(where, "answer", n);
+            const std::string answerWhere = RecordPlace(where, "answer", n);
             if (!answer.isTextType) {
                 CheckPicture(answer.answerSprite, "answerSprite", answerWhere);
             } else if (answer.answerText.empty()) {
@@ -201,16 +194,16 @@ private:
     }
 
     fs::path dataDir;
-    const Problems& problems;
+    const ContentProblems& problems;
 };
 
 // The explanation tree of one language: an explanation for every question of the categories
 // that have them, matched to the catalogue by position.
 void CheckExplanations(const Catalogue& catalogue, const ExplanationData& explanations,
-                       const Problems& problems) {
+                       const ContentProblems& problems) {
     for (std::size_t c = 0; c < catalogue.size(); ++c) {
         if (!HasExplanations(static_cast<int>(c))) continue;
-        const std::string where = Place("", "category", c);
+        const std::string where = RecordPlace("", "category", c);
         if (c >= explanations.categoryExplanations.size()) {
             problems.Add(where, "has no explanations");
             continue;
@@ -226,7 +219,8 @@ void CheckExplanations(const Catalogue& catalogue, const ExplanationData& explan
                         !tests[t].levelExplanations[k].explanationItems[q].explanationText.empty();
                     if (!present)
                         problems.Add(
-                            Place(Place(Place(where, "test", t), "level", k), "question", q),
+                            RecordPlace(RecordPlace(RecordPlace(where, "test", t), "level", k),
+                                        "question", q),
                             "has no explanation");
                 }
         }
@@ -234,7 +228,7 @@ void CheckExplanations(const Catalogue& catalogue, const ExplanationData& explan
 }
 
 void CheckAscii(const std::string& value, const char* key, std::size_t length,
-                const Problems& problems) {
+                const ContentProblems& problems) {
     const bool printable =
         std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     if (value.size() != length || !printable)
@@ -245,8 +239,8 @@ void CheckAscii(const std::string& value, const char* key, std::size_t length,
 }  // namespace
 
 void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& problems) {
-    const Problems report(CATALOGUE_FILE, problems);
-    const std::optional<std::string> text = ReadText(fs::path(dataDir) / CATALOGUE_FILE);
+    const ContentProblems report(CATALOGUE_FILE, problems);
+    const std::optional<std::string> text = ReadContentFile(dataDir + "/" + CATALOGUE_FILE);
     if (!text) {
         report.Add("", "cannot be read");
         return;
@@ -261,15 +255,12 @@ void ValidateCatalogue(const std::string& dataDir, std::vector<std::string>& pro
 }
 
 void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& problems) {
-    const std::optional<std::string> catalogueText = ReadText(fs::path(dataDir) / CATALOGUE_FILE);
-    std::vector<std::string> ignored;  // catalogue faults are ValidateCatalogue's to report
-    const std::optional<Catalogue> catalogue =
-        catalogueText ? ParseCatalogue(*catalogueText, ignored) : std::nullopt;
+    const std::optional<Catalogue> catalogue = CatalogueToCheckAgainst(dataDir);
     if (!catalogue) return;
     for (const bool english : {true, false}) {
         const std::string file = LocalizationManager::ExplanationFile(english);
-        const Problems report(file, problems);
-        const std::optional<std::string> text = ReadText(fs::path(dataDir) / file);
+        const ContentProblems report(file, problems);
+        const std::optional<std::string> text = ReadContentFile(dataDir + "/" + file);
         if (!text) {
             report.Add("", "cannot be read");
             continue;
@@ -282,8 +273,8 @@ void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& 
 }
 
 void ValidateSettings(const std::string& dataDir, std::vector<std::string>& problems) {
-    const Problems report(SETTINGS_FILE, problems);
-    const std::optional<std::string> text = ReadText(fs::path(dataDir) / SETTINGS_FILE);
+    const ContentProblems report(SETTINGS_FILE, problems);
+    const std::optional<std::string> text = ReadContentFile(dataDir + "/" + SETTINGS_FILE);
     if (!text) {
         report.Add("", "cannot be read");
         return;

@@ -64,16 +64,19 @@ void DataController::SaveOutsideStartup() {
 
 int DataController::UpdateArihmeticStats() const {
     // Only the catalogue's tests count, so no number of extra records can overflow the sum.
-    const std::size_t catalogueTests =
-        tests.size() > ARITHMETIC_CATEGORY ? tests[ARITHMETIC_CATEGORY].testItemData.size() : 0;
-    const std::size_t counted = std::min(gameData.arithmeticData.size(), catalogueTests);
+    const std::size_t counted =
+        std::min(gameData.arithmeticData.size(), CatalogueTestCount(ARITHMETIC_CATEGORY));
     int sum = 0;
     for (std::size_t i = 0; i < counted; ++i) sum += gameData.arithmeticData[i].score;
     return sum;
 }
 
+std::size_t DataController::CatalogueTestCount(std::size_t category) const {
+    return category < tests.size() ? tests[category].testItemData.size() : 0;
+}
+
 int DataController::CatalogueLevelCount(std::size_t category, std::size_t test) const {
-    if (category >= tests.size() || test >= tests[category].testItemData.size()) return 0;
+    if (test >= CatalogueTestCount(category)) return 0;
     return static_cast<int>(tests[category].testItemData[test].levelDataList.size());
 }
 
@@ -116,8 +119,7 @@ void DataController::UpdateDataValues() {
         }
         // Only the catalogue's tests share in the category's progress.
         const std::size_t testCount =
-            std::min(category.testItemDataSavedList.size(),
-                     i < tests.size() ? tests[i].testItemData.size() : std::size_t{0});
+            std::min(category.testItemDataSavedList.size(), CatalogueTestCount(i));
         category.categoryProgress =
             testCount > 0 ? progressSum / static_cast<float>(testCount) : 0.0f;
         category.categoryTotalStars = 3 * categoryLevels;

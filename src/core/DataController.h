@@ -55,6 +55,8 @@ protected:
 
 private:
     engine::Routine LoadAfterFirstFrame();
+    // How many tests the catalogue holds in the category; 0 for a category it does not hold.
+    std::size_t CatalogueTestCount(std::size_t category) const;
     int CatalogueLevelCount(std::size_t category, std::size_t test) const;
     void SaveOutsideStartup();
 };

@@ -1,8 +1,8 @@
 #include "core/LoadingManager.h"
-#include "core/ScreenIndex.h"
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/ScreenIndex.h"
 #include "engine/platform/DamagedData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -9,7 +9,7 @@ std::string Localized(std::string_view key) {
     return texts ? texts->LabelText(key) : std::string(key);
 }
 
-void FillField(std::string& text, std::string_view field, int value) {
+void FillIn(std::string& text, std::string_view field, int value) {
     const std::string number = std::to_string(value);
     for (std::size_t at = text.find(field); at != std::string::npos;
          at = text.find(field, at + number.size()))

@@ -1,14 +1,13 @@
 #include "core/RiddleValidator.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
 
+#include "core/ContentReport.h"
 #include "core/RiddleContent.h"
 #include "core/RiddleLimits.h"
-#include "engine/platform/Files.h"
 
 namespace core {
 namespace {
@@ -56,19 +55,19 @@ std::optional<std::string> FrenchSpacingFault(std::string_view text) {
 
 class RiddleChecks {
 public:
-    explicit RiddleChecks(std::vector<std::string>& out) : problems(out) {}
+    explicit RiddleChecks(const ContentProblems& out) : problems(out) {}
 
     void Check(const RiddlesCollection& riddles) {
         if (riddles.riddlesData.size() != static_cast<std::size_t>(RIDDLE_COUNT))
-            Add("", "needs " + std::to_string(RIDDLE_COUNT) + " riddles, has " +
-                        std::to_string(riddles.riddlesData.size()));
+            problems.Add("", "needs " + std::to_string(RIDDLE_COUNT) + " riddles, has " +
+                                 std::to_string(riddles.riddlesData.size()));
         for (std::size_t i = 0; i < riddles.riddlesData.size(); ++i) {
             const RiddleData& riddle = riddles.riddlesData[i];
-            const std::string where = "riddle " + std::to_string(i);
+            const std::string where = RecordPlace("", "riddle", i);
             CheckLanguage(riddle.questionEn, riddle.correctAnswerEn, english, where);
             CheckLanguage(riddle.questionFr, riddle.correctAnswerFr, french, where);
             if (const auto fault = FrenchSpacingFault(riddle.questionFr))
-                Add(where, "the French question " + *fault);
+                problems.Add(where, "the French question " + *fault);
         }
     }
 
@@ -84,35 +83,31 @@ private:
                        const std::string& where) {
         const std::string name = language.name;
         if (question.empty()) {
-            Add(where, "has no " + name + " question");
+            problems.Add(where, "has no " + name + " question");
         } else {
             const std::size_t length = CharacterCount(question);
             if (length > QUESTION_MAX_CHARACTERS)
-                Add(where, "the " + name + " question has " + std::to_string(length) +
-                               " characters, more than " + std::to_string(QUESTION_MAX_CHARACTERS));
+                problems.Add(where, "the " + name + " question has " + std::to_string(length) +
+                                        " characters, more than " +
+                                        std::to_string(QUESTION_MAX_CHARACTERS));
             const auto [first, isNew] = language.questions.emplace(question, where);
-            if (!isNew) Add(where, "the " + name + " question repeats " + first->second);
+            if (!isNew) problems.Add(where, "the " + name + " question repeats " + first->second);
         }
         if (answer.empty()) {
-            Add(where, "has no " + name + " answer");
+            problems.Add(where, "has no " + name + " answer");
             return;
         }
         const std::string quoted = "the " + name + " answer \"" + answer + "\"";
         if (!std::all_of(answer.begin(), answer.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            Add(where, quoted + " has a character outside A to Z");
+            problems.Add(where, quoted + " has a character outside A to Z");
         else if (answer.size() > ANSWER_MAX_LETTERS)
-            Add(where, quoted + " has " + std::to_string(answer.size()) + " letters, more than " +
-                           std::to_string(ANSWER_MAX_LETTERS));
+            problems.Add(where, quoted + " has " + std::to_string(answer.size()) +
+                                    " letters, more than " + std::to_string(ANSWER_MAX_LETTERS));
         const auto [first, isNew] = language.answers.emplace(answer, where);
-        if (!isNew) Add(where, quoted + " repeats " + first->second);
+        if (!isNew) problems.Add(where, quoted + " repeats " + first->second);
     }
 
-    void Add(const std::string& where, const std::string& message) {
-        problems.push_back(std::string(RIDDLES_FILE) + ": " +
-                           (where.empty() ? message : where + ": " + message));
-    }
-
-    std::vector<std::string>& problems;
+    const ContentProblems& problems;
     Language english{"English", {}, {}};
     Language french{"French", {}, {}};
 };
@@ -120,17 +115,16 @@ private:
 }  // namespace
 
 void ValidateRiddles(const std::string& dataDir, std::vector<std::string>& problems) {
-    const std::optional<std::string> text =
-        engine::Files::ReadAllText((std::filesystem::path(dataDir) / RIDDLES_FILE).string());
+    const ContentProblems report(RIDDLES_FILE, problems);
+    const std::optional<std::string> text = ReadContentFile(dataDir + "/" + RIDDLES_FILE);
     if (!text) {
-        problems.push_back(std::string(RIDDLES_FILE) + ": cannot be read");
+        report.Add("", "cannot be read");
         return;
     }
     std::vector<std::string> issues;
     const std::optional<RiddlesCollection> riddles = ParseRiddles(*text, issues);
-    for (const std::string& issue : issues)
-        problems.push_back(std::string(RIDDLES_FILE) + ": " + issue);
-    if (riddles) RiddleChecks(problems).Check(*riddles);
+    for (const std::string& issue : issues) report.Add("", issue);
+    if (riddles) RiddleChecks(report).Check(*riddles);
 }
 
 }  // namespace core

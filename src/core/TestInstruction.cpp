@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/CatalogueReader.h"
+#include "core/ContentReport.h"
 #include "core/LocalizationManager.h"
 #include "engine/platform/Files.h"
 
@@ -13,11 +13,7 @@ std::string InstructionKey(std::string_view testNameKey) {
 }
 
 void ValidateInstructions(const std::string& dataDir, std::vector<std::string>& problems) {
-    std::vector<std::string> ignored;
-    const std::optional<std::string> catalogueText =
-        engine::Files::ReadAllText(dataDir + "/catalogue.json");
-    const std::optional<Catalogue> catalogue =
-        catalogueText ? ParseCatalogue(*catalogueText, ignored) : std::nullopt;
+    const std::optional<Catalogue> catalogue = CatalogueToCheckAgainst(dataDir);
     if (!catalogue) return;
     for (const bool english : {true, false}) {
         const std::string file = LocalizationManager::LanguageFile(english);

@@ -1,34 +1,29 @@
 #include "menus/DailyGoal.h"
 
-#include <algorithm>
-
 #include "core/LocalizationManager.h"
 #include "core/Localized.h"
 #include "core/PlayHistory.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "ui/StoredChoice.h"
 
 namespace menus {
+
 int DailyGoal::Goal() {
-    const int stored = engine::Prefs::GetInt(GOAL_KEY, DEFAULT_GOAL);
-    return std::find(GOALS.begin(), GOALS.end(), stored) != GOALS.end() ? stored : DEFAULT_GOAL;
+    return ui::StoredChoice(GOAL_KEY, GOALS, DEFAULT_GOAL);
 }
 
 int DailyGoal::NextGoal() {
-    const auto at = std::find(GOALS.begin(), GOALS.end(), Goal());
-    const int next = at + 1 == GOALS.end() ? GOALS.front() : *(at + 1);
-    engine::Prefs::SetInt(GOAL_KEY, next);
-    return next;
+    return ui::StoreNextChoice(GOAL_KEY, GOALS, DEFAULT_GOAL);
 }
 
 std::string DailyGoal::Fill(const std::string& key, int goal, int done, int streak) {
     std::string text = core::Localized(key);
-    core::FillField(text, "{goal}", goal);
-    core::FillField(text, "{done}", done);
-    core::FillField(text, "{streak}", streak);
+    core::FillIn(text, "{goal}", goal);
+    core::FillIn(text, "{done}", done);
+    core::FillIn(text, "{streak}", streak);
     return text;
 }
 

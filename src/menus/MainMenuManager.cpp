@@ -9,8 +9,6 @@
 #include "ui/Hierarchy.h"
 
 namespace menus {
-namespace {}  // namespace
-
 void MainMenuManager::Start() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
         backStack->Push([this] { QuitTheGame(); });

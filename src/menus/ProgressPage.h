@@ -46,7 +46,6 @@ public:
 
     // Bound to the page button: to the other page.
     void SwitchPage();
-    bool showing() const { return shown; }
 
 protected:
     void Awake() override;

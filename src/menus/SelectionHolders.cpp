@@ -24,6 +24,11 @@ const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
     return static_cast<std::size_t>(categoryIndex) < categories.size() ? &categories[categoryIndex]
                                                                        : nullptr;
 }
+
+// "Best score: 57", as the arithmetic cards show a score.
+std::string BestScoreText(int score) {
+    return core::Localized("ar_best") + " " + std::to_string(score);
+}
 }  // namespace
 
 void SelectionCategoryHolder::Awake() {
@@ -51,7 +56,7 @@ void SelectionCategoryHolder::ShowBestScore() {
     if (controller)
         for (const core::ArithmeticData& test : controller->gameData.arithmeticData)
             best = std::max(best, test.score);
-    engine::ShowText(bestScore, core::Localized("ar_best") + " " + std::to_string(best));
+    engine::ShowText(bestScore, BestScoreText(best));
 }
 
 void SelectionCategoryHolder::UpdateCategoryValues() {
@@ -81,8 +86,7 @@ void TestItemHolder::Setup(core::TestItemData& data) {
     if (progressRow) progressRow->SetActive(best == nullptr);
     if (bestScore) {
         bestScore->gameObject().SetActive(best != nullptr);
-        if (best)
-            ShowText(bestScore, core::Localized("ar_best") + " " + std::to_string(best->score));
+        if (best) engine::ShowText(bestScore, BestScoreText(best->score));
     }
     gameObject().SetActive(true);
 }

@@ -35,9 +35,9 @@ void LevelHud::ShowCounter(int level, int question, int count) {
     shownLevel = level;
     shownQuestion = question;
     std::string text = core::Localized("lvl_counter");
-    core::FillField(text, "{level}", level);
-    core::FillField(text, "{question}", question);
-    core::FillField(text, "{count}", count);
+    core::FillIn(text, "{level}", level);
+    core::FillIn(text, "{question}", question);
+    core::FillIn(text, "{count}", count);
     counterText->Set(text);
 }
 

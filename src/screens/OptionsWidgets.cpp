@@ -88,7 +88,7 @@ void AddReadingRows(engine::GameObject& switches) {
     size.advance = [] { ui::NextTextSize(); };
     size.describe = [] {
         std::string text = core::Localized("options_text_size_value");
-        core::FillField(text, "{percent}", ui::TextSizePercent());
+        core::FillIn(text, "{percent}", ui::TextSizePercent());
         return text;
     };
     MakePreferenceRow(switches, "HighContrastRow", "sprites/icons/contrast.svg",

@@ -1,23 +1,17 @@
 #include "ui/ReadingOptions.h"
 
-#include <algorithm>
-
 #include "engine/platform/Prefs.h"
 #include "engine/ui/ReadingAids.h"
+#include "ui/StoredChoice.h"
 
 namespace ui {
 
 int TextSizePercent() {
-    const int stored = engine::Prefs::GetInt(TEXT_SIZE_KEY, TEXT_SIZES.front());
-    return std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), stored) != TEXT_SIZES.end()
-               ? stored
-               : TEXT_SIZES.front();
+    return StoredChoice(TEXT_SIZE_KEY, TEXT_SIZES, TEXT_SIZES.front());
 }
 
 int NextTextSize() {
-    const auto current = std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), TextSizePercent());
-    const int next = current + 1 == TEXT_SIZES.end() ? TEXT_SIZES.front() : *(current + 1);
-    engine::Prefs::SetInt(TEXT_SIZE_KEY, next);
+    const int next = StoreNextChoice(TEXT_SIZE_KEY, TEXT_SIZES, TEXT_SIZES.front());
     ApplyStoredReadingOptions();
     return next;
 }
