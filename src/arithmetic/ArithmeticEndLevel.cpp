@@ -75,8 +75,7 @@ void ArithmeticEndLevel::OnVideoResult(economy::ShowResult showResult) {
         case economy::ShowResult::Failed:
             engine::Log::Info("failded");
             // The panel stays open; the player is told why nothing happened.
-            if (ui::Toast* toast = ui::Toast::Instance())
-                toast->SetupAndShow(videoIcon, core::Localized("r_fail"));
+            ui::Toast::Show(videoIcon, core::Localized("r_fail"));
             break;
         case economy::ShowResult::Skipped:
             engine::Log::Info("skipped");

@@ -14,10 +14,7 @@ void SaveFailureNotice::Record(bool saved) {
         return;
     }
     if (told) return;
-    if (ui::Toast* toast = ui::Toast::Instance()) {
-        toast->SetupAndShow(ICON, Localized(KEY));
-        told = true;
-    }
+    told = ui::Toast::Show(ICON, Localized(KEY));
 }
 
 }  // namespace core

@@ -22,10 +22,7 @@ void DrawDisplayer::OnEnterDrawMode() {
     if (drawer) drawer->SetActive(true);
     StopRoutine(pendingBinding);
     pendingBinding = StartRoutine(HandleDrawHierarchy(true));
-    if (ui::Toast* toast = ui::Toast::Instance(); toast && !hintShown) {
-        toast->SetupAndShow(hintIcon, core::Localized("draw_hint"));
-        hintShown = true;
-    }
+    if (!hintShown) hintShown = ui::Toast::Show(hintIcon, core::Localized("draw_hint"));
 }
 
 void DrawDisplayer::OnExitDrawMode() {

@@ -101,7 +101,7 @@ void FacebookShare::ShareCallback(const engine::ShareResult& result) {
 }
 
 void FacebookShare::ShowToast(const std::string& icon, const char* key) {
-    if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(icon, core::Localized(key));
+    ui::Toast::Show(icon, core::Localized(key));
 }
 
 }  // namespace economy

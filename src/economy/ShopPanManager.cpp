@@ -46,8 +46,7 @@ void ShopPanManager::OnBackBtnClick() {
 }
 
 void ShopPanManager::OnWatchVideoBtnClick() {
-    if (ui::Toast* toast = ui::Toast::Instance())
-        toast->SetupAndShow(rewardedVideoSprite, Localized("r_loading"));
+    ui::Toast::Show(rewardedVideoSprite, Localized("r_loading"));
     if (AdsManager* ads = AdsManager::Instance())
         ads->ShowRewardedVideoAd(VideoCallback());
     else
@@ -57,8 +56,7 @@ void ShopPanManager::OnWatchVideoBtnClick() {
 void ShopPanManager::OnWatchVideoCallback(ShowResult showResult) {
     switch (showResult) {
         case ShowResult::Failed:
-            if (ui::Toast* toast = ui::Toast::Instance())
-                toast->SetupAndShow(rewardedVideoSprite, Localized("r_fail"));
+            ui::Toast::Show(rewardedVideoSprite, Localized("r_fail"));
             break;
         case ShowResult::Finished:
             OnPurchase();

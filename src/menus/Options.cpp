@@ -116,8 +116,7 @@ void Options::ClosePan() {
         if (localization->SwitchLanguage(langEn)) {
             // The player's choice now rules over the system language at every start.
             engine::Prefs::SetInt(core::LocalizationManager::LANGUAGE_CHOSEN_KEY, 1);
-            if (ui::Toast* toast = ui::Toast::Instance())
-                toast->SetupAndShow(infoSprite, localization->LabelText("l_c"));
+            ui::Toast::Show(infoSprite, localization->LabelText("l_c"));
         } else {
             // The other language's file is unusable: the game stays in the language it has.
             engine::Log::Error("The language was not changed: ", localization->loadError);

@@ -189,32 +189,28 @@ void Help::HandleHelpBtnClick(HelpOption helpOption) {
 void Help::OnHelpBtnClick(HelpOption helpOption) {
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     UpdateHelpBtnState();
-    ui::Toast* toast = ui::Toast::Instance();
-    auto show = [toast](const std::string& icon, const std::string& text) {
-        if (toast) toast->SetupAndShow(icon, text);
-    };
     switch (helpOption) {
         case HelpOption::TIME_ADDITION:
-            show(timeAdditionIcon, "+ 15 s");
+            ui::Toast::Show(timeAdditionIcon, "+ 15 s");
             SetInteractable(timeBtn, false);
             break;
         case HelpOption::FIFTY:
-            show(fiftyIcon, "50 / 50");
+            ui::Toast::Show(fiftyIcon, "50 / 50");
             SetInteractable(fiftyBtn, false);
             break;
         case HelpOption::HEART:
-            show(heartIcon, Localized("l_add"));
+            ui::Toast::Show(heartIcon, Localized("l_add"));
             break;
         case HelpOption::SKIP:
-            show(skipIcon, Localized("skipped"));
+            ui::Toast::Show(skipIcon, Localized("skipped"));
             SetInteractable(skipBtn, false);
             break;
         case HelpOption::VOTE:
-            show(voteIcon, "Votes ...");
+            ui::Toast::Show(voteIcon, "Votes ...");
             SetInteractable(voteBtn, false);
             break;
         case HelpOption::EXPLANATION:
-            show(explanationIcon, Localized("explanation"));
+            ui::Toast::Show(explanationIcon, Localized("explanation"));
             break;
     }
 }

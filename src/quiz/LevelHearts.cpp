@@ -9,12 +9,6 @@
 #include "ui/Toast.h"
 
 namespace quiz {
-namespace {
-void ShowToast(const std::string& icon, const char* text) {
-    if (ui::Toast* toast = ui::Toast::Instance()) toast->SetupAndShow(icon, text);
-}
-}  // namespace
-
 void LevelHearts::Awake() {
     if (!ClaimInstance(*this)) scene().Destroy(gameObject());
     heartsAnimList.reserve(heartsAnim.size());
@@ -40,7 +34,7 @@ bool LevelHearts::OnHeartsBtnClick() {
     const bool allowed = core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
                          (level && level->IsBuyHeartAllowed());
     if (!allowed) {
-        ShowToast(heartIcon, ENOUGH_LIVES);
+        ui::Toast::Show(heartIcon, ENOUGH_LIVES);
         return false;
     }
     if (heartsAnimList.size() < heartsAnim.size() && heartsAnim[heartsAnimList.size()]) {
@@ -49,7 +43,7 @@ bool LevelHearts::OnHeartsBtnClick() {
         ui::ScaleTo(*heart, 1.0f, SCALE_DURATION);
         return true;
     }
-    ShowToast(heartIcon, MAXIMUM_LIVES);
+    ui::Toast::Show(heartIcon, MAXIMUM_LIVES);
     return false;
 }
 

@@ -19,6 +19,12 @@ void Toast::Start() {
     gameObject().SetActive(false);
 }
 
+bool Toast::Show(const std::string& icon, const std::string& description) {
+    Toast* toast = Instance();
+    if (toast) toast->SetupAndShow(icon, description);
+    return toast != nullptr;
+}
+
 void Toast::SetupAndShow(const std::string& icon, const std::string& description) {
     assert(ToastIcon && ToastDescription &&
            "Toast: the layout must set ToastIcon and ToastDescription");

@@ -31,6 +31,8 @@ public:
     // icon: a sprite path; description: the final, localized text. A call while a toast is
     // showing replaces it at once, but the first one's ending still cuts the second short.
     void SetupAndShow(const std::string& icon, const std::string& description);
+    // SetupAndShow on the screen's toast; false when the screen has none.
+    static bool Show(const std::string& icon, const std::string& description);
 
 protected:
     void Awake() override;
