@@ -30,17 +30,10 @@ float Text::PreferredHeight(float wrapWidth) const {
 float Text::DrawnFontSize(Vec2 size, float rasterScale) const {
     const float textScale = CurrentReadingAids().textScale;
     if (minFontSize <= 0.0f && textScale <= 1.0f) return fontSize;
-    if (fitted.text != text || fitted.fontSize != fontSize || fitted.minFontSize != minFontSize ||
-        fitted.size.x != size.x || fitted.size.y != size.y || fitted.rasterScale != rasterScale ||
-        fitted.textScale != textScale) {
-        fitted = {text,
-                  fontSize,
-                  minFontSize,
-                  size,
-                  rasterScale,
-                  textScale,
-                  BestFitFontSize(*this, text, size, rasterScale)};
-    }
+    const FittedSize::Key key{fontSize,  minFontSize, size, rasterScale,
+                              textScale, bold,        wrap, richText};
+    if (fitted.text != text || fitted.key != key)
+        fitted = {text, key, BestFitFontSize(*this, text, size, rasterScale)};
     return fitted.fitted;
 }
 

@@ -55,13 +55,21 @@ public:
     float DrawnFontSize(Vec2 size, float rasterScale) const;
 
 private:
+    // The fitted size and everything it was measured from.
     struct FittedSize {
+        struct Key {
+            float fontSize = 0.0f;
+            float minFontSize = 0.0f;
+            Vec2 size{};
+            float rasterScale = 0.0f;
+            float textScale = 0.0f;
+            bool bold = false;
+            bool wrap = false;
+            bool richText = false;
+            bool operator==(const Key&) const = default;
+        };
         std::string text;
-        float fontSize = 0.0f;
-        float minFontSize = 0.0f;
-        Vec2 size{};
-        float rasterScale = 0.0f;
-        float textScale = 0.0f;
+        Key key;
         float fitted = 0.0f;
     };
     mutable FittedSize fitted;
