@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
 #include "core/SyncStreamingAssetsLoader.h"
@@ -112,6 +113,15 @@ void GameHarness::BootToMainMenu() {
         return;
     }
     Frames(1);
+}
+
+void GameHarness::BootToTexts() {
+    LoadScreen(core::STARTUP);
+    const auto ready = [] {
+        const core::LocalizationManager* texts = core::LocalizationManager::Instance();
+        return texts && texts->isReady;
+    };
+    if (!AdvanceUntil(ready)) ADD_FAILURE() << "the texts never loaded";
 }
 
 std::string GameHarness::TextOf(const std::string& path) {

@@ -42,13 +42,7 @@ protected:
     }
 
     // Screen 0 with the long-lived object, until the texts are ready.
-    void Boot() {
-        game.LoadScreen(screens::STARTUP);
-        ASSERT_TRUE(game.AdvanceUntil([] {
-            return core::LocalizationManager::Instance() &&
-                   core::LocalizationManager::Instance()->isReady;
-        })) << "the texts never loaded";
-    }
+    void Boot() { game.BootToTexts(); }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
     int Hearts() { return quiz::LevelHearts::Instance()->GetActiveHeartsCount(); }
