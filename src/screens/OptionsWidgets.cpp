@@ -1,6 +1,6 @@
 #include "screens/OptionsWidgets.h"
 
-#include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "menus/CreditsPan.h"
 #include "menus/CyclingChooser.h"
 #include "menus/DailyGoal.h"
@@ -87,9 +87,7 @@ void AddReadingRows(engine::GameObject& switches) {
                        -4.0f * ROW_HEIGHT);
     size.advance = [] { ui::NextTextSize(); };
     size.describe = [] {
-        const core::LocalizationManager* localization = core::LocalizationManager::Instance();
-        std::string text = localization ? localization->LabelText("options_text_size_value")
-                                        : std::string("{percent}%");
+        std::string text = core::Localized("options_text_size_value");
         const std::string mark = "{percent}";
         if (const auto at = text.find(mark); at != std::string::npos)
             text.replace(at, mark.size(), std::to_string(ui::TextSizePercent()));
