@@ -135,6 +135,10 @@ bool GameHarness::IsActive(const std::string& path) {
     return object && object->activeInHierarchy();
 }
 
+bool GameHarness::IsShown(const std::string& path) {
+    return IsActive(path) && FindObject(path)->rectTransform().localScale.x > 0.0f;
+}
+
 int GameHarness::Plays(const std::string& clip) {
     return audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
 }

@@ -73,6 +73,8 @@ public:
     std::string TextOf(const std::string& path);
     // The object exists and is active with all its parents.
     bool IsActive(const std::string& path);
+    // A panel on screen: active and not shrunk away (pop panels stay active when closed).
+    bool IsShown(const std::string& path);
     // How many times the clip (a path under the data folder) was played.
     int Plays(const std::string& clip);
 

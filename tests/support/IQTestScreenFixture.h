@@ -90,11 +90,7 @@ protected:
 
     std::string TextOf(const std::string& path) { return game.TextOf(path); }
     bool Active(const std::string& path) { return game.IsActive(path); }
-    // A pop panel on screen: active and not shrunk away.
-    bool Shown(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return Active(path) && object->rectTransform().localScale.x > 0.0f;
-    }
+    bool Shown(const std::string& path) { return game.IsShown(path); }
 
     fixtures::IQTestDataDir data;
     testing_support::GameHarness game;

@@ -89,11 +89,7 @@ protected:
     std::string TextOf(const std::string& path) { return game.TextOf(path); }
     bool Active(const std::string& path) { return game.IsActive(path); }
 
-    // A panel on screen: active and not shrunk away (pop panels stay active when closed).
-    bool Shown(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return Active(path) && object->rectTransform().localScale.x > 0.0f;
-    }
+    bool Shown(const std::string& path) { return game.IsShown(path); }
 
     testing_support::GameHarness game;
 
