@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GeneratorRun.h"
+#include "ValidatorRun.h"
 #include "engine/platform/Json.h"
 #include "support/FixtureData.h"
 #include "support/TempDir.h"
@@ -55,9 +56,9 @@ TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
     for (const char* packaged : {"settings.json", "riddles.json"})
         fs::copy_file(DATA / packaged, fs::path(out.path()) / packaged);
     fixtures::CopyPackagedIQTests(out.path());
-    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
-                                "\" --font \"" + TAVRIN_FONT + "\"";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const content_tests::Outcome outcome =
+        content_tests::RunValidator(out.path(), std::string(" --font \"") + TAVRIN_FONT + "\"");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
 TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
