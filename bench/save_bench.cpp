@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,32 +19,29 @@
 
 namespace {
 
-// Quiz categories 0 to 2 with 100 levels per test, 10,000 levels in all, and the arithmetic
-// category's five tests.
-core::Catalogue BigCatalogue() {
-    core::Catalogue catalogue(4);
-    const int testsPerCategory[] = {34, 33, 33, 5};
-    for (int c = 0; c < 4; ++c) {
+// Four categories with so many tests each; every quiz test (all but the arithmetic category's)
+// has `levelsPerTest` levels.
+core::Catalogue CatalogueOf(const std::array<int, 4>& testsPerCategory, int levelsPerTest) {
+    core::Catalogue catalogue(testsPerCategory.size());
+    for (int c = 0; c < static_cast<int>(catalogue.size()); ++c) {
         catalogue[c].testItemData.resize(testsPerCategory[c]);
         if (c != core::ARITHMETIC_CATEGORY)
             for (core::TestItemData& test : catalogue[c].testItemData)
-                test.levelDataList.resize(100);
+                test.levelDataList.resize(levelsPerTest);
     }
     return catalogue;
+}
+
+// Quiz categories 0 to 2 with 100 levels per test, 10,000 levels in all, and the arithmetic
+// category's five tests.
+core::Catalogue BigCatalogue() {
+    return CatalogueOf({34, 33, 33, 5}, 100);
 }
 
 // The packaged catalogue's shape: 110 quiz levels of ten in eleven tests, and five arithmetic
 // tests; what a checkpoint of a real player writes.
 core::Catalogue ShippedCatalogue() {
-    core::Catalogue catalogue(4);
-    const int testsPerCategory[] = {4, 3, 4, 5};
-    for (int c = 0; c < 4; ++c) {
-        catalogue[c].testItemData.resize(testsPerCategory[c]);
-        if (c != core::ARITHMETIC_CATEGORY)
-            for (core::TestItemData& test : catalogue[c].testItemData)
-                test.levelDataList.resize(10);
-    }
-    return catalogue;
+    return CatalogueOf({4, 3, 4, 5}, 10);
 }
 
 core::GameData PlayedSave(const core::Catalogue& catalogue) {

@@ -1,5 +1,4 @@
 #include "screens/LevelScreen.h"
-#include "screens/MenuWidgets.h"
 
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "screens/HelpWidgets.h"
 #include "screens/LevelLayout.h"
 #include "screens/LevelWidgets.h"
+#include "screens/MenuWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Fade.h"

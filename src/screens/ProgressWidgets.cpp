@@ -120,7 +120,6 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
         theme::PlaceRow(label.rectTransform(), 1.0f, 30.0f, y, 0.0f);
         MakePlot(page, bests[b].name, y - 28.0f, BEST_ROW - 28.0f, bests[b].color,
                  progress.bests[b], POINT);
-        progress.bests[b].top->alignment = engine::TextAlignment::Right;
         y -= BEST_ROW + 14.0f;
     }
 

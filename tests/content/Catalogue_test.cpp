@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
+#include "GeneratorRun.h"
+#include "ValidatorRun.h"
 #include "engine/platform/Json.h"
 #include "support/FixtureData.h"
 #include "support/TempDir.h"
@@ -19,31 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DATA = fs::path(TAVRIN_SOURCE_DIR) / "data";
-// What the generator writes besides the pictures under sprites/quiz/.
-const char* const GENERATED_FILES[] = {"catalogue.json", "exp_en.json", "exp_fr.json"};
+const fs::path DATA = content_tests::PACKAGED_DATA;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Relative path -> contents of the generated files found under `root`.
 std::map<std::string, std::string> GeneratedFiles(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const char* name : GENERATED_FILES)
-        if (fs::exists(root / name)) files[name] = ReadText(root / name);
-    if (fs::exists(root / "sprites/quiz"))
-        for (const auto& entry : fs::recursive_directory_iterator(root / "sprites/quiz"))
-            if (entry.is_regular_file())
-                files[fs::relative(entry.path(), root).generic_string()] = ReadText(entry.path());
-    return files;
+    // What the generator writes besides the pictures under sprites/quiz/.
+    return content_tests::GeneratedFiles(root, {"catalogue.json", "exp_en.json", "exp_fr.json"},
+                                         "sprites/quiz");
 }
 
 int RunGenerator(const std::string& folder, const std::string& arguments = "") {
-    const std::string command =
-        std::string("\"") + TAVRIN_CATGEN + "\" \"" + folder + "\" " + arguments + " > /dev/null";
-    return std::system(command.c_str());
+    return content_tests::RunGenerator(TAVRIN_CATGEN, folder, arguments);
 }
 
 }  // namespace
@@ -59,37 +45,27 @@ TEST(Catalogue, GeneratorReproducesThePackagedContentByteForByte) {
     const std::map<std::string, std::string> packaged = GeneratedFiles(DATA);
     ASSERT_GT(fresh.size(), 4u);
     EXPECT_EQ(fresh.count("sprites/quiz/c9/stale.svg"), 0u);
-    for (const auto& [name, text] : fresh) {
-        const auto it = packaged.find(name);
-        if (it == packaged.end()) {
-            ADD_FAILURE() << "data/" << name << " is not committed: regenerate the content";
-        } else if (it->second != text) {
-            ADD_FAILURE() << "data/" << name
-                          << " differs from the generator's output: regenerate it";
-        }
-    }
-    for (const auto& [name, text] : packaged)
-        if (!fresh.count(name))
-            ADD_FAILURE() << "data/" << name << " is no longer generated: remove it";
+    content_tests::ExpectCommitted(fresh, packaged, "the content");
 }
 
 TEST(Catalogue, AnotherSeedGivesOtherContentThatTheValidatorAccepts) {
     testing_support::TempDir out;
     ASSERT_EQ(RunGenerator(out.path(), "--seed 12345"), 0);
-    EXPECT_NE(ReadText(fs::path(out.path()) / "catalogue.json"), ReadText(DATA / "catalogue.json"));
+    EXPECT_NE(fixtures::ReadFile(fs::path(out.path()) / "catalogue.json"),
+              fixtures::ReadFile(DATA / "catalogue.json"));
     for (const char* packaged : {"settings.json", "riddles.json"})
         fs::copy_file(DATA / packaged, fs::path(out.path()) / packaged);
     fixtures::CopyPackagedIQTests(out.path());
-    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + out.path() +
-                                "\" --font \"" + TAVRIN_FONT + "\"";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const content_tests::Outcome outcome =
+        content_tests::RunValidator(out.path(), std::string(" --font \"") + TAVRIN_FONT + "\"");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
 TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
     for (const auto& entry : fs::recursive_directory_iterator(DATA / "sprites/quiz")) {
         if (!entry.is_regular_file()) continue;
         SCOPED_TRACE(entry.path().string());
-        const std::string svg = ReadText(entry.path());
+        const std::string svg = fixtures::ReadFile(entry.path());
         EXPECT_EQ(entry.path().extension(), ".svg");
         EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 128 128\"", 0),
                   0u);
@@ -102,11 +78,12 @@ TEST(Catalogue, QuizPicturesUseOnlyWhatTheRasteriserDraws) {
 }
 
 TEST(Catalogue, EveryCategoryAndTestIsNamedInBothLanguageFiles) {
-    const engine::JsonValue catalogue = engine::JsonValue::parse(ReadText(DATA / "catalogue.json"));
+    const engine::JsonValue catalogue =
+        engine::JsonValue::parse(fixtures::ReadFile(DATA / "catalogue.json"));
     EXPECT_FALSE(fs::exists(DATA / "catalogue_names.json")) << "names have one source";
     for (const char* language : {"en", "fr"}) {
-        const engine::JsonValue file =
-            engine::JsonValue::parse(ReadText(DATA / (std::string("lang_") + language + ".json")));
+        const engine::JsonValue file = engine::JsonValue::parse(
+            fixtures::ReadFile(DATA / (std::string("lang_") + language + ".json")));
         std::map<std::string, std::string> texts;
         for (const auto& item : file["items"])
             texts[item["key"].get<std::string>()] = item["value"].get<std::string>();

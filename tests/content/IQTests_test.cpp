@@ -8,47 +8,35 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "GeneratorRun.h"
 #include "core/IQTestContent.h"
 #include "core/IQTestValidator.h"
 #include "engine/platform/Json.h"
+#include "support/FixtureData.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path DATA = fs::path(TAVRIN_SOURCE_DIR) / "data";
+const fs::path DATA = content_tests::PACKAGED_DATA;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Relative path -> contents of what the IQ generator owns under `root`.
+// What the IQ generator owns under `root`.
 std::map<std::string, std::string> GeneratedFiles(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    if (fs::exists(root / "iqtests.json")) files["iqtests.json"] = ReadText(root / "iqtests.json");
-    if (fs::exists(root / "sprites/iq"))
-        for (const auto& entry : fs::recursive_directory_iterator(root / "sprites/iq"))
-            if (entry.is_regular_file())
-                files[fs::relative(entry.path(), root).generic_string()] = ReadText(entry.path());
-    return files;
+    return content_tests::GeneratedFiles(root, {"iqtests.json"}, "sprites/iq");
 }
 
 int RunGenerator(const std::string& folder, const std::string& arguments = "") {
-    const std::string command =
-        std::string("\"") + TAVRIN_IQGEN + "\" \"" + folder + "\" " + arguments + " > /dev/null";
-    return std::system(command.c_str());
+    return content_tests::RunGenerator(TAVRIN_IQGEN, folder, arguments);
 }
 
 std::vector<core::IQTestLevelData> PackagedTests() {
     std::vector<std::string> issues;
-    auto tests = core::ParseIQTests(ReadText(DATA / core::IQ_TESTS_FILE), issues);
+    auto tests = core::ParseIQTests(fixtures::ReadFile(DATA / core::IQ_TESTS_FILE), issues);
     EXPECT_TRUE(issues.empty());
     return tests ? *tests : std::vector<core::IQTestLevelData>{};
 }
@@ -58,7 +46,7 @@ engine::JsonValue ChoicesAudit() {
     testing_support::TempDir out;
     const std::string audit = out.File("choices.json");
     EXPECT_EQ(RunGenerator(out.path(), "--choices \"" + audit + "\""), 0);
-    return engine::JsonValue::parse(ReadText(audit));
+    return engine::JsonValue::parse(fixtures::ReadFile(audit));
 }
 
 }  // namespace
@@ -74,16 +62,7 @@ TEST(IQTests, GeneratorReproducesThePackagedTestsByteForByte) {
     const std::map<std::string, std::string> packaged = GeneratedFiles(DATA);
     ASSERT_GT(fresh.size(), 80u);
     EXPECT_EQ(fresh.count("sprites/iq/t9/stale.svg"), 0u);
-    for (const auto& [name, text] : fresh) {
-        const auto it = packaged.find(name);
-        if (it == packaged.end())
-            ADD_FAILURE() << "data/" << name << " is not committed: regenerate the IQ tests";
-        else if (it->second != text)
-            ADD_FAILURE() << "data/" << name
-                          << " differs from the generator's output: regenerate it";
-    }
-    for (const auto& [name, text] : packaged)
-        if (!fresh.count(name)) ADD_FAILURE() << "data/" << name << " is no longer generated";
+    content_tests::ExpectCommitted(fresh, packaged, "the IQ tests");
 }
 
 TEST(IQTests, PackagedTestsAndAnotherSeedPassTheValidator) {
@@ -93,7 +72,8 @@ TEST(IQTests, PackagedTestsAndAnotherSeedPassTheValidator) {
 
     testing_support::TempDir out;
     ASSERT_EQ(RunGenerator(out.path(), "--seed 777"), 0);
-    EXPECT_NE(ReadText(fs::path(out.path()) / "iqtests.json"), ReadText(DATA / "iqtests.json"));
+    EXPECT_NE(fixtures::ReadFile(fs::path(out.path()) / "iqtests.json"),
+              fixtures::ReadFile(DATA / "iqtests.json"));
     problems.clear();
     core::ValidateIQTests(out.path(), problems);
     EXPECT_EQ(problems, std::vector<std::string>{});
@@ -151,7 +131,7 @@ TEST(IQTests, PicturesUseOnlyWhatTheRasteriserDraws) {
         if (!entry.is_regular_file()) continue;
         SCOPED_TRACE(entry.path().string());
         ++pictures;
-        const std::string svg = ReadText(entry.path());
+        const std::string svg = fixtures::ReadFile(entry.path());
         EXPECT_EQ(entry.path().extension(), ".svg");
         EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ", 0), 0u);
         EXPECT_NE(svg.find("</svg>"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "ValidatorRun.h"
 #include "support/FixtureData.h"
 #include "support/TempDir.h"
 
@@ -20,11 +21,9 @@ int ValidateChanged(const std::function<void(const testing_support::TempDir&)>& 
     testing_support::TempDir data;
     std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
     change(data);
-    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + data.path() +
-                                "\" > /dev/null 2> \"" + data.File("errors.txt") + "\"";
-    const int status = std::system(command.c_str());
-    errors = fixtures::ReadFile(data.File("errors.txt"));
-    return WEXITSTATUS(status);
+    const content_tests::Outcome outcome = content_tests::RunValidator(data.path());
+    errors = outcome.errors;
+    return outcome.status;
 }
 
 // ... on a copy whose French text of `key` is `text`.

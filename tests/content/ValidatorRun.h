@@ -1,7 +1,7 @@
 #pragma once
-// Runs the content validator program on a fixture data folder holding a given catalogue and
-// full explanations (and the packaged IQ tests and riddles), and returns its exit status and what
-// it printed on stderr.
+// Runs the content validator program on a data folder, or on a fixture data folder holding a
+// given catalogue and full explanations (and the packaged IQ tests and riddles), and returns its
+// exit status and what it printed on stderr.
 
 #include <cstdlib>
 #include <functional>
@@ -16,6 +16,17 @@ struct Outcome {
     std::string errors;
 };
 
+// Runs the validator on `folder` with `arguments` (" --font ..."), its messages kept in the
+// folder's "errors.txt".
+inline Outcome RunValidator(const std::string& folder, const std::string& arguments = "") {
+    const std::string errors = folder + "/errors.txt";
+    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + folder + "\"" +
+                                arguments + " > /dev/null 2> \"" + errors + "\"";
+    const int status = std::system(command.c_str());
+    // A validator that died of a signal never counts as a pass.
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fixtures::ReadFile(errors)};
+}
+
 // `prepare` may add files (pictures, explanations) to the folder before the run.
 inline Outcome Validate(const fixtures::Json& catalogue, const std::string& font = TAVRIN_FONT,
                         const std::function<void(const fixtures::DataDir&)>& prepare = {}) {
@@ -25,11 +36,7 @@ inline Outcome Validate(const fixtures::Json& catalogue, const std::string& font
     fixtures::WriteFile(data.File("exp_fr.json"), fixtures::Explanations(shape).dump());
     fixtures::CopyPackagedIQTests(data.path());
     if (prepare) prepare(data);
-    const std::string errors = data.File("errors.txt");
-    const std::string command = std::string("\"") + TAVRIN_VALIDATOR + "\" \"" + data.path() +
-                                "\" --font \"" + font + "\" > /dev/null 2> \"" + errors + "\"";
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), fixtures::ReadFile(errors)};
+    return RunValidator(data.path(), " --font \"" + font + "\"");
 }
 
 }  // namespace content_tests

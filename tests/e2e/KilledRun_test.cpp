@@ -6,8 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/FixtureData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -39,10 +38,7 @@ pid_t Spawn(const std::string& script, const std::string& workDir, const std::st
 }
 
 std::string Messages(const testing_support::TempDir& workDir) {
-    std::ifstream log(workDir.File("stderr.txt"));
-    std::stringstream text;
-    text << log.rdbuf();
-    return text.str();
+    return fixtures::ReadFile(workDir.File("stderr.txt"));
 }
 
 TEST(KilledRun, AKillOnTheResultsOfAWonLevelLosesNoneOfItsStars) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -61,10 +59,7 @@ int RunScript(const std::string& script, std::string& errors, const RunSetup& se
                                 dir.path() + data + " --script " + TAVRIN_SOURCE_DIR +
                                 "/tests/e2e/" + script + " 2>" + dir.File("stderr.txt");
     const int status = std::system(command.c_str());
-    std::ifstream log(dir.File("stderr.txt"));
-    std::stringstream text;
-    text << log.rdbuf();
-    errors = text.str();
+    errors = fixtures::ReadFile(dir.File("stderr.txt"));
     if (setup.history) *setup.history = fixtures::ReadFile(dir.File(core::PlayHistory::FILE_NAME));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -4,7 +4,6 @@
 
 #include "core/DataController.h"
 #include "engine/platform/Locale.h"
-#include "engine/platform/Paths.h"
 #include "engine/ui/Text.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/StartupScreen.h"
@@ -21,10 +20,7 @@ protected:
         game.Advance(1.5f);
         ASSERT_EQ(game.scene().currentScreen(), 1);
     }
-    int Taps() {
-        return game.audio().Count(engine::AudioCall::Kind::Play,
-                                  engine::Paths::Data("sounds/tap.wav"));
-    }
+    int Taps() { return game.Plays("sounds/tap.wav"); }
 
     testing_support::GameHarness game;
 };

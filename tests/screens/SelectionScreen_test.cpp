@@ -25,10 +25,7 @@ constexpr int TESTS = 9;
 class LongListData {
 public:
     LongListData() {
-        namespace fs = std::filesystem;
-        for (const fs::directory_entry& entry : fs::directory_iterator(TAVRIN_DATA_DIR))
-            if (entry.path().filename() != "catalogue.json")
-                fs::create_symlink(entry.path(), dir.File(entry.path().filename().string()));
+        fixtures::LinkAllBut(TAVRIN_DATA_DIR, dir.path(), {"catalogue.json"});
         fixtures::Json catalogue = fixtures::Json::parse(
             fixtures::ReadFile(std::string(TAVRIN_DATA_DIR) + "/catalogue.json"));
         fixtures::Json& tests = catalogue["tests"][LONG_CATEGORY]["testItemData"];

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameData.h"
@@ -107,6 +110,18 @@ inline std::string ReadFile(const std::string& path) {
 inline void WriteFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Links every entry of the folder `from` into `to` but those named in `except`, which the
+// fixture writes itself: the built data, linked rather than copied, with files of its own.
+inline void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::initializer_list<std::string_view> except) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(except.begin(), except.end(), name) == except.end())
+            fs::create_symlink(entry.path(), to / name);
+    }
 }
 
 // The packaged IQ tests and their pictures, copied into `dir`, for a whole-folder validation of

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
 #include "core/SyncStreamingAssetsLoader.h"
@@ -114,6 +115,15 @@ void GameHarness::BootToMainMenu() {
     Frames(1);
 }
 
+void GameHarness::BootToTexts() {
+    LoadScreen(core::STARTUP);
+    const auto ready = [] {
+        const core::LocalizationManager* texts = core::LocalizationManager::Instance();
+        return texts && texts->isReady;
+    };
+    if (!AdvanceUntil(ready)) ADD_FAILURE() << "the texts never loaded";
+}
+
 std::string GameHarness::TextOf(const std::string& path) {
     const engine::Text* text = Find<engine::Text>(path);
     EXPECT_NE(text, nullptr) << "no label at " << path;
@@ -123,6 +133,10 @@ std::string GameHarness::TextOf(const std::string& path) {
 bool GameHarness::IsActive(const std::string& path) {
     const engine::GameObject* object = FindObject(path);
     return object && object->activeInHierarchy();
+}
+
+bool GameHarness::IsShown(const std::string& path) {
+    return IsActive(path) && FindObject(path)->rectTransform().localScale.x > 0.0f;
 }
 
 int GameHarness::Plays(const std::string& clip) {

@@ -62,6 +62,9 @@ public:
     // Screen 0 with the long-lived object, then frames until the main menu has had its first
     // frame; a test failure when it never opens.
     void BootToMainMenu();
+    // Screen 0 with the long-lived object, then frames until the texts are ready (a test that
+    // opens a screen of its choice next); a test failure when they never load.
+    void BootToTexts();
     // Fixes the connectivity the game sees: the probe stops, so its answers (which arrive from
     // another thread, at a time that depends on the machine's load) can no longer overwrite it.
     void SetConnected(bool on);
@@ -70,6 +73,8 @@ public:
     std::string TextOf(const std::string& path);
     // The object exists and is active with all its parents.
     bool IsActive(const std::string& path);
+    // A panel on screen: active and not shrunk away (pop panels stay active when closed).
+    bool IsShown(const std::string& path);
     // How many times the clip (a path under the data folder) was played.
     int Plays(const std::string& clip);
 

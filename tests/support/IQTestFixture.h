@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
+#include "support/FixtureData.h"
 #include "support/TempDir.h"
 
 namespace fixtures {
@@ -75,14 +76,9 @@ public:
         namespace fs = std::filesystem;
         const fs::path built = TAVRIN_DATA_DIR;
         const fs::path root = dir.path();
-        for (const fs::directory_entry& entry : fs::directory_iterator(built))
-            if (entry.path().filename() != "sprites" && entry.path().filename() != "iqtests.json")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        LinkAllBut(built, root, {"sprites", "iqtests.json"});
         fs::create_directories(root / "sprites/iq/fixture");
-        for (const fs::directory_entry& entry : fs::directory_iterator(built / "sprites"))
-            if (entry.path().filename() != "iq")
-                fs::create_directory_symlink(entry.path(),
-                                             root / "sprites" / entry.path().filename());
+        LinkAllBut(built / "sprites", root / "sprites", {"iq"});
         for (int k = 0; k < 20; ++k) Write(IQPicture(k), Polygon(k));
         Write(
             "sprites/iq/iq_curve.svg",

@@ -37,10 +37,7 @@ protected:
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot(const std::string& language = "en") {
         engine::Locale::Override(language);
-        game.LoadScreen(screens::STARTUP);
-        while (!core::LocalizationManager::Instance() ||
-               !core::LocalizationManager::Instance()->isReady)
-            game.Frames(1);
+        game.BootToTexts();
     }
     // Boots unless booted, then opens test `index` on screen 5.
     void Open(int index = 0) {
@@ -75,13 +72,7 @@ protected:
         return holder.correctionIcon->sprite == holder.correctSprite ? "right" : "wrong";
     }
 
-    void Tap(engine::GameObject& object) {
-        const engine::Vec2 at = object.rectTransform().CanvasCenter();
-        game.runtime().input.PointerDown(at);
-        game.Frames(1);
-        game.runtime().input.PointerUp(at);
-        game.Frames(1);
-    }
+    void Tap(engine::GameObject& object) { game.Click(object); }
     void TapAnswer(int i) { Tap(Answer(i).gameObject()); }
     void Next() { game.Click("Canvas/BottomBar/NextButton"); }
     void Previous() { game.Click("Canvas/BottomBar/PreviousButton"); }
@@ -97,20 +88,9 @@ protected:
         game.Advance(RESULTS_SHOWN);
     }
 
-    std::string TextOf(const std::string& path) {
-        const engine::Text* text = game.Find<engine::Text>(path);
-        EXPECT_NE(text, nullptr) << path;
-        return text ? text->text : "";
-    }
-    bool Active(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return object && object->activeInHierarchy();
-    }
-    // A pop panel on screen: active and not shrunk away.
-    bool Shown(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return Active(path) && object->rectTransform().localScale.x > 0.0f;
-    }
+    std::string TextOf(const std::string& path) { return game.TextOf(path); }
+    bool Active(const std::string& path) { return game.IsActive(path); }
+    bool Shown(const std::string& path) { return game.IsShown(path); }
 
     fixtures::IQTestDataDir data;
     testing_support::GameHarness game;

@@ -42,13 +42,7 @@ protected:
     }
 
     // Screen 0 with the long-lived object, until the texts are ready.
-    void Boot() {
-        game.LoadScreen(screens::STARTUP);
-        ASSERT_TRUE(game.AdvanceUntil([] {
-            return core::LocalizationManager::Instance() &&
-                   core::LocalizationManager::Instance()->isReady;
-        })) << "the texts never loaded";
-    }
+    void Boot() { game.BootToTexts(); }
     core::DataController& Data() { return *core::DataController::Instance(); }
     quiz::LevelController& Level() { return *quiz::LevelController::Instance(); }
     int Hearts() { return quiz::LevelHearts::Instance()->GetActiveHeartsCount(); }
@@ -95,11 +89,7 @@ protected:
     std::string TextOf(const std::string& path) { return game.TextOf(path); }
     bool Active(const std::string& path) { return game.IsActive(path); }
 
-    // A panel on screen: active and not shrunk away (pop panels stay active when closed).
-    bool Shown(const std::string& path) {
-        const engine::GameObject* object = game.FindObject(path);
-        return Active(path) && object->rectTransform().localScale.x > 0.0f;
-    }
+    bool Shown(const std::string& path) { return game.IsShown(path); }
 
     testing_support::GameHarness game;
 

@@ -43,12 +43,7 @@ class RiddleDataDir {
 public:
     // withRiddles false: a data folder without any riddles file.
     explicit RiddleDataDir(bool withRiddles = true) {
-        namespace fs = std::filesystem;
-        for (const fs::directory_entry& entry : fs::directory_iterator(TAVRIN_DATA_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name == core::RIDDLES_FILE) continue;
-            fs::create_symlink(entry.path(), dir.File(name));
-        }
+        LinkAllBut(TAVRIN_DATA_DIR, dir.path(), {core::RIDDLES_FILE});
         if (withRiddles) WriteFile(dir.File(core::RIDDLES_FILE), Riddles().dump(1));
     }
     const std::string& path() const { return dir.path(); }

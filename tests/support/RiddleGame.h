@@ -32,10 +32,7 @@ protected:
 
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot() {
-        game.LoadScreen(core::STARTUP);
-        while (!core::LocalizationManager::Instance() ||
-               !core::LocalizationManager::Instance()->isReady)
-            game.Frames(1);
+        game.BootToTexts();
         Save().langEn = true;
     }
     // Opens riddle `index` (0-based) and lets its board pop in.
@@ -110,23 +107,15 @@ protected:
         game.Advance(MOVED);
     }
     // What the object at `path` shows, is, and how large it is drawn; a test failure when missing.
-    std::string Text(const std::string& path) {
-        const engine::Text* text = game.Find<engine::Text>(path);
-        EXPECT_NE(text, nullptr) << path;
-        return text ? text->text : std::string();
-    }
-    bool Active(const std::string& path) {
-        return game.FindObject(path) && game.FindObject(path)->activeInHierarchy();
-    }
+    std::string Text(const std::string& path) { return game.TextOf(path); }
+    bool Active(const std::string& path) { return game.IsActive(path); }
     float Scale(const std::string& path) {
         const engine::GameObject* object = game.FindObject(path);
         EXPECT_NE(object, nullptr) << path;
         return object ? object->rectTransform().localScale.x : -1.0f;
     }
     // How often a clip of the sound table was played, e.g. "sounds/letter.wav".
-    int Plays(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
+    int Plays(const char* clip) { return game.Plays(clip); }
     // The save file as the game wrote it.
     std::string SavedJson() {
         return fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE);

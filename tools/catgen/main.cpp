@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Catalogue.h"
+#include "FileOutput.h"
 #include "Output.h"
 #include "SpriteStore.h"
 
@@ -28,23 +28,5 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const std::map<std::string, std::string> files =
         catgen::RenderFiles(catgen::BuildCatalogue(seed));
-
-    // The picture folder belongs to the generator: clear it so no picture of an older run stays.
-    std::error_code error;
-    std::filesystem::remove_all(folder / catgen::SpriteStore::ROOT, error);
-    std::size_t bytes = 0;
-    for (const auto& [name, text] : files) {
-        const std::filesystem::path path = folder / name;
-        std::filesystem::create_directories(path.parent_path(), error);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) {
-            std::fprintf(stderr, "catgen: cannot write %s\n", path.string().c_str());
-            return 1;
-        }
-        bytes += text.size();
-    }
-    std::printf("catgen: %zu files, %zu bytes in %s\n", files.size(), bytes,
-                folder.string().c_str());
-    return 0;
+    return contentkit::WriteFiles("catgen", folder, catgen::SpriteStore::ROOT, files) ? 0 : 1;
 }

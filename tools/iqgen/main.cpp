@@ -6,26 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "FileOutput.h"
 #include "Output.h"
 #include "Plan.h"
-
-namespace {
-
-bool Write(const std::filesystem::path& path, const std::string& text) {
-    std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) return true;
-    std::fprintf(stderr, "iqgen: cannot write %s\n", path.string().c_str());
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t seed = iqgen::DEFAULT_SEED;
@@ -52,15 +37,8 @@ int main(int argc, char** argv) {
     const std::vector<iqgen::Test> tests = iqgen::BuildTests(seed);
     const std::map<std::string, std::string> files = iqgen::RenderFiles(tests);
 
-    // The picture folder belongs to the generator: clear it so no picture of an older run stays.
-    std::error_code error;
-    std::filesystem::remove_all(std::filesystem::path(folder) / iqgen::SPRITE_ROOT, error);
-    std::size_t bytes = 0;
-    for (const auto& [name, text] : files) {
-        if (!Write(std::filesystem::path(folder) / name, text)) return 1;
-        bytes += text.size();
-    }
-    if (!choices.empty() && !Write(choices, iqgen::ChoicesAudit(tests))) return 1;
-    std::printf("iqgen: %zu files, %zu bytes in %s\n", files.size(), bytes, folder.c_str());
+    if (!contentkit::WriteFiles("iqgen", folder, iqgen::SPRITE_ROOT, files)) return 1;
+    if (!choices.empty() && !contentkit::WriteFile("iqgen", choices, iqgen::ChoicesAudit(tests)))
+        return 1;
     return 0;
 }

@@ -53,11 +53,6 @@ public:
     std::string path;
 };
 
-std::string PathOf(const engine::GameObject& object) {
-    const engine::GameObject* parent = object.parent();
-    return parent ? PathOf(*parent) + "/" + object.name() : object.name();
-}
-
 // One run of the game in one language, walked screen by screen.
 class ScreenWalk {
 public:
@@ -177,13 +172,13 @@ private:
         const float fontSize = engine::BestFitFontSize(text, shown, size, scale);
         if (engine::TextFits(text, shown, fontSize, size, scale)) return;
         const std::string problem =
-            "screens (" + walkName + "): " + where + ": " + PathOf(text.gameObject()) + ": \"" +
+            "screens (" + walkName + "): " + where + ": " + text.gameObject().Path() + ": \"" +
             shown + "\" does not fit " + std::to_string(static_cast<int>(size.x)) + " x " +
             std::to_string(static_cast<int>(size.y)) + " at size " +
             std::to_string(static_cast<int>(fontSize)) +
             (text.minFontSize > 0.0f ? " (its best-fit minimum)" : " (no best fit)");
         // A label seen again on a later screen of the walk is reported once.
-        if (reported.insert(PathOf(text.gameObject()) + shown).second) problems.push_back(problem);
+        if (reported.insert(text.gameObject().Path() + shown).second) problems.push_back(problem);
     }
 
     // A label on a coloured header (a "Header" band, whose colour may come from the catalogue)
@@ -193,10 +188,8 @@ private:
         const engine::Image* backdrop = nullptr;
         for (; behind; behind = behind->parent()) {
             const auto* image = behind->GetComponent<engine::Image>();
-            if (!backdrop && image && image->sprite.empty() && image->color.a >= NEARLY_OPAQUE) {
+            if (!backdrop && image && image->sprite.empty() && image->color.a >= NEARLY_OPAQUE)
                 backdrop = image;
-                if (behind->name() == "Header") break;
-            }
             if (behind->name() == "Header") break;
         }
         if (!behind || !backdrop) return;  // not on a header
@@ -210,7 +203,7 @@ private:
             char figure[16];
             std::snprintf(figure, sizeof figure, "%.1f", ratio);
             const std::string problem = "screens (" + walkName + "): " + where + ": " +
-                                        PathOf(text.gameObject()) + ": \"" + shown + "\" in " +
+                                        text.gameObject().Path() + ": \"" + shown + "\" in " +
                                         text.color.ToHex() + " on " + background.ToHex() +
                                         " reads at " + figure + ":1, under 4.5:1";
             if (reported.insert(problem).second) problems.push_back(problem);
