@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play, test and package; installs only what
-# is missing.
+# is missing. With --web: what the web build and its browser tests need instead.
 set -euo pipefail
 
+if [ "${1:-}" = "--web" ]; then
+  packages=(emscripten dpkg-dev ninja-build cmake chromium)
+  # Any Node.js with npm will do (a machine may have its own); Debian's otherwise.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+else
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -11,6 +17,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy clang libclang-rt-14-dev
 )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,7 +24,8 @@ std::size_t SyncStreamingAssetsLoader::IgnoreCaseHash::operator()(const std::str
 
 bool SyncStreamingAssetsLoader::IgnoreCaseEqual::operator()(const std::string& a,
                                                             const std::string& b) const {
-    return std::ranges::equal(a, b, [](char x, char y) { return Folded(x) == Folded(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 SyncStreamingAssetsLoader::SyncStreamingAssetsLoader(std::string path)

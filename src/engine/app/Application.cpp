@@ -91,12 +91,6 @@ bool Application::Step() {
     return true;
 }
 
-int Application::Run() {
-    while (Step()) {
-    }
-    return exitCode;
-}
-
 void Application::End() {
     ended = true;
     rt.scene.SendApplicationQuit();

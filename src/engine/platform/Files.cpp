@@ -11,6 +11,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,10 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (!StorageSync::Usable()) {
+        Log::Error("Cannot write ", path, ": the storage keeps nothing");
+        return false;
+    }
     // The temporary file sits beside the target so the final rename stays within one file system.
     std::string temp = path + TEMP_SUFFIX + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -122,6 +127,7 @@ bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_
         return false;
     }
     SyncFolderOf(path);
+    StorageSync::Changed();
     return true;
 }
 
@@ -130,7 +136,11 @@ bool Files::WriteAllText(const std::string& path, const std::string& text) {
 }
 
 bool Files::Delete(const std::string& path) {
-    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (std::remove(path.c_str()) == 0) {
+        StorageSync::Changed();
+        return true;
+    }
+    if (errno == ENOENT) return true;
     Log::Error("Cannot delete ", path, ": ", ErrnoText());
     return false;
 }
@@ -150,7 +160,10 @@ void Files::RemoveTemporariesOf(const std::string& path) {
 }
 
 bool Files::Move(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        StorageSync::Changed();
+        return true;
+    }
     Log::Error("Cannot move ", from, " to ", to, ": ", ErrnoText());
     return false;
 }

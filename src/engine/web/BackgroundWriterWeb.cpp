@@ -1,0 +1,28 @@
+// The web build writes in memory (the browser's storage receives the copy afterwards), so a write
+// is immediate and there is no worker to wait for: the browser's page runs without threads.
+#include <string>
+#include <vector>
+
+#include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+bool lastFailed = false;
+}
+
+void BackgroundWriter::Write(std::string path, std::vector<std::uint8_t> bytes,
+                             std::string keepPreviousAs) {
+    if (!keepPreviousAs.empty() && Files::Exists(path) && !Files::Move(path, keepPreviousAs))
+        Log::Warning("Cannot keep the previous ", path, " as ", keepPreviousAs);
+    lastFailed = !Files::WriteAllBytes(path, bytes);
+}
+
+void BackgroundWriter::WaitUntilWritten() {}
+
+bool BackgroundWriter::LastWriteFailed() {
+    return lastFailed;
+}
+
+}  // namespace engine
