@@ -45,5 +45,6 @@ tavrin_warnings(tavrin)
 target_link_options(tavrin PRIVATE
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${TAVRIN_WEB_PAGE}/storage.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall']")
 set_target_properties(tavrin PROPERTIES SUFFIX .js LINK_DEPENDS ${TAVRIN_WEB_PAGE}/storage.js)

@@ -51,7 +51,8 @@ source_version() {
 
 # Unpacks the patched tree of a source package (dpkg-source applies Debian's patches); prints it.
 unpack() {
-  local package=$1 version=$2 tree=$sources/$1-$2
+  local package=$1 version=$2
+  local tree=$sources/$1-${2#*:} # no epoch in a folder name
   if [ ! -d "$tree" ]; then
     local download
     download=$(mktemp -d "$sources/download.XXXXXX")
@@ -69,7 +70,10 @@ cmake_build() {
   local tree=$1
   shift
   rm -rf "$tree/web-build"
+  # Configure checks that run a test program run it under Node, which needs this flag for
+  # Emscripten 3.1.6's output (emcmake's default flag makes Node 20 refuse to start).
   emcmake cmake -S "$tree" -B "$tree/web-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >"$tree/web-build.log" 2>&1 ||
     { tail -30 "$tree/web-build.log"; return 1; }
@@ -111,9 +115,11 @@ library() {
 sdl2() {
   cmake_build "$1" -DSDL_TEST=OFF -DSDL_SHARED=OFF -DSDL_STATIC=ON
 }
+# Debian's zlib tree drops the files its CMake build names for Windows; its own configure works.
 zlib() {
-  cmake_build "$1"
-  rm -f "$prefix"/lib/libz.so* # the shared copy would be preferred by finders; only static is used
+  (cd "$1" && emconfigure ./configure --static --prefix="$prefix" >"$1/web-build.log" 2>&1 &&
+    emmake make -j "$jobs" libz.a >>"$1/web-build.log" 2>&1 &&
+    emmake make install >>"$1/web-build.log" 2>&1) || { tail -30 "$1/web-build.log"; return 1; }
 }
 freetype() {
   cmake_build "$1" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \

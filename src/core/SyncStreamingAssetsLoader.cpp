@@ -17,9 +17,9 @@ unsigned char Folded(char c) {
 }  // namespace
 
 std::size_t SyncStreamingAssetsLoader::IgnoreCaseHash::operator()(const std::string& name) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a, whatever size_t's width
     for (char c : name) hash = (hash ^ Folded(c)) * 1099511628211ull;
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 bool SyncStreamingAssetsLoader::IgnoreCaseEqual::operator()(const std::string& a,

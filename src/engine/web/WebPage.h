@@ -1,5 +1,7 @@
 #pragma once
-// What the game tells the page around it (page/tavrin.js): the end of a scripted run.
+// What the game and the page around it (page/page.js) tell each other: the end of a scripted
+// run, and where an object can be touched, for the browser tests that touch the page as a
+// player does.
 
 #include <string>
 
@@ -13,3 +15,9 @@ public:
 };
 
 }  // namespace engine
+
+// Called from the page: "X Y WIDTH HEIGHT", the centre of the object at `path` and the canvas
+// size in canvas units (y up), or "error: REASON" when a tap at its centre would not reach it.
+extern "C" const char* tavrin_click_point(const char* path);
+// Called from the page: the text the object at `path` shows, or "error: REASON".
+extern "C" const char* tavrin_text_of(const char* path);

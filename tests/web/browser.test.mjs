@@ -1,0 +1,121 @@
+// The web build in a real browser, at a phone's viewport (touch, pixel ratio 3) and a desktop's
+// (mouse): scripted runs whose progress survives a reload, a language choice that sticks, taps
+// through the modes by touch or mouse, and no error in the console. Screenshots of the main
+// menu and a level are written to $TAVRIN_WEB_SHOTS when it is set (the README's pictures).
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './server.mjs';
+import { DEVICES, gameStarted, launch, openPage, pointOf, scriptResult, tap } from './game.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const shots = process.env.TAVRIN_WEB_SHOTS;
+
+let server;
+let browser;
+before(async () => {
+  server = await serve([path.join(root, 'build/web'), path.join(root, 'tests/e2e'),
+    path.join(here, 'scripts')]);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Plays a script at the page's address; the page must not have logged an error.
+async function play(page, query) {
+  await page.goto(server.url + '?' + query);
+  const title = await scriptResult(page);
+  assert.equal(title, 'tavrin: script ok');
+  // The last checkpoint is copied to the browser's storage in the background.
+  await page.waitForFunction(() => !Module.tavrinStorage.copying);
+}
+
+async function textOf(page, objectPath) {
+  return page.evaluate((p) => Module.ccall('tavrin_text_of', 'string', ['string'], [p]), objectPath);
+}
+
+async function waitForText(page, objectPath, expected, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let text = '';
+  while (Date.now() < end) {
+    text = await textOf(page, objectPath);
+    if (text === expected) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${objectPath} shows "${text}", not "${expected}"`);
+}
+
+for (const device of Object.keys(DEVICES)) {
+  describe(device, { timeout: 600000 }, () => {
+    test('the level walk plays to its end and its stars are there after a reload', async () => {
+      const page = await openPage(browser, device);
+      await play(page, 'script=level_walk.txt&lang=en');
+      await play(page, 'script=stars_kept.txt&lang=en');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+
+    test('French chosen in the options is kept after a reload', async () => {
+      const page = await openPage(browser, device);
+      await play(page, 'script=choose_french.txt');
+      await play(page, 'script=french_kept.txt');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+
+    test('taps reach the main menu, an arithmetic test and a riddle', async () => {
+      const page = await openPage(browser, device);
+      await page.goto(server.url + '?lang=en&seed=7');
+      await gameStarted(page);
+      await tap(page, 'Canvas/WheelPanel/TurnButton');
+      await page.waitForTimeout(4500);
+      await tap(page, 'Canvas/WheelPanel/ExitButton');
+      await waitForText(page, 'Canvas/Modes/PlayButton/Label', 'Play');
+      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`) });
+
+      // An addition test: a skipped question counts as a right one.
+      await tap(page, 'Canvas/Modes/PlayButton');
+      await tap(page, 'Canvas/Categories/List/Category3');
+      await tap(page, 'Canvas/Tests/Items/Test0');
+      await tap(page, 'Canvas/Indications/IndicationsPan/GotItButton');
+      await waitForText(page, 'Canvas/ScorePill/Score', '0');
+      await tap(page, 'Canvas/HelpBar/SkipButton');
+      await waitForText(page, 'Canvas/ScorePill/Score', '12');
+      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-level.png`) });
+
+      if (page.touch) {
+        // A second finger down while the first holds the skip button adds no second skip.
+        const cdp = await page.context().newCDPSession(page);
+        const skip = await pointOf(page, 'Canvas/HelpBar/SkipButton');
+        const first = { x: skip.x, y: skip.y, id: 1 };
+        const second = { x: 30, y: 200, id: 2 };
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [first] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await waitForText(page, 'Canvas/ScorePill/Score', '24');
+        await page.waitForTimeout(1500);
+        assert.equal(await textOf(page, 'Canvas/ScorePill/Score'), '24');
+      }
+
+      // Back to the menu (the running test asks first), then the first riddle.
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(800);
+      await page.goto(server.url + '?lang=en');
+      await gameStarted(page);
+      await tap(page, 'Canvas/Modes/RiddlesButton');
+      await waitForText(page, 'Canvas/Dial/Wheel/Number', '1');
+      await tap(page, 'Canvas/Dial/Wheel/Frame');
+      await waitForText(page, 'Canvas/TopBar/Number/Value', '1');
+      await tap(page, 'Canvas/Play/Board/Letter0');
+      await page.waitForTimeout(500);
+      assert.notEqual(await textOf(page, 'Canvas/Play/Slots/Slot0/Letter'), '');
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  });
+}
