@@ -85,8 +85,8 @@ cmake_build() {
 build_openssl() {
   local tree=$1
   (cd "$tree" &&
-    emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
-      no-sock no-afalgeng no-ui-console no-tests no-apps no-docs no-module no-legacy \
+    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
+      no-sock no-afalgeng no-ui-console no-tests no-module no-legacy \
       --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib \
       CFLAGS=-O2 >"$tree/web-build.log" 2>&1 &&
     make -j "$jobs" build_generated libcrypto.a >>"$tree/web-build.log" 2>&1 &&
