@@ -4,8 +4,12 @@
 
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
+# SDL2_image reads PNG with its built-in loader here, yet its installed package file still asks
+# for libpng; an empty stand-in answers that question.
+add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(libzip CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
 
@@ -15,7 +19,12 @@ file(MAKE_DIRECTORY ${TAVRIN_WEB_HEADERS})
 file(CREATE_LINK /usr/include/nlohmann ${TAVRIN_WEB_HEADERS}/nlohmann SYMBOLIC)
 file(CREATE_LINK /usr/include/CLI ${TAVRIN_WEB_HEADERS}/CLI SYMBOLIC)
 
-set(TAVRIN_WEB_COMPILE_OPTIONS -fexceptions)
+# Clang 14 crashes splitting some of the routines' coroutines at -O2 and above: the web build is
+# made for size (-Os, scripts/web.sh's MinSizeRel), which also suits a download. Its libc++ has
+# the coroutines only under their experimental names (engine/scene/Coroutine.h), and a routine
+# that resumes another at once does so by a tail call, so the module uses WebAssembly's tail
+# calls (every current browser has them).
+set(TAVRIN_WEB_COMPILE_OPTIONS -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 set(TAVRIN_WEB_DESKTOP_ONLY
     "/src/engine/(app/ApplicationRun|platform/BackgroundWriter|platform/StorageSync|services/Http|render/SystemFont)\\.cpp$")
 
@@ -43,8 +52,9 @@ target_compile_definitions(tavrin PRIVATE TAVRIN_VERSION="${PROJECT_VERSION}"
                                           TAVRIN_INSTALLED_DATA="tavrin-data.zip")
 tavrin_warnings(tavrin)
 target_link_options(tavrin PRIVATE
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
+  -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${TAVRIN_WEB_PAGE}/storage.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  # SDL's audio calls these from its JavaScript; their names start with a $ that no shell keeps.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TAVRIN_WEB_PAGE}/library-functions.json
   "-sEXPORTED_RUNTIME_METHODS=['ccall']")
 set_target_properties(tavrin PROPERTIES SUFFIX .js LINK_DEPENDS ${TAVRIN_WEB_PAGE}/storage.js)

@@ -12,6 +12,8 @@ prefix=$cache/prefix
 sources=$cache/sources
 apt_dir=$cache/apt
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# Raised whenever a library's recipe below changes, so caches made by an older one are rebuilt.
+RECIPE=2
 mkdir -p "$prefix" "$sources" "$apt_dir"
 
 # A private apt configuration whose only entries are deb-src copies of the machine's own Debian
@@ -101,7 +103,8 @@ library() {
   local version
   version=$(source_version "$package")
   [ -n "$version" ] || { echo "web-libs: no Debian source for $package" >&2; return 1; }
-  local stamp=$prefix/.built-$package-$version
+  # The stamp names the recipe's revision too, so a changed recipe rebuilds its library.
+  local stamp=$prefix/.built-$package-$version-r$RECIPE
   [ -f "$stamp" ] && return 0
   echo "web-libs: building $package $version for the web"
   local tree
@@ -121,9 +124,12 @@ zlib() {
     emmake make -j "$jobs" libz.a >>"$1/web-build.log" 2>&1 &&
     emmake make install >>"$1/web-build.log" 2>&1) || { tail -30 "$1/web-build.log"; return 1; }
 }
+# FreeType without zlib would still build Debian's inflate into itself, twice defining what the
+# data archive's zlib defines: it uses that zlib instead.
 freetype() {
   cmake_build "$1" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include"
 }
 sdl2_ttf() {
   cmake_build "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF

@@ -19,6 +19,9 @@ fi
 
 bash scripts/install-deps.sh
 bash scripts/install-deps.sh --web
+# Emscripten's JavaScript tools load Debian's Node modules (acorn), which a Node.js from
+# elsewhere does not look for by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 bash scripts/web-libs.sh
 prefix=${TAVRIN_WEB_CACHE:-$HOME/.cache/tavrin/web}/prefix
 
@@ -28,7 +31,8 @@ cmake --build --preset release --target tavrin_data_archive iconpng
 
 build=build/web-build
 if [ ! -f "$build/build.ninja" ]; then
-  emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DOPENSSL_ROOT_DIR="$prefix" \
     -DOPENSSL_USE_STATIC_LIBS=ON -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF >/dev/null
 fi
