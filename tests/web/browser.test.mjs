@@ -53,7 +53,10 @@ for (const device of Object.keys(DEVICES)) {
   describe(device, { timeout: 600000 }, () => {
     test('the level walk plays to its end and its stars are there after a reload', async () => {
       const page = await openPage(browser, device);
-      await play(page, 'script=level_walk.txt&lang=en');
+      // The walk's taps are cells of a 720x1280 canvas, the desktop window's; a phone's canvas is
+      // taller, so there the same walk answers by key.
+      const walk = device === 'desktop' ? 'level_walk.txt' : 'level_walk_keys.txt';
+      await play(page, `script=${walk}&lang=en`);
       await play(page, 'script=stars_kept.txt&lang=en');
       assert.deepEqual(page.errors, []);
       await page.context().close();
@@ -71,17 +74,22 @@ for (const device of Object.keys(DEVICES)) {
       const page = await openPage(browser, device);
       await page.goto(server.url + '?lang=en&seed=7');
       await gameStarted(page);
+      // The daily wheel pops in at a new player's first start: one spin, then back to the menu.
+      await page.waitForTimeout(3600);
       await tap(page, 'Canvas/WheelPanel/TurnButton');
       await page.waitForTimeout(4500);
       await tap(page, 'Canvas/WheelPanel/ExitButton');
       await waitForText(page, 'Canvas/Modes/PlayButton/Label', 'Play');
       if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`) });
 
-      // An addition test: a skipped question counts as a right one.
+      // An addition test (its screen and help page slide in first): a skipped question counts as
+      // a right one.
       await tap(page, 'Canvas/Modes/PlayButton');
       await tap(page, 'Canvas/Categories/List/Category3');
       await tap(page, 'Canvas/Tests/Items/Test0');
+      await page.waitForTimeout(3500);
       await tap(page, 'Canvas/Indications/IndicationsPan/GotItButton');
+      await page.waitForTimeout(1000);
       await waitForText(page, 'Canvas/ScorePill/Score', '0');
       await tap(page, 'Canvas/HelpBar/SkipButton');
       await waitForText(page, 'Canvas/ScorePill/Score', '12');
