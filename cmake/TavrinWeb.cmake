@@ -56,5 +56,5 @@ target_link_options(tavrin PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${TAVRIN_WEB_PAGE}/storage.js
   # SDL's audio calls these from its JavaScript; their names start with a $ that no shell keeps.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TAVRIN_WEB_PAGE}/library-functions.json
-  "-sEXPORTED_RUNTIME_METHODS=['ccall']")
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']")
 set_target_properties(tavrin PROPERTIES SUFFIX .js LINK_DEPENDS ${TAVRIN_WEB_PAGE}/storage.js)

@@ -49,6 +49,17 @@ async function waitForText(page, objectPath, expected, timeout = 10000) {
   assert.fail(`${objectPath} shows "${text}", not "${expected}"`);
 }
 
+// What the browser tells a page when its tab is hidden or shown again.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', {
+      configurable: true, get: () => (h ? 'hidden' : 'visible'),
+    });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 for (const device of Object.keys(DEVICES)) {
   describe(device, { timeout: 600000 }, () => {
     test('the level walk plays to its end and its stars are there after a reload', async () => {
@@ -80,7 +91,7 @@ for (const device of Object.keys(DEVICES)) {
       await page.waitForTimeout(4500);
       await tap(page, 'Canvas/WheelPanel/ExitButton');
       await waitForText(page, 'Canvas/Modes/PlayButton/Label', 'Play');
-      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`) });
+      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`), scale: 'css' });
 
       // An addition test (its screen and help page slide in first): a skipped question counts as
       // a right one.
@@ -93,7 +104,7 @@ for (const device of Object.keys(DEVICES)) {
       await waitForText(page, 'Canvas/ScorePill/Score', '0');
       await tap(page, 'Canvas/HelpBar/SkipButton');
       await waitForText(page, 'Canvas/ScorePill/Score', '12');
-      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-level.png`) });
+      if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-level.png`), scale: 'css' });
 
       if (page.touch) {
         // A second finger down while the first holds the skip button adds no second skip.
@@ -109,6 +120,15 @@ for (const device of Object.keys(DEVICES)) {
         await page.waitForTimeout(1500);
         assert.equal(await textOf(page, 'Canvas/ScorePill/Score'), '24');
       }
+
+      // A hidden tab pauses the game as the desktop's pause does, at once, while the page can
+      // still write: the pause's save reaches the player's folder before the tab comes back.
+      const savedAt = () => page.evaluate(() => Module.FS.stat('/save/Data.dat').mtime.getTime());
+      const before = await savedAt();
+      await page.waitForTimeout(50);
+      await setHidden(page, true);
+      assert.ok(await savedAt() > before, 'no save when the tab was hidden');
+      await setHidden(page, false);
 
       // Back to the menu (the running test asks first), then the first riddle.
       await page.keyboard.press('Escape');
