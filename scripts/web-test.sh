@@ -11,4 +11,4 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-timeout 1200 node --test --test-concurrency=1 --test-reporter=spec browser.test.mjs
+timeout 1200 node --test --test-concurrency=1 --test-reporter=spec browser.test.mjs faults.test.mjs

@@ -6,6 +6,7 @@
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 namespace {
@@ -21,8 +22,9 @@ void BackgroundWriter::Write(std::string path, std::vector<std::uint8_t> bytes,
 
 void BackgroundWriter::WaitUntilWritten() {}
 
+// A store that refuses is known before the next write: the game can tell the player now.
 bool BackgroundWriter::LastWriteFailed() {
-    return lastFailed;
+    return lastFailed || !StorageSync::Usable();
 }
 
 }  // namespace engine
