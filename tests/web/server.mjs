@@ -1,6 +1,6 @@
 // A plain static server on 127.0.0.1 for the browser tests and the benchmark: the web build's
 // folder first, then the folders of scripts the tests play. No special headers, as any static
-// host would serve it; gzip when the browser asks, as a real server would.
+// host would serve it; gzip when the browser asks and validators (ETag), as a real server would.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -27,8 +27,17 @@ export function serve(roots) {
       return;
     }
     const ext = path.extname(file);
+    const stat = fs.statSync(file);
+    const etag = `"${stat.size.toString(16)}-${stat.mtimeMs.toString(16)}"`;
+    if (request.headers['if-none-match'] === etag) {
+      served.push({ name, bytes: 0 });
+      response.writeHead(304, { ETag: etag }).end();
+      return;
+    }
     let body = fs.readFileSync(file);
-    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    const headers = {
+      'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag,
+    };
     if (!STORED.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       body = zlib.gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';
