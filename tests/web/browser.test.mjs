@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
-import { DEVICES, gameStarted, launch, openPage, pointOf, scriptResult, tap } from './game.mjs';
+import {
+  DEVICES, gameStarted, launch, openPage, pointOf, scriptResult, tap, tapThrough,
+} from './game.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
@@ -86,9 +88,7 @@ for (const device of Object.keys(DEVICES)) {
       await page.goto(server.url + '?lang=en&seed=7');
       await gameStarted(page);
       // The daily wheel pops in at a new player's first start: one spin, then back to the menu.
-      await page.waitForTimeout(3600);
-      await tap(page, 'Canvas/WheelPanel/TurnButton');
-      await page.waitForTimeout(4500);
+      await tapThrough(page, 'Canvas/WheelPanel/TurnButton', 'Canvas/WheelPanel/ExitButton');
       await tap(page, 'Canvas/WheelPanel/ExitButton');
       await waitForText(page, 'Canvas/Modes/PlayButton/Label', 'Play');
       if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`), scale: 'css' });
@@ -99,8 +99,7 @@ for (const device of Object.keys(DEVICES)) {
       await tap(page, 'Canvas/Categories/List/Category3');
       await tap(page, 'Canvas/Tests/Items/Test0');
       await page.waitForTimeout(3500);
-      await tap(page, 'Canvas/Indications/IndicationsPan/GotItButton');
-      await page.waitForTimeout(1000);
+      await tapThrough(page, 'Canvas/Indications/IndicationsPan/GotItButton', 'Canvas/HelpBar/SkipButton');
       await waitForText(page, 'Canvas/ScorePill/Score', '0');
       await tap(page, 'Canvas/HelpBar/SkipButton');
       await waitForText(page, 'Canvas/ScorePill/Score', '12');

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
-import { gameStarted, launch, openPage, tap } from './game.mjs';
+import { gameStarted, launch, openPage, tapThrough } from './game.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
@@ -56,8 +56,7 @@ test('storage refused: the game plays and says once that progress is not kept', 
   await page.goto(server.url + '?lang=en');
   await gameStarted(page);
   // The first checkpoint with a screen to tell it on: the coins of the daily wheel.
-  await page.waitForTimeout(3600);
-  await tap(page, 'Canvas/WheelPanel/TurnButton');
+  await tapThrough(page, 'Canvas/WheelPanel/TurnButton', 'Canvas/WheelPanel/ExitButton');
   await page.waitForFunction(() => Module.ccall('tavrin_text_of', 'string', ['string'],
     ['Canvas/Toast/Text']) === 'Progress could not be saved', null, { timeout: 20000 });
   assert.equal(await textOf(page, 'Canvas/Modes/PlayButton/Label'), 'Play');

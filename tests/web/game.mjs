@@ -68,3 +68,16 @@ export async function tap(page, path) {
   if (page.touch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
 }
+
+// Taps the object until the one it leads to can be tapped: a tap that lands while its panel is
+// still popping in does nothing, and a loaded machine makes that moment hard to wait for.
+export async function tapThrough(page, path, next, tries = 3) {
+  for (let attempt = 1; ; ++attempt) {
+    await tap(page, path);
+    try {
+      return await pointOf(page, next, 8000);
+    } catch (error) {
+      if (attempt === tries) throw error;
+    }
+  }
+}
