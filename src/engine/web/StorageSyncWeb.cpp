@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 // The page sets Module.tavrinStorage up before main (page/storage.js).
-EM_JS(int, WebStorageUsable, (), { return Module.tavrinStorage && Module.tavrinStorage.usable ? 1 : 0; });
+EM_JS(int, WebStorageUsable, (),
+      { return Module.tavrinStorage && Module.tavrinStorage.usable ? 1 : 0; });
 EM_JS(void, WebStorageCopyOut, (), {
     if (Module.tavrinStorage) Module.tavrinStorage.copyOut();
 });

@@ -14,7 +14,10 @@ namespace {
 EM_JS(void, ShowScriptResult, (int ok, const char* line), {
     const text = UTF8ToString(line);
     document.title = text;
-    if (ok) console.log(text); else console.error(text);
+    if (ok)
+        console.log(text);
+    else
+        console.error(text);
 });
 }  // namespace
 
