@@ -26,6 +26,7 @@
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "quiz/SelectedTest.h"
@@ -109,7 +110,7 @@ void LevelController::ShowStarScreen() {
 void LevelController::RestartLevel() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) {
         backStack->Clear();
-        backStack->Push([this] { QuitGame(); });
+        backStack->Push([this] { OnBackKey(); });
     }
     currentQuestionIndex = 0;
     correctAnswersCount = 0;
@@ -306,6 +307,18 @@ void LevelController::GoToSelectionMenu() {
 void LevelController::QuitGame() {
     core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     GoToSelectionMenu();
+}
+
+void LevelController::OnBackKey() {
+    if (levelStartScreen && levelStartScreen->activeSelf()) {
+        QuitGame();
+        return;
+    }
+    if (pausePan) pausePan->OnPauseButtonClick();
+}
+
+void LevelController::OnApplicationPause(bool paused) {
+    if (!paused && pausePan) pausePan->OnPauseButtonClick();
 }
 
 bool LevelController::IsBuyHeartAllowed() const {
