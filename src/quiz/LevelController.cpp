@@ -59,6 +59,8 @@ void LevelController::Awake() {
 
 void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
+        backStack->Push([this] { OnBackKey(); });
     if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         arithmeticTestsLevelManager =
             gameObject().GetComponent<arithmetic::ArithmeticTestsLevelManager>();
