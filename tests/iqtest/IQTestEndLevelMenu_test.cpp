@@ -105,9 +105,11 @@ TEST_F(IQTestResultsTest, AlmostNothingRightKeepsTheCursorOnTheCurveAboveTheAxis
     const engine::Rect graph = onCanvas("Graph");
     const engine::Rect line = onCanvas("Graph/Cursor");
     EXPECT_GE(onCanvas("Graph/Cursor/Head").x, graph.x) << "inside the curve's left end";
-    EXPECT_LE(line.y + line.height, graph.y + graph.height * (170.0f / 230.0f) + 0.5f)
+    // Canvas y points up: the axis stands 60 of the picture's 230 above its foot.
+    EXPECT_GE(line.y, graph.y + graph.height * (60.0f / 230.0f) - 0.5f)
         << "the line stops at the axis, above its labels";
-    EXPECT_LE(line.y + line.height, onCanvas("Rating").y);
+    const engine::Rect rating = onCanvas("Rating");
+    EXPECT_GE(line.y, rating.y + rating.height);
     Open();
     Play(13);
     EXPECT_NEAR(Cursor(), GraphWidth() * 12.0f / 120.0f, 0.01f);
