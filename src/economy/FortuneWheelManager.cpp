@@ -7,9 +7,8 @@
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "economy/CoinsDisplay.h"
+#include "economy/DailyAllowance.h"
 #include "engine/anim/Tween.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
@@ -21,11 +20,7 @@
 
 namespace economy {
 namespace {
-using engine::Clock;
 using engine::Prefs;
-
-constexpr long long SECONDS_PER_DAY = 24LL * 60 * 60;
-constexpr long long FIRST_START_AGE = 2 * SECONDS_PER_DAY;
 }  // namespace
 
 int FortuneWheelManager::PrizeAtRestingAngle(float restingAngle) {
@@ -35,31 +30,12 @@ int FortuneWheelManager::PrizeAtRestingAngle(float restingAngle) {
 
 void FortuneWheelManager::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    const DailyAllowance spin(PLAY_DATE_KEY);
     if (Prefs::GetInt(WHEEL_FIRST_TIME_KEY) == 0) {
-        DateBackOffer();
+        spin.MakeDue();  // the very first start offers the wheel
         Prefs::SetInt(WHEEL_FIRST_TIME_KEY, 1);
     }
-    const engine::LocalDateTime now = Clock::Now();
-    const std::string stored = Prefs::GetString(PLAY_DATE_KEY);
-    engine::LocalDateTime playDate;
-    const bool readable = Clock::Parse(stored, playDate);
-    const long long since = readable ? Clock::SecondsBetween(playDate, now) : 0;
-    if (readable && since >= -SECONDS_PER_DAY) {
-        // Whole days, rounded toward zero; a date up to a day ahead (a clock moved back a little)
-        // waits until that date has passed.
-        if (since / SECONDS_PER_DAY < 1) return;
-    } else {
-        // A damaged date, or one more than a day ahead (a clock once set a year on), would lock
-        // the wheel out for good or for months: it is dated back and the wheel offered.
-        engine::Log::Warning("Unusable wheel date \"", stored, "\": offering the wheel");
-        DateBackOffer();
-    }
-    StartRoutine(OpenPanWithDelay());
-}
-
-void FortuneWheelManager::DateBackOffer() {
-    Prefs::SetString(PLAY_DATE_KEY,
-                     Clock::Format(Clock::AddSeconds(Clock::Now(), -FIRST_START_AGE)));
+    if (spin.IsDue()) StartRoutine(OpenPanWithDelay());
 }
 
 engine::Routine FortuneWheelManager::OpenPanWithDelay() {
@@ -117,7 +93,7 @@ void FortuneWheelManager::OnWheelTurnEnd() {
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.AddCoins(GiveAwardByAngle());
     // The day's spin is spent once its prize is paid: a game closed before then offers it again.
-    Prefs::SetString(PLAY_DATE_KEY, Clock::Format(Clock::Now()));
+    DailyAllowance(PLAY_DATE_KEY).Spend();
     ShowNewBalanceEverywhere();
     core::DataController::SaveCheckpoint();
 }

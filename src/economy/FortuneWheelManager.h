@@ -60,8 +60,6 @@ protected:
 
 private:
     engine::Routine OpenPanWithDelay();
-    // The offer dated two days back: the wheel is due.
-    static void DateBackOffer();
     // The wheel's balance and every other coin display on screen count to the new balance.
     void ShowNewBalanceEverywhere();
 

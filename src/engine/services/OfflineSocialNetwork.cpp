@@ -43,8 +43,11 @@ void OfflineSocialNetwork::ShareLink(const std::string& address, const std::stri
     sheet.lines.push_back({"LinkAddress", address, 26.0f, 70.0f, LINK, false, 16.0f});
     if (!description.empty())
         sheet.lines.push_back({"LinkDescription", description, 28.0f, 90.0f, overlay::GREY});
+    sheet.lines.push_back({"Note", Text("share_offline"), 26.0f, 110.0f, overlay::GREY});
+    // Nothing leaves the device: a confirmed sheet reports that nothing was posted, never a
+    // completed share.
     sheet.Show([onDone = std::move(onDone)](bool confirmed) {
-        onDone(ShareResult{.cancelled = !confirmed});
+        onDone(confirmed ? ShareResult{.error = NOT_POSTED} : ShareResult{.cancelled = true});
     });
 }
 
