@@ -19,6 +19,7 @@
 #include "ui/DarkBackgroundFader.h"
 #include "ui/HorizontalLayout.h"
 #include "ui/SlidingPan.h"
+#include "ui/MainAction.h"
 
 namespace screens {
 namespace {
@@ -218,6 +219,7 @@ void BuildIndications(engine::GameObject& root) {
         MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET},
                  {0.0f, theme::MARGIN});
+    gotIt.gameObject().AddComponent<ui::MainAction>();
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
 }
