@@ -2,8 +2,9 @@
 // Rewarded sharing: the menu's share button opens a small share panel when the internet can be
 // reached; the panel's share button logs the player in with the social network and posts a link
 // to the game's store page. The first completed share of a day pays 200 coins, shown in the
-// reward dialog; later ones that day are thanked by a toast, as is every other outcome. Lives on the share panel's object (hidden until opened);
-// dies with its screen, and answers from the network that arrive after that are dropped.
+// reward dialog; later ones that day are thanked by a toast, as is every other outcome. Lives on
+// the share panel's object (hidden until opened); dies with its screen, and answers from the
+// network that arrive after that are dropped.
 
 #include <memory>
 #include <string>

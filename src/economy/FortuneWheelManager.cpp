@@ -14,8 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "ui/Motion.h"
 #include "ui/Hierarchy.h"
+#include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace economy {

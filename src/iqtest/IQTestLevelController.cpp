@@ -64,7 +64,8 @@ bool IQTestLevelController::IsTestRunning() const {
 int IQTestLevelController::UnansweredCount() const {
     if (!questionsPool) return 0;
     return static_cast<int>(std::count_if(
-        questionsPool->begin(), questionsPool->end(), [](const core::IQTestCompleteQuestionData& q) {
+        questionsPool->begin(), questionsPool->end(),
+        [](const core::IQTestCompleteQuestionData& q) {
             return std::none_of(q.answerItems.begin(), q.answerItems.end(),
                                 [](const core::IQTestAnswerButtonData& a) { return a.isSelected; });
         }));

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/EndLevelMenuPan.h"
@@ -277,6 +278,7 @@ void LevelController::EndLevel() {
                                .stars = result.StarsCount,
                                .speed = result.Speed,
                                .score = result.Attention});
+    menus::DailyGoal::CelebrateIfJustMet();
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();

@@ -26,7 +26,8 @@ ui::ConfirmDialog& MakeConfirmDialog(engine::GameObject& canvas, const std::stri
     pan.darkBackgroundFader = &backdrop;
     auto& dialog = object.AddComponent<ui::ConfirmDialog>();
 
-    engine::Text& text = theme::MakeLabel(object, "Text", "", theme::HEADING_SIZE, theme::TEXT_DARK);
+    engine::Text& text =
+        theme::MakeLabel(object, "Text", "", theme::HEADING_SIZE, theme::TEXT_DARK);
     text.bold = true;
     theme::ShrinkToFit(text);
     theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT, -theme::MARGIN, theme::MARGIN);

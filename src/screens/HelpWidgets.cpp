@@ -18,8 +18,8 @@
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/HorizontalLayout.h"
-#include "ui/SlidingPan.h"
 #include "ui/MainAction.h"
+#include "ui/SlidingPan.h"
 
 namespace screens {
 namespace {

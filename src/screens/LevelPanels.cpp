@@ -12,8 +12,8 @@
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
-#include "ui/SlidingPan.h"
 #include "ui/MainAction.h"
+#include "ui/SlidingPan.h"
 
 namespace screens::level {
 namespace {

@@ -19,7 +19,8 @@ struct PlayedLevel {
     const char* name;
     int category;
 };
-const PlayedLevel LEVELS[] = {{"a quiz level", 1}, {"an arithmetic test", core::ARITHMETIC_CATEGORY}};
+const PlayedLevel LEVELS[] = {{"a quiz level", 1},
+                              {"an arithmetic test", core::ARITHMETIC_CATEGORY}};
 
 class RunningLevelTest : public level_testing::LevelScreenTest,
                          public ::testing::WithParamInterface<PlayedLevel> {};

@@ -14,7 +14,7 @@ struct Time {
     static inline float unscaledDeltaTime = 0.0f;  // this frame's duration, paused or not
     static inline double unscaledTime = 0.0;       // seconds since the run started, paused or not
     static inline std::uint64_t frameCount = 0;
-    static inline int pauseHolds = 0;  // how many covering panels hold the game paused
+    static inline int pauseHolds = 0;         // how many covering panels hold the game paused
     static inline bool inBackground = false;  // minimised or switched away (platform pause)
     static constexpr float MAX_DELTA_TIME = 0.1f;
 

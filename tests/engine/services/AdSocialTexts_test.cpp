@@ -16,8 +16,9 @@ namespace {
 TEST(ServiceTexts, EveryShippedTextAndHouseAdIsWrittenInEnglishAndFrench) {
     GameHarness game{{.registerGameScreens = false}};  // points the data folder at the build's data
     const engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    for (const char* key : {"ad_tag", "close", "reward_caption", "login_title", "login_body",
-                            "login_confirm", "share_title", "share_confirm", "share_offline", "cancel"})
+    for (const char* key :
+         {"ad_tag", "close", "reward_caption", "login_title", "login_body", "login_confirm",
+          "share_title", "share_confirm", "share_offline", "cancel"})
         EXPECT_TRUE(texts.all().contains(key)) << key;
     for (const auto& [key, text] : texts.all())
         for (const char* language : {"en", "fr"})
