@@ -13,6 +13,14 @@
 
 namespace ui {
 namespace {
+bool AnyAnswerKey() {
+    for (int k = 0; k < 6; ++k)
+        if (engine::Input::GetKeyDown(
+                static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k)))
+            return true;
+    return false;
+}
+
 bool IsSelfOrDescendant(const engine::GameObject* candidate, const engine::GameObject& ancestor) {
     for (const engine::GameObject* o = candidate; o; o = o->parent())
         if (o == &ancestor) return true;
@@ -34,6 +42,8 @@ void KeyboardFocus::Update() {
     const bool previous = Input::GetKeyDown(Key::BackTab) || Input::GetKeyDown(Key::Left) ||
                           Input::GetKeyDown(Key::Up);
     const bool enter = Input::GetKeyDown(Key::Enter);
+    if (next || previous || enter || AnyAnswerKey()) keyboardInUse = true;
+    if (engine::Runtime::Current().input.pointerPressedThisFrame()) keyboardInUse = false;
     if (focus) CheckFocus();
     if (next || previous || (enter && !focus)) {
         // Only on a key press: a walk through the screen.

@@ -23,6 +23,9 @@ public:
     static constexpr float RING_GAP = 6.0f;  // between the button's edge and the ring
 
     engine::GameObject* ring = nullptr;  // from the layout: drawn over the focused button
+    // The player is playing from the keyboard: set by a key this reads or an answer key, cleared
+    // by a tap. Kept across screens for the run.
+    static inline bool keyboardInUse = false;
 
     // The ringed button, or nullptr while nothing is ringed.
     const engine::Button* focused() const { return focus; }

@@ -51,6 +51,29 @@ TEST_F(KeyboardLevelTest, ThePausePanelsFirstTabStopIsResume) {
     EXPECT_EQ(Ringed(), "ResumeBtn");
 }
 
+TEST_F(KeyboardLevelTest, AnswersShowTheirKeysWhileTheKeyboardIsInUse) {
+    Start(1, 0, 0);
+    const auto hints = [this] {
+        std::string shown;
+        for (const engine::GameObject* button : Level().answerButtonObjects) {
+            const auto* holder = button->GetComponent<quiz::AnswerButtonHolder>();
+            shown += holder->keyHint->activeSelf() ? holder->keyHintText->text : "-";
+        }
+        return shown;
+    };
+    const std::size_t count = Level().answerButtonObjects.size();
+    game.runtime().input.PointerDown({10.0f, 10.0f});  // a tap on nothing: touch play
+    game.runtime().input.PointerUp({10.0f, 10.0f});
+    game.Frames(2);
+    EXPECT_EQ(hints(), std::string(count, '-'));
+    game.PressKey(engine::Key::Tab);
+    EXPECT_EQ(hints(), std::string("123456").substr(0, count));
+    game.runtime().input.PointerDown({10.0f, 10.0f});
+    game.runtime().input.PointerUp({10.0f, 10.0f});
+    game.Frames(2);
+    EXPECT_EQ(hints(), std::string(count, '-')) << "a tap hides them again";
+}
+
 class KeyboardRiddleTest : public riddle_testing::RiddleGameTest {
 protected:
     void SetUp() override { Boot(); }
