@@ -150,3 +150,29 @@ TEST_F(OfflineSocialTest, SheetsSpeakTheChosenLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OfflineSocialTest, TheNoteThatNothingIsPostedFitsAboveThePostButtonInBothLanguages) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        social.SetLanguage(language);
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [](const engine::ShareResult&) {});
+        game.Frames(1);
+        const auto& note = *game.Find<engine::Text>(std::string(SHARE) + "/Note");
+        EXPECT_EQ(note.text, texts.Get("share_offline", language));
+        const engine::Vec2 box = note.gameObject().rectTransform().Size();
+        for (const float scale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+            EXPECT_TRUE(
+                engine::TextFits(note, note.text, note.DrawnFontSize(box, scale), box, scale))
+                << scale;
+        }
+        const float noteBottom = note.gameObject().rectTransform().CanvasCenter().y - box.y / 2.0f;
+        const auto& post = game.FindObject(std::string(SHARE) + "/ConfirmButton")->rectTransform();
+        EXPECT_GE(noteBottom, post.CanvasCenter().y + post.Size().y / 2.0f);
+        game.Click(std::string(SHARE) + "/CancelButton");
+    }
+}
+
+}  // namespace
