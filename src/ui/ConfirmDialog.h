@@ -27,7 +27,6 @@ public:
     void Ask(const std::string& message, Action onConfirm);
     void OnStayBtnClick();
     void OnConfirmBtnClick();
-    bool isOpen() const { return open; }
 
 protected:
     void Awake() override;
