@@ -57,8 +57,8 @@ void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
     badge.raycastTarget = false;
     theme::Place(badge.gameObject().rectTransform(), {0.0f, 1.0f}, {KEY_HINT, KEY_HINT},
                  {8.0f, -8.0f});
-    engine::Text& digit = theme::MakeLabel(badge.gameObject(), "Key", "", theme::SMALL_SIZE,
-                                           theme::TEXT_LIGHT);
+    engine::Text& digit =
+        theme::MakeLabel(badge.gameObject(), "Key", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
     digit.bold = true;
     digit.wrap = false;
     digit.gameObject().rectTransform().Stretch();
