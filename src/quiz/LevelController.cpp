@@ -26,6 +26,7 @@
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/MemorisePhase.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "quiz/SelectedTest.h"
@@ -129,11 +130,23 @@ void LevelController::ShowQuestion() {
     }
     if (currentQuestionIndex == 0) core::PlayHistory::StartClock();
     if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
+    if (!arithmetic) {
+        timeRemaining = timeLimit;
+        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+        if (memorisePhase && memorisePhase->Begin(*completeQuestionData)) {
+            UpdateTimeDisplay();
+            StartPlay();
+            return;
+        }
+    }
+    AskQuestion();
+    StartPlay();
+}
+
+void LevelController::AskQuestion() {
     if (arithmetic) {
         SetupArithmeticQuestion();
     } else {
-        timeRemaining = timeLimit;
-        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
         const core::CompleteQuestionData& question = *completeQuestionData;
         questionsContainerController->Setup(
             core::QuestionGrid(SelectedTest(), question), question.questionItemColor,
@@ -143,13 +156,7 @@ void LevelController::ShowQuestion() {
     answersContainerController->Setup(core::AnswerGrid(SelectedTest(), question),
                                       question.answerItemColor, question.answerTextColor);
 
-    StopRoutine(growQuestions);
-    StopRoutine(growAnswers);
-    // A fifty-fifty of the last question must not go on with the pooled buttons of this one.
-    StopRoutine(eliminateAnswers);
-    eliminatedAnswers.clear();
-    questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
-    answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
+    ClearQuestion();
     ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
         *questionItemsObjectPool, std::span<const core::QuestionItemData>(question.questionItems),
         questionItemObjects, *questionItemParent);
@@ -162,7 +169,35 @@ void LevelController::ShowQuestion() {
     growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
     growAnswers = StartRoutine(ScaleUpRandomly(answerButtonObjects));
     UpdateTimeDisplay();
+}
 
+void LevelController::ShowMemorised(std::span<const core::QuestionItemData> items) {
+    const core::CompleteQuestionData& question = *completeQuestionData;
+    questionsContainerController->Setup(core::MemoriseGrid(SelectedTest(), question),
+                                        question.questionItemColor, question.questionTextColor,
+                                        question.questionMarkColor, question.questionMarkTextColor);
+    ClearQuestion();
+    ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
+        *questionItemsObjectPool, items, questionItemObjects, *questionItemParent);
+    questionsContainerController->RefreshLayout();
+    growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
+}
+
+bool LevelController::IsMemorising() const {
+    return memorisePhase && memorisePhase->IsRunning();
+}
+
+void LevelController::ClearQuestion() {
+    StopRoutine(growQuestions);
+    StopRoutine(growAnswers);
+    // A fifty-fifty of the last question must not go on with the pooled buttons of this one.
+    StopRoutine(eliminateAnswers);
+    eliminatedAnswers.clear();
+    questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
+    answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
+}
+
+void LevelController::StartPlay() {
     core::DataController* data = core::DataController::Instance();
     Help* help = Help::Instance();
     if (data && help && !data->gameData.areIndicationsShown) {
@@ -174,7 +209,8 @@ void LevelController::ShowQuestion() {
 }
 
 void LevelController::Update() {
-    if (!isLevelActive) return;
+    // The question's clock starts when the question is asked.
+    if (!isLevelActive || IsMemorising()) return;
     if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining))
         return;
     timeRemaining -= engine::Time::deltaTime;

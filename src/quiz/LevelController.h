@@ -4,6 +4,7 @@
 // and the moves to the next level, a restart or the selection screen. One per level screen
 // (singleton; a second one destroys its own object); dies with its screen.
 
+#include <span>
 #include <vector>
 
 #include "core/CatalogueData.h"
@@ -34,6 +35,7 @@ class ArithmeticTestsLevelManager;
 namespace quiz {
 
 class LevelElementsController;
+class MemorisePhase;
 
 class LevelController : public engine::Component, public engine::SceneSingleton<LevelController> {
 public:
@@ -65,6 +67,8 @@ public:
     economy::Rater* rater = nullptr;
     // The question generator of an arithmetic test, found on this object.
     arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
+    // Shows what a memory question asks to remember before it is asked; from the layout.
+    MemorisePhase* memorisePhase = nullptr;
 
     bool isLevelActive = false;
     int currentQuestionIndex = 0;
@@ -81,7 +85,14 @@ public:
     void ShowStarScreen();
     // Play from the first question; raised by the start screen when its count-down ends.
     void RestartLevel();
+    // The question at currentQuestionIndex: its memorise phase first when it has one.
     void ShowQuestion();
+    // The question itself, its clock starting now; the memorise phase raises it at its end, while
+    // the level is being played.
+    void AskQuestion();
+    // Puts these items in the question area, on the memorise phase's grid, without answers.
+    void ShowMemorised(std::span<const core::QuestionItemData> items);
+    bool IsMemorising() const;
     void LoadNextQuestion();
     // An answer was given, or the time ran out (false). Ignored while the level is inactive.
     void OnAnswerButtonClick(bool isCorrect);
@@ -116,6 +127,9 @@ protected:
     void Update() override;
 
 private:
+    void ClearQuestion();
+    // Plays the question on screen, after the help pages on a first play.
+    void StartPlay();
     // The generated question of an arithmetic test and its containers' colours.
     void SetupArithmeticQuestion();
     // Long numbers shrink to their cells.
