@@ -246,11 +246,11 @@ Draft Pairs(Rng& rng) {
     for (int i = 0; i < n; ++i) {
         const Shape left = shapes[static_cast<std::size_t>(i)];
         const Shape right = i == d.odd ? shapes[static_cast<std::size_t>(n)] : left;
-        d.cards.push_back({Layout::Pair,
-                           {left, colours[static_cast<std::size_t>(i)]},
-                           1,
-                           true,
-                           {right, colours[static_cast<std::size_t>((i + 1) % n)]}});
+        // Six cards share out the five colours: the palette comes round again.
+        const auto colour = [&colours](int k) {
+            return colours[static_cast<std::size_t>(k) % colours.size()];
+        };
+        d.cards.push_back({Layout::Pair, {left, colour(i)}, 1, true, {right, colour(i + 1)}});
     }
     d.explanation = {
         "Every picture shows the same shape twice, in two colours, except one, which shows two "
