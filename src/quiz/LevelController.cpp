@@ -180,7 +180,7 @@ void LevelController::ShowMemorised(std::span<const core::QuestionItemData> item
     ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
         *questionItemsObjectPool, items, questionItemObjects, *questionItemParent);
     questionsContainerController->RefreshLayout();
-    growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
+    growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects, MEMORISE_GROW_DURATION));
 }
 
 bool LevelController::IsMemorising() const {
@@ -422,14 +422,15 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
     return item;
 }
 
-engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list) {
+engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list,
+                                                 float duration) {
     for (const int index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
         engine::GameObject* item = list[static_cast<std::size_t>(index)];
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
-        ui::ScaleTo(item->rectTransform(), 1.0f, GROW_DURATION);
+        ui::ScaleTo(item->rectTransform(), 1.0f, duration);
     }
 }
 

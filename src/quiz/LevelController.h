@@ -45,6 +45,8 @@ public:
     static constexpr float ELIMINATE_STEP = 0.02f;
     static constexpr float GROW_DURATION = 0.4f;
     static constexpr float GROW_STEP = 0.02f;
+    // What is to be remembered comes in quickly: its seconds are counted from the start.
+    static constexpr float MEMORISE_GROW_DURATION = 0.12f;
     static constexpr int SPEED_FACTOR = 3;
     static constexpr int ATTENTION_PER_ANSWER = 180;
 
@@ -116,7 +118,8 @@ public:
     void OnFifityBtnClick();
     void OnVoteBtnClick();
     engine::Routine EliminateHalfAnswers();
-    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list);
+    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list,
+                                    float duration = GROW_DURATION);
     // The explanation of the question on screen (categories with explanations), its expIndex set
     // to the question; an empty text, logged, when the language file has none for it.
     core::ExplanationItem FetchExplanationData() const;

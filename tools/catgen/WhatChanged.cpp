@@ -33,9 +33,10 @@ const LevelPlan PLANS[] = {
     {9, {Change::Colour, Change::Turn, Change::Move}, 0.4},
 };
 
-// Where a picture sits on its card: the centre or one of four corners.
-constexpr Pt SPOTS[] = {{64, 64}, {46, 46}, {82, 46}, {46, 82}, {82, 82}};
-constexpr double RADIUS = 30;
+// Where a picture sits on its card: the centre or towards one of the four corners, clear of the
+// card's edge.
+constexpr Pt SPOTS[] = {{64, 64}, {48, 48}, {80, 48}, {48, 80}, {80, 80}};
+constexpr double RADIUS = 28;
 
 struct Item {
     Glyph glyph;
@@ -44,7 +45,7 @@ struct Item {
 
 Svg ItemSvg(const Item& item) {
     Svg svg = Svg::Card();
-    Draw(svg, item.glyph, SPOTS[item.spot], item.spot == 0 ? RADIUS + 6 : RADIUS);
+    Draw(svg, item.glyph, SPOTS[item.spot], item.spot == 0 ? RADIUS + 8 : RADIUS);
     return svg;
 }
 
