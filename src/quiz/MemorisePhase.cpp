@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
+#include "core/Localized.h"
 #include "drawing/DrawDisplayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -46,6 +48,15 @@ void MemorisePhase::ShowStep(int step) {
     if (!level || !question) return;
     shownStep = step;
     const std::span<const core::QuestionItemData> items(question->memorise.items);
+    if (stepText) {
+        stepText->gameObject().SetActive(question->memorise.oneByOne);
+        if (question->memorise.oneByOne) {
+            std::string text = core::Localized("memorise_step");
+            core::FillIn(text, "{step}", step + 1);
+            core::FillIn(text, "{count}", static_cast<int>(items.size()));
+            stepText->Set(text);
+        }
+    }
     level->ShowMemorised(
         question->memorise.oneByOne ? items.subspan(static_cast<std::size_t>(step), 1) : items);
 }

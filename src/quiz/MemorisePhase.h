@@ -26,6 +26,7 @@ public:
     engine::GameObject* countdown = nullptr;  // shown during the phase
     engine::Image* countdownBar = nullptr;    // its fill drains to nothing
     engine::Text* secondsText = nullptr;
+    engine::Text* stepText = nullptr;       // "2 of 5", while items come one after another
     engine::GameObject* helpBar = nullptr;  // set aside during the phase
     engine::GameObject* pencil = nullptr;
     drawing::DrawDisplayer* drawingPad = nullptr;

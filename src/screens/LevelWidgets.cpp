@@ -204,6 +204,11 @@ void MakeMemoriseCountdown(engine::GameObject& canvas, quiz::MemorisePhase& phas
     theme::ShrinkToFit(label);
     theme::PlaceRow(label.gameObject().rectTransform(), 1.0f, 80.0f, -24.0f);
 
+    engine::Text& step = theme::MakeLabel(object, "Step", "", theme::SMALL_SIZE, theme::TEXT_MUTED);
+    step.wrap = false;
+    theme::ShrinkToFit(step);
+    theme::PlaceRow(step.gameObject().rectTransform(), 1.0f, 44.0f, -106.0f);
+
     engine::Image& track = theme::MakePanel(object, "Track", theme::PRIMARY_LIGHT, 20.0f);
     track.raycastTarget = false;
     theme::PlaceRow(track.gameObject().rectTransform(), 0.0f, 40.0f, 40.0f, 140.0f);
@@ -222,6 +227,7 @@ void MakeMemoriseCountdown(engine::GameObject& canvas, quiz::MemorisePhase& phas
     phase.countdown = &object;
     phase.countdownBar = &fill;
     phase.secondsText = &seconds;
+    phase.stepText = &step;
 }
 
 }  // namespace screens::level

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CatalogueReader.h"
+#include "drawing/DrawDisplayer.h"
 #include "quiz/QuestionItemHolder.h"
 #include "support/LevelScreenFixture.h"
 
@@ -16,20 +17,21 @@ using level_testing::LevelScreenTest;
 constexpr const char* COUNTDOWN = "Canvas/MemoriseCountdown";
 constexpr float SECONDS = 2.0f;
 
-// A level of the number sequences whose first question first shows three pictures to remember.
+// A level of the number sequences whose first two questions first show three pictures to remember.
 class MemorisePhaseTest : public LevelScreenTest {
 protected:
     void StartWithMemorise(bool oneByOne) {
         Boot();
-        core::CompleteQuestionData& question =
-            Data().tests[0].testItemData[1].levelDataList[0].completeQuestionList[0];
-        question.memorise = {
-            {Item("sprites/quiz/a.svg"), Item("sprites/quiz/b.svg"), Item("sprites/quiz/c.svg")},
-            SECONDS,
-            oneByOne,
-            150.0f,
-            3};
-        asked = question.questionItems.size();
+        auto& questions = Data().tests[0].testItemData[1].levelDataList[0].completeQuestionList;
+        // The first two questions have a phase.
+        for (std::size_t q = 0; q < 2; ++q)
+            questions[q].memorise = {{Item("sprites/quiz/a.svg"), Item("sprites/quiz/b.svg"),
+                                      Item("sprites/quiz/c.svg")},
+                                     SECONDS,
+                                     oneByOne,
+                                     150.0f,
+                                     3};
+        asked = questions[0].questionItems.size();
         Open(0, 1, 0);
         game.Advance(START_SCREEN);
     }
@@ -55,6 +57,7 @@ TEST_F(MemorisePhaseTest, ShowsWhatToRememberUnderACountdownThenHidesItAndAsks) 
     EXPECT_TRUE(Active(COUNTDOWN));
     EXPECT_EQ(TextOf(std::string(COUNTDOWN) + "/Seconds"), "2");
     EXPECT_EQ(TextOf(std::string(COUNTDOWN) + "/Label"), "Remember what you see");
+    EXPECT_FALSE(Active(std::string(COUNTDOWN) + "/Step"));
     // Neither help nor the drawing pad is offered while the player memorises.
     EXPECT_FALSE(Active("Canvas/HelpBar"));
     EXPECT_FALSE(Active("Canvas/PencilButton"));
@@ -73,12 +76,24 @@ TEST_F(MemorisePhaseTest, ShowsWhatToRememberUnderACountdownThenHidesItAndAsks) 
     EXPECT_FALSE(Level().answerButtonObjects.empty());
     EXPECT_GT(Level().timeRemaining, quiz::LevelController::QUESTION_TIME - 0.2f);
 
-    // The question then plays as any other, and the next one is asked at once.
+    // The question then plays as any other.
     game.Advance(GROWN);
     Answer(true, ICON + GROWN);
     EXPECT_EQ(Level().correctAnswersCount, 1);
-    EXPECT_FALSE(Active(COUNTDOWN));
-    EXPECT_FALSE(Level().answerButtonObjects.empty());
+    EXPECT_TRUE(Phase().IsRunning());
+}
+
+TEST_F(MemorisePhaseTest, ADrawingPadLeftOpenClosesWhenTheNextQuestionShowsWhatToRemember) {
+    StartWithMemorise(false);
+    game.Advance(SECONDS + GROWN);
+    game.Click("Canvas/PencilButton");
+    game.Advance(0.5f);
+    ASSERT_TRUE(Level().memorisePhase->drawingPad->IsInDrawMode());
+    // The question times out under the pad; the next one shows its items to remember.
+    game.Advance(quiz::LevelController::QUESTION_TIME + ICON);
+    ASSERT_TRUE(Phase().IsRunning());
+    EXPECT_FALSE(Level().memorisePhase->drawingPad->IsInDrawMode());
+    EXPECT_FALSE(Active("Canvas/PencilButton"));
 }
 
 TEST_F(MemorisePhaseTest, AOneByOnePhaseShowsItsItemsInTurn) {
@@ -87,7 +102,11 @@ TEST_F(MemorisePhaseTest, AOneByOnePhaseShowsItsItemsInTurn) {
     while (Phase().IsRunning()) {
         const std::vector<std::string> shown = ShownSprites();
         ASSERT_EQ(shown.size(), 1u);
-        if (seen.empty() || seen.back() != shown[0]) seen.push_back(shown[0]);
+        if (seen.empty() || seen.back() != shown[0]) {
+            seen.push_back(shown[0]);
+            EXPECT_EQ(TextOf(std::string(COUNTDOWN) + "/Step"),
+                      std::to_string(seen.size()) + " of 3");
+        }
         game.Frames(1);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"sprites/quiz/a.svg", "sprites/quiz/b.svg",
@@ -115,6 +134,30 @@ TEST_F(MemorisePhaseTest, TheCountdownStandsStillUnderThePausePanelAndInTheBackg
     game.Advance(SECONDS);
     EXPECT_FALSE(Phase().IsRunning());
     EXPECT_FALSE(Level().answerButtonObjects.empty());
+}
+
+TEST_F(MemorisePhaseTest, AMemoryLevelPlaysThroughItsPhasesToStarsThatCountInTheTotals) {
+    for (int test = 0; test < 3; ++test) {
+        SCOPED_TRACE(test);
+        Open(core::MEMORY_CATEGORY, test, 0);
+        game.Advance(START_SCREEN);
+        for (int q = 0; q < core::QUESTIONS_PER_LEVEL; ++q) {
+            ASSERT_TRUE(Phase().IsRunning()) << "question " << q;
+            EXPECT_TRUE(Level().answerButtonObjects.empty());
+            ASSERT_TRUE(game.AdvanceUntil([&] { return !Phase().IsRunning(); }));
+            game.Advance(GROWN);
+            // The explanation is offered, as in the other explained categories.
+            EXPECT_TRUE(Active("Canvas/HelpBar/ExplanationButton"));
+            Answer(true, ICON + 0.1f);
+        }
+        game.Advance(1.0f);
+        EXPECT_EQ(Saved(core::MEMORY_CATEGORY, test, 0).obtainedStars, 3);
+        Data().UpdateDataValues();
+        EXPECT_EQ(
+            Data().gameData.categoryDataSavedList[core::MEMORY_CATEGORY].categoryObtainedStars,
+            3 * (test + 1));
+        EXPECT_EQ(Data().gameData.totalObtainedStars, 3 * (test + 1));
+    }
 }
 
 TEST_F(MemorisePhaseTest, TheMemorisePhaseIsReadFromTheCatalogueAndOptional) {
