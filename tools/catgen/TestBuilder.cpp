@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 
+#include "AnswerPlaces.h"
 #include "screens/LevelLayout.h"
 
 namespace catgen {
@@ -81,25 +81,6 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
 }
 
-// The places of the right answer over a test, dealt from a shuffled deck for each answer count so
-// that every place takes its turn.
-class PlaceDeck {
-public:
-    int Deal(int count, Rng& rng) {
-        std::vector<int>& deck = decks[count];
-        if (deck.empty()) {
-            for (int place = 0; place < count; ++place) deck.push_back(place);
-            rng.Shuffle(deck);
-        }
-        const int place = deck.back();
-        deck.pop_back();
-        return place;
-    }
-
-private:
-    std::map<int, std::vector<int>> decks;
-};
-
 // The answers in the order shown, the right one at `place` (-1: a random place).
 Question Shuffled(Puzzle puzzle, Rng& rng, int place) {
     Question question{
@@ -133,9 +114,8 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                bool explained) {
     Test test{family.Style(), {}};
     std::set<std::string> seen;
-    PlaceDeck places;
-    Rng deckRng = Rng::For(seed, {static_cast<std::uint64_t>(categoryIndex),
-                                  static_cast<std::uint64_t>(testIndex), 1u << 20});
+    AnswerPlaces places(Rng::For(seed, {static_cast<std::uint64_t>(categoryIndex),
+                                        static_cast<std::uint64_t>(testIndex), 1u << 20}));
     for (int level = 0; level < LEVELS_PER_TEST; ++level) {
         std::vector<Question>& questions = test.levels.emplace_back();
         for (int q = 0; q < QUESTIONS_PER_LEVEL; ++q) {
@@ -154,10 +134,9 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                 if (!puzzle || !Sound(*puzzle, explained) ||
                     !seen.insert(Signature(*puzzle)).second)
                     continue;
-                const int place =
-                    family.SpreadsAnswerPlaces()
-                        ? places.Deal(static_cast<int>(puzzle->wrong.size()) + 1, deckRng)
-                        : -1;
+                const int place = family.SpreadsAnswerPlaces()
+                                      ? places.Next(static_cast<int>(puzzle->wrong.size()) + 1)
+                                      : -1;
                 questions.push_back(Shuffled(std::move(*puzzle), rng, place));
                 FitOnScreen(questions.back(), test.style);
                 break;
