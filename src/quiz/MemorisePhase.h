@@ -31,8 +31,8 @@ public:
     engine::GameObject* pencil = nullptr;
     drawing::DrawDisplayer* drawingPad = nullptr;
 
-    // Starts the phase of `question` when it has one; false: ask it at once.
-    bool Begin(const core::CompleteQuestionData& question);
+    // Starts the phase of question `next` when it has one; false: ask it at once.
+    bool Begin(const core::CompleteQuestionData& next);
     // Ends a running phase without asking (the level starts again or ends).
     void Cancel();
     bool IsRunning() const { return question != nullptr; }
