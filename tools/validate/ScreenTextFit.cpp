@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "core/ScreenIndex.h"
@@ -98,6 +99,15 @@ public:
             Advance(3.0f);
             Check("level screen");
         }
+        // Each memory test while it shows what to remember, its countdown and instruction up.
+        for (int test = 0; test < static_cast<int>(MemoryTestCount()); ++test) {
+            menus::SelectionManager::clickedCategoryIndex = core::MEMORY_CATEGORY;
+            menus::SelectionManager::clickedTestIndex = test;
+            menus::SelectionManager::clickedLevelButtonIndex = 0;
+            Load(core::LEVEL);
+            Advance(2.6f);
+            Check("memorise phase");
+        }
     }
 
 private:
@@ -109,6 +119,12 @@ private:
         return options;
     }
     engine::Scene& scene() { return app.runtime().scene; }
+    static std::size_t MemoryTestCount() {
+        const core::DataController* data = core::DataController::Instance();
+        return data && data->tests.size() > static_cast<std::size_t>(core::MEMORY_CATEGORY)
+                   ? data->tests[core::MEMORY_CATEGORY].testItemData.size()
+                   : 0;
+    }
     void Load(int screen) {
         scene().LoadScreen(screen);
         scene().ApplyPendingScreen();
