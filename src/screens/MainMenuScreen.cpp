@@ -6,7 +6,6 @@
 #include "economy/CoinsDisplay.h"
 #include "economy/FacebookShare.h"
 #include "economy/ShopPanManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "menus/CreditsPan.h"
@@ -126,7 +125,6 @@ engine::Button& MakeTopButton(engine::GameObject& canvas, const char* name, cons
 void BuildMainMenuScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
     MakeHeader(canvas);
 

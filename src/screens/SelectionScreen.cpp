@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/DataController.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -237,7 +236,6 @@ void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backd
 void BuildSelectionScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
 
     auto& manager = scene.CreateObject("SelectionManager").AddComponent<menus::SelectionManager>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/KeyboardFocus.h"
 
@@ -29,6 +30,7 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
 engine::GameObject& MakeCanvas(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.rectTransform().Stretch();
+    canvas.AddComponent<engine::Canvas>();
     engine::GameObject& ring = MakeOutline(canvas, "FocusRing", ACCENT, FOCUS_RING_WIDTH);
     // Placed in canvas units from the bottom-left corner by the focus.
     ring.rectTransform().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -74,6 +76,7 @@ engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color) {
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
     image.raycastTarget = false;
+    if (auto* canvas = parent.GetComponent<engine::Canvas>()) canvas->barsTop = canvas->barsBottom = color;
     return image;
 }
 
