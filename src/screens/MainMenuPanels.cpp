@@ -41,7 +41,8 @@ engine::Text& MakeStatRow(engine::GameObject& card, const char* name, const char
 
 menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f}, "stats_title", backdrop);
+        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f + ProgressPageGrowth(theme::TextGrowth())},
+                   "stats_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& stats = card.AddComponent<menus::StatsPan>();
     float y = -130.0f;

@@ -54,6 +54,7 @@ void MakeHeader(engine::GameObject& canvas) {
     theme::Place(title.rectTransform(), {0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -120.0f});
     engine::Text& tagline =
         MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::ON_PRIMARY_MUTED);
+    theme::MarkBody(tagline);
     theme::PlaceRow(tagline.rectTransform(), 1.0f, 50.0f, -250.0f, theme::MARGIN);
 
     // The stars won so far, in a chip under the title.
@@ -89,6 +90,7 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
     engine::Text& line = MakeKeyLabel(object, "Line", subKey, theme::SMALL_SIZE, theme::TEXT_MUTED,
                                       engine::TextAlignment::Left);
     line.wrap = false;
+    theme::MarkBody(line);
     theme::Place(line.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 40.0f},
                  {150.0f, -30.0f});
     engine::Image& arrow = theme::MakeIcon(object, "Arrow", "sprites/icons/next.svg");

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
+#include "ui/BodyText.h"
 #include "ui/KeyboardFocus.h"
 
 namespace theme {
@@ -109,6 +111,15 @@ engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name,
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
+}
+
+engine::Text& MarkBody(engine::Text& label) {
+    label.gameObject().AddComponent<ui::BodyText>();
+    return label;
+}
+
+float TextGrowth() {
+    return std::max(1.0f, engine::CurrentReadingAids().textScale);
 }
 
 engine::Text& ShrinkToFit(engine::Text& label) {
