@@ -32,8 +32,7 @@ bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
         return false;
-    if (w < MIN_WINDOW_WIDTH || h < MIN_WINDOW_HEIGHT || w > 10000 || h > 10000)
-        return false;
+    if (w < MIN_WINDOW_WIDTH || h < MIN_WINDOW_HEIGHT || w > 10000 || h > 10000) return false;
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
@@ -80,9 +79,8 @@ int main(int argc, char** argv) {
                 engine::AppOptions probe;
                 return ParseWindowSize(v, probe)
                            ? std::string{}
-                           : "expected WIDTHxHEIGHT, at least " +
-                                 std::to_string(MIN_WINDOW_WIDTH) + "x" +
-                                 std::to_string(MIN_WINDOW_HEIGHT) +
+                           : "expected WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) +
+                                 "x" + std::to_string(MIN_WINDOW_HEIGHT) +
                                  " (a landscape window as tall: 1138x640), e.g. 450x800";
             },
             "WxH"));

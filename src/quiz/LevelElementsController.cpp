@@ -35,7 +35,8 @@ void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor,
     itemColor = _itemColor;
     textColor = arithmetic::ArithmeticTestsLevelManager::DigitColorOn(_itemColor);
     questionMarkColor = _questionMarkColor;
-    questionMarkTextColor = arithmetic::ArithmeticTestsLevelManager::DigitColorOn(_questionMarkColor);
+    questionMarkTextColor =
+        arithmetic::ArithmeticTestsLevelManager::DigitColorOn(_questionMarkColor);
     SetGrid(testItemData ? testItemData->cellSize : 0.0f, ARITHMETIC_CONSTRAINT_COUNT);
 }
 

@@ -134,8 +134,8 @@ engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
 
 drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
                                        std::vector<engine::RectTransform*> levelItems) {
-    engine::Button& pencil =
-        MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg", theme::SURFACE, SWITCH_OFFSET);
+    engine::Button& pencil = MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg",
+                                        theme::SURFACE, SWITCH_OFFSET);
     levelItems.push_back(&pencil.gameObject().rectTransform());
 
     engine::GameObject& pad = canvas.CreateChild("DrawingPad");

@@ -78,7 +78,8 @@ engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color) {
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
     image.raycastTarget = false;
-    if (auto* canvas = parent.GetComponent<engine::Canvas>()) canvas->barsTop = canvas->barsBottom = color;
+    if (auto* canvas = parent.GetComponent<engine::Canvas>())
+        canvas->barsTop = canvas->barsBottom = color;
     return image;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/render/TextFit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/TextFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"

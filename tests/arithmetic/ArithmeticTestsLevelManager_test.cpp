@@ -209,10 +209,10 @@ TEST(ArithmeticDigits, LightTilesGetDarkDigitsAndDarkTilesNearWhiteOnes) {
         engine::Color tile;
         engine::Color digits;
     } cases[] = {
-        {{207, 220, 57, 255}, {0, 0, 0, 255}},      // lime: white read at 1.4:1
-        {{255, 193, 7, 255}, {0, 0, 0, 255}},       // amber
-        {{139, 195, 74, 255}, {0, 0, 0, 255}},      // light green
-        {{26, 35, 126, 255}, {250, 250, 250, 255}}, // indigo
+        {{207, 220, 57, 255}, {0, 0, 0, 255}},       // lime: white read at 1.4:1
+        {{255, 193, 7, 255}, {0, 0, 0, 255}},        // amber
+        {{139, 195, 74, 255}, {0, 0, 0, 255}},       // light green
+        {{26, 35, 126, 255}, {250, 250, 250, 255}},  // indigo
         {{21, 21, 21, 255}, {250, 250, 250, 255}},
     };
     for (const auto& c : cases)

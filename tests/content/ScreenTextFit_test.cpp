@@ -71,10 +71,11 @@ TEST(ScreenTextFit, ABodyTextWithoutRoomToGrowAtTheLargestTextSizeIsAProblemInBo
               1)
         << errors;
     for (const char* window : {"360x640", "450x800"})
-        EXPECT_NE(errors.find(std::string("screens (fr, ") + window +
-                              ", 150 %): main menu: Canvas/StatsPanel/ProgressPage/BestsCaption: "
-                              "\"Les trente derniers jours et le meilleur de chacun\" is drawn at "),
-                  std::string::npos)
+        EXPECT_NE(
+            errors.find(std::string("screens (fr, ") + window +
+                        ", 150 %): main menu: Canvas/StatsPanel/ProgressPage/BestsCaption: "
+                        "\"Les trente derniers jours et le meilleur de chacun\" is drawn at "),
+            std::string::npos)
             << errors;
     EXPECT_NE(errors.find("at 100 %, under 1.3 times"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("(en, 360x640, 150 %)"), std::string::npos) << errors;

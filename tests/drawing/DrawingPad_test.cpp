@@ -70,8 +70,7 @@ TEST_F(DrawingPadTest, APencilTapSwapsTheLevelsControlsForToolsThatLeaveTheQuest
     EXPECT_FALSE(Shown(PENCIL));
     // The question is neither covered nor dimmed; the backdrop only keeps taps from the answers.
     const engine::Vec2 canvas = game.scene().canvasSize;
-    const screens::level_layout::Box area =
-        screens::level_layout::QuestionArea(canvas.x, canvas.y);
+    const screens::level_layout::Box area = screens::level_layout::QuestionArea(canvas.x, canvas.y);
     const engine::Rect question{area.left, area.bottom, area.width, area.height};
     for (const char* tool : {"Tray", "Color0", "Color5", "Color6", "Color11", "EraseBackButton",
                              "EraseAllButton", "ExitButton"}) {

@@ -43,9 +43,7 @@ struct ToastCase {
 class ToastsOfTheLevel : public level_testing::LevelScreenTest,
                          public ::testing::WithParamInterface<ToastCase> {
 protected:
-    void SetUp() override {
-        engine::Locale::Override(GetParam().language);
-    }
+    void SetUp() override { engine::Locale::Override(GetParam().language); }
     void TearDown() override {
         engine::SetReadingAids({});
         engine::Locale::Override("");

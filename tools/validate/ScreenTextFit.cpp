@@ -1,8 +1,8 @@
 #include "ScreenTextFit.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -66,8 +66,8 @@ struct Window {
     const char* name;
     float rasterScale;
 };
-constexpr std::array<Window, 2> COMPARED_WINDOWS{{{"360x640", 360.0f / 720.0f},
-                                                  {"450x800", 450.0f / 720.0f}}};
+constexpr std::array<Window, 2> COMPARED_WINDOWS{
+    {{"360x640", 360.0f / 720.0f}, {"450x800", 450.0f / 720.0f}}};
 // At the largest text size, a body text is drawn this much larger than at 100 % at least.
 constexpr float LARGEST_TEXT_GROWTH = 1.3f;
 
@@ -210,8 +210,8 @@ private:
         if (textSize != ui::TEXT_SIZES.front() && !largest) return;
         if (!text.gameObject().GetComponent<ui::BodyText>()) return;
         for (const Window& window : COMPARED_WINDOWS) {
-            const std::string key = language + "|" + window.name + "|" +
-                                    text.gameObject().Path() + "|" + shown;
+            const std::string key =
+                language + "|" + window.name + "|" + text.gameObject().Path() + "|" + shown;
             const float drawn = engine::BestFitFontSize(text, shown, size, window.rasterScale);
             if (!largest) {
                 sizesAt100.emplace(key, drawn);

@@ -102,8 +102,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         return nullptr;
     }
     if (options.minWindowWidth > 0 && options.minWindowHeight > 0)
-        SDL_SetWindowMinimumSize(platform->window, options.minWindowWidth,
-                                 options.minWindowHeight);
+        SDL_SetWindowMinimumSize(platform->window, options.minWindowWidth, options.minWindowHeight);
     platform->sdlRenderer = OpenRenderer(platform->window, path);
     if (!platform->sdlRenderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

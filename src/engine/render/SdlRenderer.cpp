@@ -188,8 +188,10 @@ void SdlRenderer::Submit(const SDL_Rect* area) {
 void SdlRenderer::DrawBars() {
     const SDL_Color top = ToSdl(barsColors[0]), bottom = ToSdl(barsColors[1]);
     const auto w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
-    const SDL_Vertex corners[4] = {
-        {{0.0f, 0.0f}, top, {}}, {{w, 0.0f}, top, {}}, {{0.0f, h}, bottom, {}}, {{w, h}, bottom, {}}};
+    const SDL_Vertex corners[4] = {{{0.0f, 0.0f}, top, {}},
+                                   {{w, 0.0f}, top, {}},
+                                   {{0.0f, h}, bottom, {}},
+                                   {{w, h}, bottom, {}}};
     static constexpr int TRIANGLES[6] = {0, 1, 2, 1, 3, 2};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, corners, 4, TRIANGLES, 6);

@@ -4,8 +4,8 @@
 // Lives with its screen.
 
 #include "engine/math/Vec2.h"
-#include "engine/ui/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 

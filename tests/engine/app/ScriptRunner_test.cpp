@@ -196,7 +196,7 @@ TEST(GameCommandLine, AWindowSmallerThanTheGameIsLaidOutForIsRefusedWithTheMinim
     const struct {
         const char* size;
         int status;
-    } cases[] = {{"359x640", 2},  {"360x639", 2},  {"640x360", 2}, {"800x450", 2},
+    } cases[] = {{"359x640", 2},  {"360x639", 2}, {"640x360", 2}, {"800x450", 2},
                  {"1137x639", 2}, {"360x640", 0}, {"1138x640", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
