@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "core/ScreenIndex.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/FacebookShare.h"
 #include "economy/ShopPanManager.h"
@@ -170,6 +171,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
 
     MakeToast(canvas, ToastPlace::NearBottom);
     manager.fade = &MakeFade(canvas);
+    optionsPanel.relayoutScreen = core::MAIN_MENU;
+    optionsPanel.fade = manager.fade;
 }
 
 }  // namespace screens
