@@ -29,11 +29,9 @@ constexpr float PAGES_HEIGHT = 900.0f;
 constexpr float PAGE_HEIGHT = 600.0f;  // at 100 %: a page's text has more room at larger sizes
 constexpr float PAGE_TEXT_HEIGHT = 320.0f;
 
-// How much taller a page's text, its page and the card are at the player's text size: a larger
-// text takes more lines as well as taller ones.
+// How much taller a page's text, its page and the card are at the player's text size.
 float PageGrowth() {
-    const float growth = theme::TextGrowth();
-    return PAGE_TEXT_HEIGHT * (growth * growth - 1.0f) * 0.75f;
+    return theme::ParagraphGrowth(PAGE_TEXT_HEIGHT);
 }
 
 struct HelpButtonSpec {

@@ -123,6 +123,11 @@ float TextGrowth() {
     return std::max(1.0f, engine::CurrentReadingAids().textScale);
 }
 
+float ParagraphGrowth(float height) {
+    const float growth = TextGrowth();
+    return height * (growth * growth - 1.0f) * 0.75f;
+}
+
 engine::Text& ShrinkToFit(engine::Text& label) {
     label.minFontSize = std::max(MIN_FONT_SIZE, std::round(label.fontSize * 0.65f));
     return label;

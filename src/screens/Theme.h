@@ -64,6 +64,9 @@ engine::Text& MarkBody(engine::Text& label);
 // The player's text size as a factor (1 to 1.5), for the room body texts are given: a screen is
 // laid out for the size chosen when it is built.
 float TextGrowth();
+// The room a paragraph `height` tall at 100 % needs beyond it at the player's text size: its lines
+// are taller, and more of them.
+float ParagraphGrowth(float height);
 // The screen's root, with the keyboard focus ring of the screen.
 engine::GameObject& MakeCanvas(engine::Scene& scene);
 // A rectangle's outline of four bars just inside the parent's edges (stretched over it).
