@@ -193,7 +193,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);
     MakeHelpPanels(canvas, help, coins);
 
-    MakeToast(canvas, ToastPlace::UnderTopBar);
+    MakeToast(canvas, ToastPlace::OverTopBar);
 
     engine::GameObject& fade = canvas.CreateChild("Fade");
     fade.rectTransform().Stretch();

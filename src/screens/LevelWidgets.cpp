@@ -146,13 +146,16 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
     engine::Text& test =
         MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
     test.bold = true;
-    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f);
+    // The instruction's two lines grow with the text; the name and "Ready" make way.
+    const float grown = 84.0f * (theme::TextGrowth() - 1.0f);
+    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f + grown / 2.0f);
     engine::Text& instruction =
         MakeKeyLabel(screen, "Instruction", instructionKey, theme::BODY_SIZE, theme::TEXT_LIGHT);
-    theme::PlaceRow(instruction.gameObject().rectTransform(), 0.5f, 84.0f, 240.0f);
+    theme::MarkBody(instruction);
+    theme::PlaceRow(instruction.gameObject().rectTransform(), 0.5f, 84.0f + grown, 240.0f);
     engine::Text& ready =
         MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
-    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 140.0f);
+    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 140.0f - grown / 2.0f);
 
     engine::Image& ring = theme::MakePanel(screen, "Disk", theme::PRIMARY_DARK, 130.0f);
     theme::Place(ring.gameObject().rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, -60.0f});
