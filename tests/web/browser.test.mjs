@@ -89,8 +89,28 @@ for (const device of Object.keys(DEVICES)) {
       await gameStarted(page);
       // The daily wheel pops in at a new player's first start: one spin, then back to the menu.
       await tapThrough(page, 'Canvas/WheelPanel/TurnButton', 'Canvas/WheelPanel/ExitButton');
+      // Sound waits for the player's first gesture, then starts.
+      await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
       await tap(page, 'Canvas/WheelPanel/ExitButton');
       await waitForText(page, 'Canvas/Modes/PlayButton/Label', 'Play');
+
+      // The canvas follows the window at the device's pixel ratio; a wide one letterboxes the
+      // portrait layout.
+      const viewport = DEVICES[device].viewport;
+      const layout = async () => (await pointOf(page, 'Canvas/Modes/PlayButton')) && page.evaluate(() => {
+        const [, , w, h] = Module.ccall('tavrin_click_point', 'string', ['string'],
+          ['Canvas/Modes/PlayButton']).split(' ').map(Number);
+        return { canvas: `${w}x${h}`, pixels: Module.canvas.width / innerWidth };
+      });
+      assert.deepEqual(await layout(), {
+        canvas: `720x${Math.max(1280, Math.round(720 * viewport.height / viewport.width))}`,
+        pixels: DEVICES[device].deviceScaleFactor,
+      });
+      await page.setViewportSize({ width: viewport.height, height: viewport.width });
+      await page.waitForTimeout(500);
+      assert.deepEqual(await layout(), { canvas: '720x1280', pixels: DEVICES[device].deviceScaleFactor });
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(500);
       if (shots) await page.screenshot({ path: path.join(shots, `web-${device}-main-menu.png`), scale: 'css' });
 
       // An addition test (its screen and help page slide in first): a skipped question counts as
