@@ -64,8 +64,7 @@ std::string ScriptingGuide() {
 // Digits only, not zero: CLI11's own range check would print its bound, a 300-digit number.
 std::string PositiveCount(std::string& text) {
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    if (digits && text.find_first_not_of('0') != std::string::npos && text.size() <= 19)
-        return {};
+    if (digits && text.find_first_not_of('0') != std::string::npos && text.size() <= 19) return {};
     return "must be a positive number";
 }
 

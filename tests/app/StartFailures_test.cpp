@@ -17,7 +17,8 @@ namespace {
 TEST(StartFailures, NoDisplayOrNoFontSaysSoAndExitsWithOne) {
     testing_support::TempDir dir;
     // Fontconfig with no font folder at all: the system has no font to offer.
-    fixtures::WriteFile(dir.File("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    fixtures::WriteFile(dir.File("fonts.conf"),
+                        "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     const std::string game = std::string("ASAN_OPTIONS=detect_leaks=0 ") + TAVRIN_EXECUTABLE +
                              " --frames 5 --save-dir " + dir.File("save");
     const struct {

@@ -21,9 +21,9 @@ std::string Script(const char* name) {
 
 // Plays `script` in `workDir` (where its screenshots go) with the saves in `saveDir`.
 pid_t Spawn(const std::string& script, const std::string& workDir, const std::string& saveDir) {
-    return testing_support::SpawnGame(workDir, {"--headless", "--fixed-dt", "0.0333", "--lang",
-                                                "en", "--seed", "7", "--save-dir", saveDir,
-                                                "--script", script});
+    return testing_support::SpawnGame(
+        workDir, {"--headless", "--fixed-dt", "0.0333", "--lang", "en", "--seed", "7", "--save-dir",
+                  saveDir, "--script", script});
 }
 
 std::string Messages(const testing_support::TempDir& workDir) {

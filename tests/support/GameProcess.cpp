@@ -20,7 +20,8 @@ pid_t SpawnGame(const std::string& workDir, const std::vector<std::string>& argu
     // The graphics driver keeps a few allocations until the process ends.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<char*> argv{const_cast<char*>(TAVRIN_EXECUTABLE)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(TAVRIN_EXECUTABLE, argv.data());
     _exit(127);

@@ -118,7 +118,8 @@ TEST_F(PerUserFolders, TheSameBytesAtBothPlacesAreKeptOnce) {
 // the original goes.
 TEST_F(PerUserFolders, APreferencesFolderOnAnotherFileSystemGetsAWholeCopy) {
     const std::string other = "/dev/shm/" + fs::path(home.path()).filename().string();
-    struct stat here {}, there {};
+    struct stat here {
+    }, there{};
     if (::stat(home.path().c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 ||
         here.st_dev == there.st_dev)
         GTEST_SKIP() << "no second file system at /dev/shm";
