@@ -27,7 +27,7 @@ std::string PreferredLanguage(const std::vector<std::string>& available) {
     if (const char* list = std::getenv("LANGUAGE")) {
         std::istringstream entries(list);
         for (std::string entry; std::getline(entries, entry, ':');) {
-            const std::string language = LanguageOf(entry.c_str());
+            std::string language = LanguageOf(entry.c_str());
             if (std::find(available.begin(), available.end(), language) != available.end())
                 return language;
         }
