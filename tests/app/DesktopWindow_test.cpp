@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "support/FixtureData.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,11 +45,12 @@ TEST(DesktopWindow, TheDefaultWindowIsTheLargestThatFitsTheScreen) {
                 "for i in $(seq 100); do [ -s " + display + " ] && break; sleep 0.1; done\n" +
                 "DISPLAY=:$(cat " + display + ") env -u SDL_VIDEODRIVER " +
                 "ASAN_OPTIONS=detect_leaks=0 " + TAVRIN_EXECUTABLE + " --fixed-dt 0.0333 " +
-                "--save-dir " + dir.File("save") + " --script " + dir.File("shot.txt") + " 2>" +
-                dir.File("stderr.txt") + "\n");
-        const int status = std::system(("bash " + dir.File("run.sh")).c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << fixtures::ReadFile(dir.File("stderr.txt"));
+                "--save-dir " + dir.File("save") + " --script " + dir.File("shot.txt") + "\n");
+        std::string output;
+        ASSERT_EQ(testing_support::RunCommand("bash " + dir.File("run.sh"), dir.File("output.txt"),
+                                              output),
+                  0)
+            << output;
         const auto [width, height] = PngSize(fixtures::ReadFile(dir.File("window.png")));
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);

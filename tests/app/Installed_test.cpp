@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,12 +20,7 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// Runs a shell command; the exit status, with what it printed in `output`.
-int RunCommand(const std::string& command, const std::string& outputFile, std::string& output) {
-    const int status = std::system((command + " >" + outputFile + " 2>&1").c_str());
-    output = ReadText(outputFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::RunCommand;
 
 // `cmake --install` into a fresh prefix, as a package or a player would install the game.
 class InstalledGame : public ::testing::Test {

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "support/FixtureData.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,10 +34,9 @@ TEST(StartFailures, NoDisplayOrNoFontSaysSoAndExitsWithOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int status = std::system((c.command + " 2>" + dir.File("stderr.txt")).c_str());
-        const std::string errors = fixtures::ReadFile(dir.File("stderr.txt"));
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
+        std::string errors;
+        EXPECT_EQ(testing_support::RunCommand(c.command, dir.File("output.txt"), errors), 1)
+            << errors;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
         EXPECT_FALSE(std::filesystem::exists(dir.File("save")));
     }

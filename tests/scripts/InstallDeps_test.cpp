@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "support/FixtureData.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,11 +25,9 @@ protected:
         Tool("id", "echo 1000");
         Tool("dpkg-query", installed ? "echo 'install ok installed'" : "exit 1");
         fs::create_symlink("/bin/grep", bin.File("grep"));
-        const std::string command = "PATH=" + bin.path() + " /bin/bash " + TAVRIN_SOURCE_DIR +
-                                    "/scripts/install-deps.sh >" + bin.File("out.txt") + " 2>&1";
-        const int status = std::system(command.c_str());
-        output = fixtures::ReadFile(bin.File("out.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testing_support::RunCommand(
+            "PATH=" + bin.path() + " /bin/bash " + TAVRIN_SOURCE_DIR + "/scripts/install-deps.sh",
+            bin.File("out.txt"), output);
     }
 
     testing_support::TempDir bin;

@@ -7,9 +7,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace testing_support {
+
+int RunCommand(const std::string& command, const std::string& outputFile, std::string& output) {
+    const int status = std::system((command + " >" + outputFile + " 2>&1").c_str());
+    std::ostringstream text;
+    text << std::ifstream(outputFile).rdbuf();
+    output = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 pid_t SpawnGame(const std::string& workDir, const std::vector<std::string>& arguments) {
     const pid_t pid = fork();
