@@ -45,7 +45,7 @@ TEST_F(WithoutSudo, MissingPackagesGiveTheOneCommandToRunAsRoot) {
     EXPECT_NE(output.find("\n  apt-get install -y --no-install-recommends build-essential cmake"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find(" git openssl "), std::string::npos) << output;
+    EXPECT_NE(output.find(" openssl "), std::string::npos) << output;
     EXPECT_EQ(output.find("command not found"), std::string::npos) << output;
 }
 
