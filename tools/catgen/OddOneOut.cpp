@@ -199,10 +199,9 @@ Draft Copies(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i)
-        d.cards.push_back(
-            {Layout::Copies,
-             {shapes[static_cast<std::size_t>(i)], CardColour(colours, i)},
-             i == d.odd ? odd : usual});
+        d.cards.push_back({Layout::Copies,
+                           {shapes[static_cast<std::size_t>(i)], CardColour(colours, i)},
+                           i == d.odd ? odd : usual});
     d.explanation = {"Every picture shows " + std::to_string(usual) +
                          " shapes except one, which shows " + std::to_string(odd) + "." +
                          ISOLATE_EN + " The kind of shape and the colour do not matter.",
