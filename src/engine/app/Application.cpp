@@ -29,8 +29,8 @@ Application::~Application() {
 }
 
 void Application::InstallSignalHandlers() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // A closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT) end the run like Ctrl+C: saved first.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnQuitSignal);
 }
 
 bool Application::LoadScript(const std::string& path, std::string& error) {
