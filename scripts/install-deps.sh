@@ -1,20 +1,9 @@
 #!/usr/bin/env bash
-<<<<<<< HEAD
-# Installs the Debian packages the game needs to build, play, test and package; installs only what
-# is missing. With --web: what the web build and its browser tests need instead.
-=======
 # Installs the Debian packages the game needs to build, play and test, and any named as
 # arguments (scripts/package.sh adds its own); installs only what is missing. Without root, sudo
 # installs them; with neither, the one command to run as root is printed.
->>>>>>> main
 set -euo pipefail
 
-if [ "${1:-}" = "--web" ]; then
-  packages=(emscripten dpkg-dev ninja-build cmake chromium)
-  # Any Node.js with npm will do (a machine may have its own); Debian's otherwise.
-  command -v node >/dev/null || packages+=(nodejs)
-  command -v npm >/dev/null || packages+=(npm)
-else
 packages=(
   build-essential cmake ninja-build pkg-config openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -24,7 +13,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy clang libclang-rt-14-dev
   "$@"
 )
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,8 +17,12 @@ elif [ $# -gt 0 ]; then
   exit 2
 fi
 
-bash scripts/install-deps.sh
-bash scripts/install-deps.sh --web
+# The desktop's packages (its tools make the data archive and the icons), Emscripten, Chromium
+# for the browser tests, and Node.js with npm unless the machine has its own.
+web_packages=(emscripten chromium)
+command -v node >/dev/null || web_packages+=(nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
+bash scripts/install-deps.sh "${web_packages[@]}"
 # Emscripten's JavaScript tools load Debian's Node modules (acorn), which a Node.js from
 # elsewhere does not look for by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
