@@ -48,8 +48,10 @@ tavrin_warnings(tavrin_game)
 set(TAVRIN_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/engine/web/page)
 add_executable(tavrin src/app/main.cpp)
 target_link_libraries(tavrin PRIVATE tavrin_game)
+# The page hands the game its data and names no installed files: --help's guide is the docs'.
 target_compile_definitions(tavrin PRIVATE TAVRIN_VERSION="${PROJECT_VERSION}"
-                                          TAVRIN_INSTALLED_DATA="tavrin-data.zip")
+                                          TAVRIN_INSTALLED_DATA="tavrin-data.zip"
+                                          TAVRIN_INSTALLED_GUIDE="docs/scripting.md")
 tavrin_warnings(tavrin)
 target_link_options(tavrin PRIVATE
   -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
