@@ -16,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/services/Http.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
     options.appName = "Tavrin";
     engine::Paths::Configure(options.dataDir.empty() ? DefaultDataPath() : options.dataDir,
                              options.saveDir, options.appName);
+    // The folder the paths settled on is the one locked; a second copy still opens its window,
+    // to say why it cannot play.
+    if (!engine::SaveFolderLock::Take(engine::Paths::PersistentPath()))
+        std::fprintf(stderr, "tavrin: Tavrin is already running with the save folder %s\n",
+                     engine::Paths::PersistentPath().c_str());
     std::error_code missing;
     if (!std::filesystem::exists(engine::Paths::DataPath(), missing)) {
         std::fprintf(stderr, "tavrin: no game data at %s (give its place with --data-dir)\n",
@@ -143,5 +149,6 @@ int main(int argc, char** argv) {
     screens::RegisterScreens(app.runtime().scene);
     app.runtime().scene.LoadScreen(screens::STARTUP);
     app.runtime().scene.ApplyPendingScreen();
-    return app.Run();
+    const int status = app.Run();
+    return engine::SaveFolderLock::HeldElsewhere() ? 1 : status;
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <deque>
 #include <optional>
 
+#include "core/GameData.h"
+#include "core/JsonPullReader.h"
+#include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Time.h"
@@ -40,73 +43,194 @@ std::string FilePath(const std::string& folder) {
     return folder + "/" + PlayHistory::FILE_NAME;
 }
 
-std::optional<PlayMode> ModeNamed(const std::string& name) {
+std::optional<PlayMode> ModeNamed(std::string_view name) {
     for (PlayMode mode : MODES)
         if (name == PlayHistory::ModeName(mode)) return mode;
     return std::nullopt;
 }
 
-// Reads a whole member that must be a non-negative int.
-bool ReadCount(const engine::JsonValue& object, const char* key, int& out) {
-    const engine::JsonValue* value = engine::Json::Find(object, key);
-    const std::optional<int> number = value ? engine::Json::AsInt(*value) : std::nullopt;
-    if (!number || *number < 0) return false;
-    out = *number;
-    return true;
+// A count the file holds, within what play can produce: a damaged or edited file can neither
+// overflow the sums built from it nor show what no play gives.
+int ReadCount(JsonPullReader& reader, int highest) {
+    return reader.ReadClampedInt(0, highest);
 }
 
-bool ReadRecord(const engine::JsonValue& item, PlayRecord& record) {
-    if (!item.is_object()) return false;
-    const std::optional<PlayMode> mode = ModeNamed(engine::Json::GetString(item, "mode"));
-    if (!mode || !engine::Clock::Parse(engine::Json::GetString(item, "at"), record.when))
-        return false;
-    record.mode = *mode;
-    return ReadCount(item, "category", record.category) && ReadCount(item, "test", record.test) &&
-           ReadCount(item, "level", record.level) && ReadCount(item, "stars", record.stars) &&
-           ReadCount(item, "speed", record.speed) && ReadCount(item, "score", record.score) &&
-           ReadCount(item, "seconds", record.seconds);
+// The most a record's score can be in its mode.
+int HighestScore(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::Quiz:
+            return MAX_LEVEL_SCORE;
+        case PlayMode::Arithmetic:
+            return MAX_ARITHMETIC_SCORE;
+        case PlayMode::IQTest:
+            return MAX_IQ;
+        case PlayMode::Riddle:
+            return 1;
+    }
+    return 0;
 }
 
-bool ReadDay(const engine::JsonValue& item, DayTotal& day) {
-    return item.is_object() && ParseDay(engine::Json::GetString(item, "date"), day.day) &&
-           ReadCount(item, "plays", day.plays) && ReadCount(item, "stars", day.stars) &&
-           ReadCount(item, "seconds", day.seconds) && ReadCount(item, "speed", day.bestSpeed) &&
-           ReadCount(item, "attention", day.bestAttention) &&
-           ReadCount(item, "arithmetic", day.bestArithmetic) && ReadCount(item, "iq", day.bestIQ);
+// A record with every field present; false when one is missing or unreadable.
+bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
+    enum Field : unsigned { At = 1, Mode = 2, Category = 4, Test = 8, Level = 16, Stars = 32,
+                            Speed = 64, Score = 128, Seconds = 256, All = 511 };
+    unsigned seen = 0;
+    int score = 0;
+    reader.BeginObject();
+    std::string_view key;
+    while (reader.NextKey(key)) {
+        if (key == "at") {
+            if (!engine::Clock::Parse(std::string(reader.ReadText()), record.when)) return false;
+            seen |= At;
+        } else if (key == "mode") {
+            const std::optional<PlayMode> mode = ModeNamed(reader.ReadText());
+            if (!mode) return false;
+            record.mode = *mode;
+            seen |= Mode;
+        } else if (key == "category") {
+            record.category = ReadCount(reader, INT_MAX);
+            seen |= Category;
+        } else if (key == "test") {
+            record.test = ReadCount(reader, INT_MAX);
+            seen |= Test;
+        } else if (key == "level") {
+            record.level = ReadCount(reader, INT_MAX);
+            seen |= Level;
+        } else if (key == "stars") {
+            record.stars = ReadCount(reader, MAX_STARS);
+            seen |= Stars;
+        } else if (key == "speed") {
+            record.speed = ReadCount(reader, MAX_LEVEL_SCORE);
+            seen |= Speed;
+        } else if (key == "score") {
+            score = ReadCount(reader, INT_MAX);
+            seen |= Score;
+        } else if (key == "seconds") {
+            record.seconds = ReadCount(reader, MAX_SECONDS);
+            seen |= Seconds;
+        } else {
+            reader.SkipValue();
+        }
+    }
+    // Only quiz levels give stars and speed.
+    if (record.mode != PlayMode::Quiz) record.stars = record.speed = 0;
+    record.score = std::min(score, HighestScore(record.mode));
+    return seen == All;
+}
+
+bool ReadDay(JsonPullReader& reader, DayTotal& day) {
+    enum Field : unsigned { Date = 1, Plays = 2, Stars = 4, Seconds = 8, Speed = 16,
+                            Attention = 32, Arithmetic = 64, IQ = 128, All = 255 };
+    unsigned seen = 0;
+    reader.BeginObject();
+    std::string_view key;
+    while (reader.NextKey(key)) {
+        if (key == "date") {
+            if (!ParseDay(std::string(reader.ReadText()), day.day)) return false;
+            seen |= Date;
+        } else if (key == "plays") {
+            day.plays = ReadCount(reader, INT_MAX);
+            seen |= Plays;
+        } else if (key == "stars") {
+            day.stars = ReadCount(reader, INT_MAX);
+            seen |= Stars;
+        } else if (key == "seconds") {
+            day.seconds = ReadCount(reader, INT_MAX);
+            seen |= Seconds;
+        } else if (key == "speed") {
+            day.bestSpeed = ReadCount(reader, MAX_LEVEL_SCORE);
+            seen |= Speed;
+        } else if (key == "attention") {
+            day.bestAttention = ReadCount(reader, MAX_LEVEL_SCORE);
+            seen |= Attention;
+        } else if (key == "arithmetic") {
+            day.bestArithmetic = ReadCount(reader, MAX_ARITHMETIC_SCORE);
+            seen |= Arithmetic;
+        } else if (key == "iq") {
+            day.bestIQ = ReadCount(reader, MAX_IQ);
+            seen |= IQ;
+        } else {
+            reader.SkipValue();
+        }
+    }
+    // No play gives more than three stars or a day's length.
+    day.stars = static_cast<int>(std::min<long long>(day.stars, 3LL * day.plays));
+    day.seconds = static_cast<int>(std::min<long long>(day.seconds, 1LL * MAX_SECONDS * day.plays));
+    return seen == All;
+}
+
+// What the file holds, read in one pass without building a document: past MAX_RECORDS the
+// oldest records fold into their days as they are read, so a file of any length loads bounded.
+struct Parsed {
+    std::vector<DayTotal> folded;
+    std::deque<PlayRecord> records;
+};
+
+void ReadDays(JsonPullReader& reader, Parsed& parsed, bool& ok) {
+    reader.BeginArray();
+    while (reader.NextElement()) {
+        DayTotal day;
+        if (!ReadDay(reader, day)) {
+            ok = false;
+            return;
+        }
+        AddDay(parsed.folded, day);
+    }
+}
+
+void ReadRecords(JsonPullReader& reader, Parsed& parsed, bool& ok) {
+    reader.BeginArray();
+    while (reader.NextElement()) {
+        PlayRecord record;
+        if (!ReadRecord(reader, record)) {
+            ok = false;
+            return;
+        }
+        parsed.records.push_back(record);
+        if (parsed.records.size() > PlayHistory::MAX_RECORDS) {
+            AddDay(parsed.folded, DayOf(parsed.records.front()));
+            parsed.records.pop_front();
+        }
+    }
 }
 
 // The history in the file, or nothing when the file cannot be used (the reason is logged).
-std::optional<Store> Parse(const std::string& text) {
-    std::string error;
-    const std::optional<engine::JsonValue> file = engine::Json::Parse(text, error);
-    if (!file) {
-        engine::Log::Error("The play history is not JSON: ", error);
+std::optional<Parsed> Parse(std::string_view text) {
+    Parsed parsed;
+    bool ok = true;
+    bool hasDays = false, hasRecords = false;
+    int version = 0;
+    try {
+        JsonPullReader reader(text);
+        reader.BeginObject();
+        std::string_view key;
+        while (ok && reader.NextKey(key)) {
+            if (key == "version") {
+                version = reader.ReadClampedInt(INT_MIN, INT_MAX);
+            } else if (key == "days") {
+                hasDays = true;
+                ReadDays(reader, parsed, ok);
+            } else if (key == "records") {
+                hasRecords = true;
+                ReadRecords(reader, parsed, ok);
+            } else {
+                reader.SkipValue();
+            }
+        }
+        if (ok) reader.ExpectEnd();
+    } catch (const JsonReadError& e) {
+        engine::Log::Error("The play history is not readable JSON: ", e.what());
         return std::nullopt;
     }
-    const engine::JsonValue* days = file->is_object() ? engine::Json::Find(*file, "days") : nullptr;
-    const engine::JsonValue* records =
-        file->is_object() ? engine::Json::Find(*file, "records") : nullptr;
-    if (engine::Json::GetInt(*file, "version") != FILE_VERSION || !days || !days->is_array() ||
-        !records || !records->is_array()) {
+    if (!ok) {
+        engine::Log::Error("The play history holds an unreadable day or record");
+        return std::nullopt;
+    }
+    if (version != FILE_VERSION || !hasDays || !hasRecords) {
         engine::Log::Error("The play history has not the shape of version ", FILE_VERSION);
         return std::nullopt;
     }
-    Store store;
-    for (const engine::JsonValue& item : *days) {
-        if (!ReadDay(item, store.folded.emplace_back())) {
-            engine::Log::Error("The play history holds an unreadable day");
-            return std::nullopt;
-        }
-    }
-    for (const engine::JsonValue& item : *records) {
-        if (!ReadRecord(item, store.records.emplace_back())) {
-            engine::Log::Error("The play history holds an unreadable record");
-            return std::nullopt;
-        }
-    }
-    std::sort(store.folded.begin(), store.folded.end(),
-              [](const DayTotal& a, const DayTotal& b) { return a.day < b.day; });
-    return store;
+    return parsed;
 }
 
 void Append(std::string& out, const char* format, auto... values) {
@@ -135,10 +259,10 @@ void Load(Store& store, const std::string& folder) {
     const std::string path = FilePath(folder);
     if (!engine::Files::Exists(path)) return;
     const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    std::optional<Store> loaded = text ? Parse(*text) : std::nullopt;
+    std::optional<Parsed> loaded = text ? Parse(*text) : std::nullopt;
     if (loaded) {
         store.folded = std::move(loaded->folded);
-        store.records = std::move(loaded->records);
+        store.records.assign(loaded->records.begin(), loaded->records.end());
         store.recordLines.reserve(store.records.size() * 160);
         for (const PlayRecord& record : store.records) AppendLine(store, record);
         return;
@@ -255,7 +379,11 @@ void PlayHistory::Record(PlayRecord record) {
     store.records.push_back(record);
     AppendLine(store, record);
     KeepBounded(store);
-    engine::BackgroundWriter::Write(FilePath(store.folder), FileBytes(store));
+    // The whole file is written each time, so a history that failed to reach the disk is tried
+    // again with this record; the player hears of a failure at the record after it.
+    const std::string path = FilePath(store.folder);
+    WriteFailureNotice::History().Record(!engine::BackgroundWriter::LastWriteFailed(path));
+    engine::BackgroundWriter::Write(path, FileBytes(store));
 }
 
 const std::vector<PlayRecord>& PlayHistory::Records() {

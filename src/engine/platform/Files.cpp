@@ -11,6 +11,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveFolderLock.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,15 @@ void SyncFolderOf(const std::string& path) {
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<FileStamp> Files::Stamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(info.st_dev),
+                     static_cast<std::uintmax_t>(info.st_ino),
+                     static_cast<std::uintmax_t>(info.st_size),
+                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
@@ -136,6 +146,8 @@ bool Files::Delete(const std::string& path) {
 }
 
 void Files::RemoveTemporariesOf(const std::string& path) {
+    // They may be another copy's writes under way.
+    if (SaveFolderLock::HeldElsewhere()) return;
     const std::filesystem::path target(path);
     const std::string prefix = target.filename().string() + TEMP_SUFFIX;
     std::error_code ec;

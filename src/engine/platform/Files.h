@@ -10,12 +10,24 @@
 
 namespace engine {
 
+// What tells one state of a file from another without reading it: a file replaced, rewritten or
+// touched gets another stamp.
+struct FileStamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class Files {
 public:
     // No file the game reads is near this size; a larger one is refused rather than filling memory.
     static constexpr std::uintmax_t MAX_READ_SIZE = std::uintmax_t{16} * 1024 * 1024;
 
     static bool Exists(const std::string& path);
+    // Nothing when there is no regular file at the path.
+    static std::optional<FileStamp> Stamp(const std::string& path);
     // Nothing when the path is not a regular file of at most MAX_READ_SIZE bytes or cannot be read
     // (the reason is logged).
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
@@ -26,7 +38,8 @@ public:
     // True when no file is left at the path (a missing file is not an error).
     static bool Delete(const std::string& path);
     // Deletes the temporary files a write to `path` leaves when the process dies mid-way; call it
-    // before the first write of a run.
+    // before the first write of a run. Nothing is removed while another copy of the game holds
+    // the save folder (SaveFolderLock).
     static void RemoveTemporariesOf(const std::string& path);
     // Renames within one folder, replacing the target; false on failure.
     static bool Move(const std::string& from, const std::string& to);

@@ -1,4 +1,4 @@
-#include "core/SaveFailureNotice.h"
+#include "core/WriteFailureNotice.h"
 
 #include <gtest/gtest.h>
 
