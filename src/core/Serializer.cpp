@@ -82,6 +82,9 @@ namespace {
 struct SaveSnapshot {
     std::mutex mutex;
     GameData pending;
+    // A state newer than `working` is in `pending`. A job may find it already taken by the job
+    // before (which started after the copy): `working` is then the newest state.
+    bool pendingIsNewer = false;
     GameData working;  // the worker's alone
 };
 
@@ -101,6 +104,7 @@ bool QueueSave(const GameData& toSerialize) {
     {
         const std::lock_guard lock(snapshot.mutex);
         snapshot.pending = toSerialize;
+        snapshot.pendingIsNewer = true;
     }
     // The cipher's settings are read here: the worker touches nothing but the snapshot.
     auto produce = [key = Ascii(Serializer::JSON_ENCRYPTED_KEY()),
@@ -109,7 +113,8 @@ bool QueueSave(const GameData& toSerialize) {
         SaveSnapshot& shared = TheSnapshot();
         {
             const std::lock_guard lock(shared.mutex);
-            std::swap(shared.pending, shared.working);
+            if (shared.pendingIsNewer) std::swap(shared.pending, shared.working);
+            shared.pendingIsNewer = false;
         }
         try {
             return Rijndael::EncryptStringToBytes(ToSaveJson(shared.working), key, iv);
@@ -129,6 +134,7 @@ void PrimeSnapshot(const GameData& loaded) {
     const std::lock_guard lock(snapshot.mutex);
     snapshot.pending = loaded;
     snapshot.working = loaded;
+    snapshot.pendingIsNewer = false;
 }
 
 bool LastSaveFailed() {
