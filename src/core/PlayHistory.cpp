@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "core/JsonPullReader.h"
+#include "core/Serializer.h"
 #include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
@@ -380,9 +381,11 @@ void PlayHistory::Record(PlayRecord record) {
     AppendLine(store, record);
     KeepBounded(store);
     // The whole file is written each time, so a history that failed to reach the disk is tried
-    // again with this record; the player hears of a failure at the record after it.
+    // again with this record; the player hears of a failure at the record after it, unless the
+    // save is failing too: its notice, at the checkpoint that follows, says more.
     const std::string path = FilePath(store.folder);
-    WriteFailureNotice::History().Record(!engine::BackgroundWriter::LastWriteFailed(path));
+    if (!Serializer::LastSaveFailed())
+        WriteFailureNotice::History().Record(!engine::BackgroundWriter::LastWriteFailed(path));
     engine::BackgroundWriter::Write(path, FileBytes(store));
 }
 

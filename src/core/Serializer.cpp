@@ -137,11 +137,11 @@ void PrimeSnapshot(const GameData& loaded) {
     snapshot.pendingIsNewer = false;
 }
 
-bool LastSaveFailed() {
-    return engine::BackgroundWriter::LastWriteFailed(
-        engine::Paths::Persistent(Serializer::SAVE_FILE));
-}
 }  // namespace
+
+bool Serializer::LastSaveFailed() {
+    return engine::BackgroundWriter::LastWriteFailed(engine::Paths::Persistent(SAVE_FILE));
+}
 
 bool Serializer::SaveInBackground(const GameData& toSerialize) {
     // The write runs beside the frames: the player hears of a failed one at the next checkpoint.

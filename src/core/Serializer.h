@@ -35,6 +35,8 @@ public:
     // copying the state, and enciphering it happens with the write. False (logged) when the
     // settings give no cipher. A failed write is told at the next save. Save and Load wait for it.
     static bool SaveInBackground(const GameData& toSerialize);
+    // The last save that has finished could not be written.
+    static bool LastSaveFailed();
 
     // The saved state, extended with fresh records where the catalogue has grown since it was
     // written. A first start creates, writes and returns a new save shaped like `tests`. Always
