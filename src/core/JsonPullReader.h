@@ -41,6 +41,8 @@ public:
     void SkipValue();
     // Only white space may follow the value read.
     void ExpectEnd();
+    // How far into the text the reader has come.
+    std::size_t Offset() const { return pos; }
 
 private:
     enum class Container { Object, Array };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "core/GameData.h"
@@ -21,6 +22,8 @@ namespace core {
 namespace {
 constexpr int FILE_VERSION = 1;
 constexpr int MAX_SECONDS = 24 * 3600;
+// Some 400,000 records: far more than any player's, and read in well under a second.
+constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{64} * 1024 * 1024;
 constexpr std::array<PlayMode, 4> MODES{PlayMode::Quiz, PlayMode::Arithmetic, PlayMode::IQTest,
                                         PlayMode::Riddle};
 
@@ -81,7 +84,7 @@ bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
     std::string_view key;
     while (reader.NextKey(key)) {
         if (key == "at") {
-            if (!engine::Clock::Parse(std::string(reader.ReadText()), record.when)) return false;
+            if (!engine::Clock::Parse(reader.ReadText(), record.when)) return false;
             seen |= At;
         } else if (key == "mode") {
             const std::optional<PlayMode> mode = ModeNamed(reader.ReadText());
@@ -179,9 +182,14 @@ void ReadDays(JsonPullReader& reader, Parsed& parsed, bool& ok) {
     }
 }
 
-void ReadRecords(JsonPullReader& reader, Parsed& parsed, bool& ok) {
+// Called now and then with how far the reading has come.
+using Progress = std::function<void(std::size_t offset)>;
+
+void ReadRecords(JsonPullReader& reader, Parsed& parsed, bool& ok, const Progress& progress) {
+    constexpr std::size_t RECORDS_BETWEEN_PROGRESS = 4096;
     reader.BeginArray();
-    while (reader.NextElement()) {
+    for (std::size_t count = 1; reader.NextElement(); ++count) {
+        if (count % RECORDS_BETWEEN_PROGRESS == 0) progress(reader.Offset());
         PlayRecord record;
         if (!ReadRecord(reader, record)) {
             ok = false;
@@ -196,7 +204,7 @@ void ReadRecords(JsonPullReader& reader, Parsed& parsed, bool& ok) {
 }
 
 // The history in the file, or nothing when the file cannot be used (the reason is logged).
-std::optional<Parsed> Parse(std::string_view text) {
+std::optional<Parsed> Parse(std::string_view text, const Progress& progress) {
     Parsed parsed;
     bool ok = true;
     bool hasDays = false, hasRecords = false;
@@ -213,7 +221,7 @@ std::optional<Parsed> Parse(std::string_view text) {
                 ReadDays(reader, parsed, ok);
             } else if (key == "records") {
                 hasRecords = true;
-                ReadRecords(reader, parsed, ok);
+                ReadRecords(reader, parsed, ok, progress);
             } else {
                 reader.SkipValue();
             }
@@ -258,9 +266,14 @@ void Load(Store& store, const std::string& folder) {
     store.clockStart = clockStart;
     store.folder = folder;
     const std::string path = FilePath(folder);
+    engine::Files::RemoveTemporariesOf(path);
     if (!engine::Files::Exists(path)) return;
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    std::optional<Parsed> loaded = text ? Parse(*text) : std::nullopt;
+    // Mapped and given back as it is read: a long file costs the start little memory.
+    engine::MappedFile file(path, MAX_FILE_SIZE);
+    std::optional<Parsed> loaded =
+        file.IsMapped()
+            ? Parse(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
+            : std::nullopt;
     if (loaded) {
         store.folded = std::move(loaded->folded);
         store.records.assign(loaded->records.begin(), loaded->records.end());

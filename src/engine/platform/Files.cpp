@@ -1,9 +1,11 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +51,47 @@ void SyncFolderOf(const std::string& path) {
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+MappedFile::MappedFile(const std::string& path, std::uintmax_t maxSize) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        Log::Warning("Cannot open ", path, ": ", ErrnoText());
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        Log::Warning("Cannot read ", path, ": not a file of at most ", maxSize, " bytes");
+        ::close(fd);
+        return;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    if (size > 0) {
+        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) {
+            Log::Warning("Cannot map ", path, ": ", ErrnoText());
+            ::close(fd);
+            size = 0;
+            return;
+        }
+        data = static_cast<const char*>(at);
+        ::madvise(at, size, MADV_SEQUENTIAL);
+    }
+    ::close(fd);  // the mapping stays valid
+    mapped = true;
+}
+
+MappedFile::~MappedFile() {
+    if (data) ::munmap(const_cast<char*>(data), size);
+}
+
+void MappedFile::Release(std::size_t offset) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t upTo = std::min(offset, size) / page * page;
+    if (!data || upTo <= released) return;
+    ::madvise(const_cast<char*>(data) + released, upTo - released, MADV_DONTNEED);
+    released = upTo;
 }
 
 std::optional<FileStamp> Files::Stamp(const std::string& path) {

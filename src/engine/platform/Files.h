@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,30 @@ struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t modifiedNs = 0;
     bool operator==(const FileStamp&) const = default;
+};
+
+// A file's bytes mapped read-only, for reading a large file once from start to end without
+// holding it all in memory: the part already read is given back as the reading goes on
+// (Release). Unmapped when it dies.
+class MappedFile {
+public:
+    // Nothing mapped (the reason is logged) when the path is not a regular file of at most
+    // `maxSize` bytes or cannot be mapped.
+    MappedFile(const std::string& path, std::uintmax_t maxSize);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    bool IsMapped() const { return mapped; }
+    std::string_view Text() const { return {data, size}; }
+    // The bytes before `offset` are not needed again: their memory goes back to the system.
+    void Release(std::size_t offset);
+
+private:
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t released = 0;
+    bool mapped = false;
 };
 
 class Files {
