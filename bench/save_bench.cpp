@@ -107,8 +107,7 @@ void BM_Save(benchmark::State& state, core::Catalogue (*shape)()) {
     }
 }
 BENCHMARK_CAPTURE(BM_Save, ten_thousand_levels, &BigCatalogue)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Save, hundred_thousand_levels, &HugeCatalogue)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, hundred_thousand_levels, &HugeCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, shipped_catalogue, &ShippedCatalogue)->Unit(benchmark::kMillisecond);
 
 // A quit after nothing changed since the last save.

@@ -192,8 +192,7 @@ int JsonPullReader::ReadClampedInt(int lowest, int highest) {
     const char c = Peek();
     if (c != '-' && !IsDigit(c)) Fail("expected a whole number");
     long long value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data() + pos, text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data() + pos, text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         value = c == '-' ? LLONG_MIN : LLONG_MAX;
     } else if (error != std::errc()) {

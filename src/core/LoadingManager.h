@@ -25,7 +25,8 @@ public:
     static constexpr const char* DAMAGED_FILES_KEY = "damaged_files";
     static constexpr const char* SAVE_FOLDER_BUSY_KEY = "save_folder_busy";
     // The same message when no language could be loaded.
-    static constexpr const char* SAVE_FOLDER_BUSY = "Tavrin is already running with this save folder";
+    static constexpr const char* SAVE_FOLDER_BUSY =
+        "Tavrin is already running with this save folder";
 
     ui::Fade* fade = nullptr;                    // from the layout
     engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure

@@ -76,8 +76,18 @@ int HighestScore(PlayMode mode) {
 
 // A record with every field present; false when one is missing or unreadable.
 bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
-    enum Field : unsigned { At = 1, Mode = 2, Category = 4, Test = 8, Level = 16, Stars = 32,
-                            Speed = 64, Score = 128, Seconds = 256, All = 511 };
+    enum Field : unsigned {
+        At = 1,
+        Mode = 2,
+        Category = 4,
+        Test = 8,
+        Level = 16,
+        Stars = 32,
+        Speed = 64,
+        Score = 128,
+        Seconds = 256,
+        All = 511
+    };
     unsigned seen = 0;
     int score = 0;
     reader.BeginObject();
@@ -123,8 +133,17 @@ bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
 }
 
 bool ReadDay(JsonPullReader& reader, DayTotal& day) {
-    enum Field : unsigned { Date = 1, Plays = 2, Stars = 4, Seconds = 8, Speed = 16,
-                            Attention = 32, Arithmetic = 64, IQ = 128, All = 255 };
+    enum Field : unsigned {
+        Date = 1,
+        Plays = 2,
+        Stars = 4,
+        Seconds = 8,
+        Speed = 16,
+        Attention = 32,
+        Arithmetic = 64,
+        IQ = 128,
+        All = 255
+    };
     unsigned seen = 0;
     reader.BeginObject();
     std::string_view key;
@@ -271,9 +290,8 @@ void Load(Store& store, const std::string& folder) {
     // Mapped and given back as it is read: a long file costs the start little memory.
     engine::MappedFile file(path, MAX_FILE_SIZE);
     std::optional<Parsed> loaded =
-        file.IsMapped()
-            ? Parse(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
-            : std::nullopt;
+        file.IsMapped() ? Parse(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
+                        : std::nullopt;
     if (loaded) {
         store.folded = std::move(loaded->folded);
         store.records.assign(loaded->records.begin(), loaded->records.end());

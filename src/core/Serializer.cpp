@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/Rijndael.h"
-#include "core/WriteFailureNotice.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
+#include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -150,8 +150,8 @@ bool Serializer::SaveInBackground(const GameData& toSerialize) {
 }
 
 bool Serializer::Save(const GameData& toSerialize) {
-    const bool saved = QueueSave(toSerialize) &&
-                       (engine::BackgroundWriter::WaitUntilWritten(), !LastSaveFailed());
+    const bool saved =
+        QueueSave(toSerialize) && (engine::BackgroundWriter::WaitUntilWritten(), !LastSaveFailed());
     WriteFailureNotice::Save().Record(saved);
     return saved;
 }

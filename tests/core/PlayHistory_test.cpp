@@ -179,10 +179,11 @@ TEST_F(PlayHistoryTest, FieldsBeyondWhatPlayGivesAreHeldToItAndSumsSaturate) {
         {R"("mode":"riddle","stars":0,"speed":0,"score":7,"seconds":0)",
          {.mode = PlayMode::Riddle, .score = 1}},
     };
-    std::string file = R"({"version":1,"days":[)"
-                       R"({"date":"2026-12-01","plays":2147483647,"stars":99999999999,)"
-                       R"("seconds":2147483647,"speed":901,"attention":-1,"arithmetic":7,"iq":161}],)"
-                       R"("records":[)";
+    std::string file =
+        R"({"version":1,"days":[)"
+        R"({"date":"2026-12-01","plays":2147483647,"stars":99999999999,)"
+        R"("seconds":2147483647,"speed":901,"attention":-1,"arithmetic":7,"iq":161}],)"
+        R"("records":[)";
     for (const auto& c : cases)
         file += std::string(&c == cases ? "" : ",") +
                 R"({"at":"2026-12-01T12:00:00","category":0,"test":0,"level":0,)" + c.record + "}";
@@ -196,14 +197,13 @@ TEST_F(PlayHistoryTest, FieldsBeyondWhatPlayGivesAreHeldToItAndSumsSaturate) {
         EXPECT_EQ(PlayHistory::Records()[i], expected) << cases[i].record;
     }
     ASSERT_EQ(PlayHistory::FoldedDays().size(), 1u);
-    EXPECT_EQ(PlayHistory::FoldedDays()[0],
-              (DayTotal{.day = core::DayNumber(At(1)),
-                        .plays = INT_MAX,
-                        .stars = INT_MAX,
-                        .seconds = INT_MAX,
-                        .bestSpeed = 900,
-                        .bestArithmetic = 7,
-                        .bestIQ = 160}));
+    EXPECT_EQ(PlayHistory::FoldedDays()[0], (DayTotal{.day = core::DayNumber(At(1)),
+                                                      .plays = INT_MAX,
+                                                      .stars = INT_MAX,
+                                                      .seconds = INT_MAX,
+                                                      .bestSpeed = 900,
+                                                      .bestArithmetic = 7,
+                                                      .bestIQ = 160}));
     // The day's four records add to totals already at the top.
     const std::vector<DayTotal> days = PlayHistory::Days();
     ASSERT_EQ(days.size(), 1u);

@@ -160,7 +160,8 @@ TEST_P(WriteFailureNoticeTest, OnAFullDiskWhereTheSaveStillFitsOnlyTheHistoryIsT
 
     Play(101);
     Play(102);
-    EXPECT_EQ(Toast(), Expected("Play history could not be saved", "Historique de jeu non enregistré"));
+    EXPECT_EQ(Toast(),
+              Expected("Play history could not be saved", "Historique de jeu non enregistré"));
     EXPECT_EQ(core::Serializer::Load(core::DataController::Instance()->tests).coins, 102)
         << "the save was written and kept";
     Play(103);
@@ -170,7 +171,8 @@ TEST_P(WriteFailureNoticeTest, OnAFullDiskWhereTheSaveStillFitsOnlyTheHistoryIsT
     disk.Empty();
     Play(104);
     EXPECT_EQ(Toast(), "");
-    const std::string history = fixtures::ReadFile(disk.path() + "/" + core::PlayHistory::FILE_NAME);
+    const std::string history =
+        fixtures::ReadFile(disk.path() + "/" + core::PlayHistory::FILE_NAME);
     for (const char* level : {"\"level\":101", "\"level\":102", "\"level\":103", "\"level\":104"})
         EXPECT_NE(history.find(level), std::string::npos) << level;
     game.reset();

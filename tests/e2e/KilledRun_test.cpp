@@ -26,7 +26,8 @@ std::string Script(const char* name) {
 TEST(KilledRun, AKillOnTheResultsOfAWonLevelLosesNoneOfItsStars) {
     testing_support::TempDir saves, firstRun, secondRun;
 
-    const pid_t playing = SpawnGame(Script("killed_after_level.txt"), firstRun.path(), saves.path());
+    const pid_t playing =
+        SpawnGame(Script("killed_after_level.txt"), firstRun.path(), saves.path());
     ASSERT_GT(playing, 0);
     // The script shows the results and takes a screenshot, then waits to be killed.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);

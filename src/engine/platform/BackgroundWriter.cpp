@@ -167,8 +167,7 @@ private:
 }  // namespace
 
 void BackgroundWriter::Write(std::string path, Bytes bytes, std::string keepPreviousAs) {
-    Write(std::move(path),
-          Producer([held = std::move(bytes)]() mutable -> std::optional<Bytes> {
+    Write(std::move(path), Producer([held = std::move(bytes)]() mutable -> std::optional<Bytes> {
               return std::move(held);
           }),
           std::move(keepPreviousAs));

@@ -23,7 +23,9 @@ BackgroundWriter::Bytes BytesOf(const std::string& text) {
 
 class BackgroundWriterTest : public testing::Test {
 protected:
-    BackgroundWriterTest() { quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {}); }
+    BackgroundWriterTest() {
+        quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    }
     ~BackgroundWriterTest() override {
         BackgroundWriter::WaitUntilWritten();
         BackgroundWriter::RunInline(false);
