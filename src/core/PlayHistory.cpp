@@ -1,15 +1,11 @@
 #include "core/PlayHistory.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
 #include <cstdio>
 #include <deque>
-#include <functional>
 #include <optional>
 
-#include "core/GameData.h"
-#include "core/JsonPullReader.h"
+#include "core/PlayHistoryReader.h"
 #include "core/Serializer.h"
 #include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
@@ -20,12 +16,8 @@
 
 namespace core {
 namespace {
-constexpr int FILE_VERSION = 1;
-constexpr int MAX_SECONDS = 24 * 3600;
 // Some 400,000 records: far more than any player's, and read in well under a second.
 constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{64} * 1024 * 1024;
-constexpr std::array<PlayMode, 4> MODES{PlayMode::Quiz, PlayMode::Arithmetic, PlayMode::IQTest,
-                                        PlayMode::Riddle};
 
 struct Store {
     std::string folder;  // the save folder the history was loaded from; empty: not loaded
@@ -45,220 +37,6 @@ Store& TheStore() {
 
 std::string FilePath(const std::string& folder) {
     return folder + "/" + PlayHistory::FILE_NAME;
-}
-
-std::optional<PlayMode> ModeNamed(std::string_view name) {
-    for (PlayMode mode : MODES)
-        if (name == PlayHistory::ModeName(mode)) return mode;
-    return std::nullopt;
-}
-
-// A count the file holds, within what play can produce: a damaged or edited file can neither
-// overflow the sums built from it nor show what no play gives.
-int ReadCount(JsonPullReader& reader, int highest) {
-    return reader.ReadClampedInt(0, highest);
-}
-
-// The most a record's score can be in its mode.
-int HighestScore(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::Quiz:
-            return MAX_LEVEL_SCORE;
-        case PlayMode::Arithmetic:
-            return MAX_ARITHMETIC_SCORE;
-        case PlayMode::IQTest:
-            return MAX_IQ;
-        case PlayMode::Riddle:
-            return 1;
-    }
-    return 0;
-}
-
-// A record with every field present; false when one is missing or unreadable.
-bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
-    enum Field : unsigned {
-        At = 1,
-        Mode = 2,
-        Category = 4,
-        Test = 8,
-        Level = 16,
-        Stars = 32,
-        Speed = 64,
-        Score = 128,
-        Seconds = 256,
-        All = 511
-    };
-    unsigned seen = 0;
-    int score = 0;
-    reader.BeginObject();
-    std::string_view key;
-    while (reader.NextKey(key)) {
-        if (key == "at") {
-            if (!engine::Clock::Parse(reader.ReadText(), record.when)) return false;
-            seen |= At;
-        } else if (key == "mode") {
-            const std::optional<PlayMode> mode = ModeNamed(reader.ReadText());
-            if (!mode) return false;
-            record.mode = *mode;
-            seen |= Mode;
-        } else if (key == "category") {
-            record.category = ReadCount(reader, INT_MAX);
-            seen |= Category;
-        } else if (key == "test") {
-            record.test = ReadCount(reader, INT_MAX);
-            seen |= Test;
-        } else if (key == "level") {
-            record.level = ReadCount(reader, INT_MAX);
-            seen |= Level;
-        } else if (key == "stars") {
-            record.stars = ReadCount(reader, MAX_STARS);
-            seen |= Stars;
-        } else if (key == "speed") {
-            record.speed = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Speed;
-        } else if (key == "score") {
-            score = ReadCount(reader, INT_MAX);
-            seen |= Score;
-        } else if (key == "seconds") {
-            record.seconds = ReadCount(reader, MAX_SECONDS);
-            seen |= Seconds;
-        } else {
-            reader.SkipValue();
-        }
-    }
-    // Only quiz levels give stars and speed.
-    if (record.mode != PlayMode::Quiz) record.stars = record.speed = 0;
-    record.score = std::min(score, HighestScore(record.mode));
-    return seen == All;
-}
-
-bool ReadDay(JsonPullReader& reader, DayTotal& day) {
-    enum Field : unsigned {
-        Date = 1,
-        Plays = 2,
-        Stars = 4,
-        Seconds = 8,
-        Speed = 16,
-        Attention = 32,
-        Arithmetic = 64,
-        IQ = 128,
-        All = 255
-    };
-    unsigned seen = 0;
-    reader.BeginObject();
-    std::string_view key;
-    while (reader.NextKey(key)) {
-        if (key == "date") {
-            if (!ParseDay(std::string(reader.ReadText()), day.day)) return false;
-            seen |= Date;
-        } else if (key == "plays") {
-            day.plays = ReadCount(reader, INT_MAX);
-            seen |= Plays;
-        } else if (key == "stars") {
-            day.stars = ReadCount(reader, INT_MAX);
-            seen |= Stars;
-        } else if (key == "seconds") {
-            day.seconds = ReadCount(reader, INT_MAX);
-            seen |= Seconds;
-        } else if (key == "speed") {
-            day.bestSpeed = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Speed;
-        } else if (key == "attention") {
-            day.bestAttention = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Attention;
-        } else if (key == "arithmetic") {
-            day.bestArithmetic = ReadCount(reader, MAX_ARITHMETIC_SCORE);
-            seen |= Arithmetic;
-        } else if (key == "iq") {
-            day.bestIQ = ReadCount(reader, MAX_IQ);
-            seen |= IQ;
-        } else {
-            reader.SkipValue();
-        }
-    }
-    // No play gives more than three stars or a day's length.
-    day.stars = static_cast<int>(std::min<long long>(day.stars, 3LL * day.plays));
-    day.seconds = static_cast<int>(std::min<long long>(day.seconds, 1LL * MAX_SECONDS * day.plays));
-    return seen == All;
-}
-
-// What the file holds, read in one pass without building a document: past MAX_RECORDS the
-// oldest records fold into their days as they are read, so a file of any length loads bounded.
-struct Parsed {
-    std::vector<DayTotal> folded;
-    std::deque<PlayRecord> records;
-};
-
-void ReadDays(JsonPullReader& reader, Parsed& parsed, bool& ok) {
-    reader.BeginArray();
-    while (reader.NextElement()) {
-        DayTotal day;
-        if (!ReadDay(reader, day)) {
-            ok = false;
-            return;
-        }
-        AddDay(parsed.folded, day);
-    }
-}
-
-// Called now and then with how far the reading has come.
-using Progress = std::function<void(std::size_t offset)>;
-
-void ReadRecords(JsonPullReader& reader, Parsed& parsed, bool& ok, const Progress& progress) {
-    constexpr std::size_t RECORDS_BETWEEN_PROGRESS = 4096;
-    reader.BeginArray();
-    for (std::size_t count = 1; reader.NextElement(); ++count) {
-        if (count % RECORDS_BETWEEN_PROGRESS == 0) progress(reader.Offset());
-        PlayRecord record;
-        if (!ReadRecord(reader, record)) {
-            ok = false;
-            return;
-        }
-        parsed.records.push_back(record);
-        if (parsed.records.size() > PlayHistory::MAX_RECORDS) {
-            AddDay(parsed.folded, DayOf(parsed.records.front()));
-            parsed.records.pop_front();
-        }
-    }
-}
-
-// The history in the file, or nothing when the file cannot be used (the reason is logged).
-std::optional<Parsed> Parse(std::string_view text, const Progress& progress) {
-    Parsed parsed;
-    bool ok = true;
-    bool hasDays = false, hasRecords = false;
-    int version = 0;
-    try {
-        JsonPullReader reader(text);
-        reader.BeginObject();
-        std::string_view key;
-        while (ok && reader.NextKey(key)) {
-            if (key == "version") {
-                version = reader.ReadClampedInt(INT_MIN, INT_MAX);
-            } else if (key == "days") {
-                hasDays = true;
-                ReadDays(reader, parsed, ok);
-            } else if (key == "records") {
-                hasRecords = true;
-                ReadRecords(reader, parsed, ok, progress);
-            } else {
-                reader.SkipValue();
-            }
-        }
-        if (ok) reader.ExpectEnd();
-    } catch (const JsonReadError& e) {
-        engine::Log::Error("The play history is not readable JSON: ", e.what());
-        return std::nullopt;
-    }
-    if (!ok) {
-        engine::Log::Error("The play history holds an unreadable day or record");
-        return std::nullopt;
-    }
-    if (version != FILE_VERSION || !hasDays || !hasRecords) {
-        engine::Log::Error("The play history has not the shape of version ", FILE_VERSION);
-        return std::nullopt;
-    }
-    return parsed;
 }
 
 void Append(std::string& out, const char* format, auto... values) {
@@ -289,9 +67,10 @@ void Load(Store& store, const std::string& folder) {
     if (!engine::Files::Exists(path)) return;
     // Mapped and given back as it is read: a long file costs the start little memory.
     engine::MappedFile file(path, MAX_FILE_SIZE);
-    std::optional<Parsed> loaded =
-        file.IsMapped() ? Parse(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
-                        : std::nullopt;
+    std::optional<PlayHistoryFile> loaded =
+        file.IsMapped()
+            ? ReadPlayHistory(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
+            : std::nullopt;
     if (loaded) {
         store.folded = std::move(loaded->folded);
         store.records.assign(loaded->records.begin(), loaded->records.end());
@@ -329,7 +108,7 @@ void KeepBounded(Store& store) {
 // The whole file: the folded days (a line a day, few) written anew, then the kept record lines.
 std::vector<std::uint8_t> FileBytes(const Store& store) {
     std::string head;
-    Append(head, "{\"version\":%d,\"days\":[", FILE_VERSION);
+    Append(head, "{\"version\":%d,\"days\":[", PlayHistory::FILE_VERSION);
     for (std::size_t i = 0; i < store.folded.size(); ++i) {
         const DayTotal& d = store.folded[i];
         Append(head,
@@ -401,8 +180,8 @@ void PlayHistory::Record(PlayRecord record) {
     Store& store = Loaded();
     record.when = engine::Clock::Now();
     if (store.clockStart >= 0.0)
-        record.seconds = static_cast<int>(
-            std::clamp(engine::Time::time - store.clockStart, 0.0, double{MAX_SECONDS}));
+        record.seconds = static_cast<int>(std::clamp(engine::Time::time - store.clockStart, 0.0,
+                                                     double{PlayHistory::MAX_SECONDS}));
     store.clockStart = -1.0;
     // The file holds counts only: an index the game could not place is stored as 0.
     for (int* count : {&record.category, &record.test, &record.level, &record.stars, &record.speed,

@@ -37,6 +37,8 @@ class PlayHistory {
 public:
     static constexpr const char* FILE_NAME = "History.json";
     static constexpr std::size_t MAX_RECORDS = 10000;
+    static constexpr int FILE_VERSION = 1;
+    static constexpr int MAX_SECONDS = 24 * 3600;  // of one play
 
     // Reads the file now unless it is loaded: the start-up screen calls it beside the save's
     // load, so no later frame waits for the disk but to write.
