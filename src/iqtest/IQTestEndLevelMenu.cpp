@@ -21,6 +21,7 @@
 #include "iqtest/IQGraph.h"
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestSelectionManager.h"
+#include "menus/DailyGoal.h"
 #include "ui/Fade.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
@@ -81,6 +82,7 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
         saved->IQ = IQ;
         core::DataController::SaveCheckpoint();
     }
+    menus::DailyGoal::CelebrateIfJustMet();
     if (iQScoreTitleText)
         iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)

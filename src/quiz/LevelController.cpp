@@ -20,12 +20,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "quiz/SelectedTest.h"
@@ -58,6 +60,8 @@ void LevelController::Awake() {
 
 void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
+        backStack->Push([this] { OnBackKey(); });
     if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         arithmeticTestsLevelManager =
             gameObject().GetComponent<arithmetic::ArithmeticTestsLevelManager>();
@@ -109,7 +113,7 @@ void LevelController::ShowStarScreen() {
 void LevelController::RestartLevel() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) {
         backStack->Clear();
-        backStack->Push([this] { QuitGame(); });
+        backStack->Push([this] { OnBackKey(); });
     }
     currentQuestionIndex = 0;
     correctAnswersCount = 0;
@@ -275,6 +279,7 @@ void LevelController::EndLevel() {
                                .speed = result.Speed,
                                .score = result.Attention});
     core::DataController::SaveCheckpoint();
+    menus::DailyGoal::CelebrateIfJustMet();
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
@@ -307,6 +312,18 @@ void LevelController::GoToSelectionMenu() {
 void LevelController::QuitGame() {
     core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     GoToSelectionMenu();
+}
+
+void LevelController::OnBackKey() {
+    if (levelStartScreen && levelStartScreen->activeSelf()) {
+        QuitGame();
+        return;
+    }
+    if (pausePan) pausePan->OnPauseButtonClick();
+}
+
+void LevelController::OnApplicationPause(bool paused) {
+    if (!paused && pausePan) pausePan->OnPauseButtonClick();
 }
 
 bool LevelController::IsBuyHeartAllowed() const {

@@ -34,6 +34,7 @@ class ArithmeticTestsLevelManager;
 namespace quiz {
 
 class LevelElementsController;
+class PausePan;
 
 class LevelController : public engine::Component, public engine::SceneSingleton<LevelController> {
 public:
@@ -63,6 +64,7 @@ public:
     ui::SimpleObjectPool* questionItemsObjectPool = nullptr;
     ui::SimpleObjectPool* answerButtonsObjectPool = nullptr;
     economy::Rater* rater = nullptr;
+    PausePan* pausePan = nullptr;
     // The question generator of an arithmetic test, found on this object.
     arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
 
@@ -96,6 +98,9 @@ public:
     bool IsNextLevelLocked() const;
     void GoToSelectionMenu();
     void QuitGame();
+    // The back key with no panel open: leaves from the start screen, where nothing is played
+    // yet; once play has begun it opens the pause panel, so no key throws a level away.
+    void OnBackKey();
     bool IsBuyHeartAllowed() const;
     void SetLevelActive(bool isActive) { isLevelActive = isActive; }
     bool IsLevelActive() const { return isLevelActive; }
@@ -114,6 +119,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Back from the background, a level in play waits under its pause panel.
+    void OnApplicationPause(bool paused) override;
 
 private:
     // The generated question of an arithmetic test and its containers' colours.

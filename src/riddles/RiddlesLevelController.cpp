@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "menus/DailyGoal.h"
 #include "riddles/AnswerHolderBtn.h"
 #include "riddles/LetterHolderBtn.h"
 #include "riddles/RiddleCorrection.h"
@@ -158,6 +159,7 @@ void RiddlesLevelController::CheckAnswer() {
         {.mode = core::PlayMode::Riddle, .level = currentQuestionIndex, .score = right ? 1 : 0});
     // Only a riddle not solved before moves coins or progress.
     if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
+    menus::DailyGoal::CelebrateIfJustMet();
 }
 
 void RiddlesLevelController::ShowNextQuestion() {

@@ -18,6 +18,7 @@
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/HorizontalLayout.h"
+#include "ui/MainAction.h"
 #include "ui/SlidingPan.h"
 
 namespace screens {
@@ -218,6 +219,7 @@ void BuildIndications(engine::GameObject& root) {
         MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET},
                  {0.0f, theme::MARGIN});
+    gotIt.gameObject().AddComponent<ui::MainAction>();
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
 }

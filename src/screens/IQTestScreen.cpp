@@ -10,6 +10,7 @@
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestPageIndicator.h"
 #include "iqtest/IQTestTimer.h"
+#include "screens/ConfirmWidgets.h"
 #include "screens/IQTestWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/MenuWidgets.h"
@@ -189,6 +190,8 @@ void BuildIQTestScreen(engine::Scene& scene) {
     const ActionButtons actions = MakeBottomBar(canvas, controller);
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
+    controller.leaveDialog = &MakeConfirmDialog(canvas, "LeaveDialog", "iq_leave", backdrop);
+    controller.submitDialog = &MakeConfirmDialog(canvas, "SubmitDialog", "iq_submit", backdrop);
     iqtest::IQTestEndLevelMenu& results = iq::MakeResultsPanel(canvas, backdrop);
     iqtest::IQExplanation& explanation = iq::MakeExplanationPanel(canvas, backdrop);
     actions.explain->AddListener([&explanation] { explanation.ShowExplanation(); });

@@ -179,6 +179,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");
     quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
     pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
+    controller.pausePan = &pause;
     level::MakeResultsPan(canvas, backdrop, *coins).drawDisplayer = &pad;
     controller.rater = &level::MakeRater(canvas);
 

@@ -32,6 +32,7 @@ engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& 
 namespace {
 constexpr float RIGHT_MARK_WIDTH = 8.0f;
 constexpr float RIGHT_BADGE_SIZE = 52.0f;
+constexpr float KEY_HINT = 40.0f;
 
 // The right answer shown after a miss: a green outline and a check badge in the top corner, so
 // the cue is not the colour alone. Hidden until a miss.
@@ -49,6 +50,23 @@ engine::GameObject& MakeRightMark(engine::GameObject& button) {
     mark.SetActive(false);
     return mark;
 }
+// The number key of an answer, in the corner the right answer's badge leaves free. Hidden until
+// the keyboard is used.
+void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
+    engine::Image& badge = theme::MakePanel(button, "KeyHint", theme::TEXT_DARK, KEY_HINT / 2.0f);
+    badge.raycastTarget = false;
+    theme::Place(badge.gameObject().rectTransform(), {0.0f, 1.0f}, {KEY_HINT, KEY_HINT},
+                 {8.0f, -8.0f});
+    engine::Text& digit =
+        theme::MakeLabel(badge.gameObject(), "Key", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
+    digit.bold = true;
+    digit.wrap = false;
+    digit.gameObject().rectTransform().Stretch();
+    badge.gameObject().SetActive(false);
+    holder.keyHint = &badge.gameObject();
+    holder.keyHintText = &digit;
+}
+
 }  // namespace
 
 engine::Prefab QuestionItemPrefab() {
@@ -92,6 +110,7 @@ engine::Prefab AnswerButtonPrefab() {
         holder.answerButtonText = &label;
         holder.voteFill = &fill;
         holder.rightMark = &MakeRightMark(root);
+        MakeKeyHint(root, holder);
         root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnClick(); });
     };
 }

@@ -121,7 +121,7 @@ TEST_F(StatsTest, EachOpeningCountsFromZeroToTheStatisticsInOneSecond) {
     EXPECT_EQ(Value("SpeedRow"), "1200");
     EXPECT_EQ(Value("AttentionRow"), "600");
     EXPECT_EQ(Value("OverallRow"), "2710");
-    EXPECT_EQ(Value("SolvedRow"), "42.857 %");
+    EXPECT_EQ(Value("SolvedRow"), "42.9 %") << "one decimal at most";
     EXPECT_FLOAT_EQ(Bar("SolvedRow"), 3.0f / 7.0f);
     EXPECT_FLOAT_EQ(Bar("SpeedRow"), 1200.0f / (900.0f * 7.0f));
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,8 @@ void Application::RequestQuit(int code) {
 void Application::SetPaused(bool pausedNow) {
     if (paused == pausedNow) return;
     paused = pausedNow;
+    // Every clock of the game stops with it: a minimised test loses no time.
+    Time::inBackground = paused;
     rt.scene.SendApplicationPause(paused);
 }
 
