@@ -19,10 +19,38 @@ std::optional<PlayMode> ModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// A count the file holds, within what play can produce: a damaged or edited file can neither
+// A count the file holds and the most play can produce: a damaged or edited file can neither
 // overflow the sums built from it nor show what no play gives.
-int ReadCount(JsonPullReader& reader, int highest) {
-    return reader.ReadClampedInt(0, highest);
+struct Count {
+    std::string_view key;
+    int* value;
+    int highest;
+};
+
+// Reads an object whose counts and texts are all required: `readText(key)` reads the value of a
+// key that is not a count, and answers whether it was one of its texts and readable. Unknown
+// keys are skipped. False when a member is missing or unusable.
+template <std::size_t N, class ReadText>
+bool ReadObject(JsonPullReader& reader, const std::array<Count, N>& counts, int texts,
+                ReadText readText) {
+    std::array<bool, N> seen{};
+    int textsSeen = 0;
+    reader.BeginObject();
+    std::string_view key;
+    while (reader.NextKey(key)) {
+        const auto count = std::find_if(counts.begin(), counts.end(),
+                                        [key](const Count& c) { return c.key == key; });
+        if (count != counts.end()) {
+            *count->value = reader.ReadClampedInt(0, count->highest);
+            seen[static_cast<std::size_t>(count - counts.begin())] = true;
+        } else if (const std::optional<bool> text = readText(key)) {
+            if (!*text) return false;
+            ++textsSeen;
+        } else {
+            reader.SkipValue();
+        }
+    }
+    return textsSeen == texts && std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
 }
 
 // The most a record's score can be in its mode.
@@ -42,111 +70,48 @@ int HighestScore(PlayMode mode) {
 
 // A record with every field present; false when one is missing or unreadable.
 bool ReadRecord(JsonPullReader& reader, PlayRecord& record) {
-    enum Field : unsigned {
-        At = 1,
-        Mode = 2,
-        Category = 4,
-        Test = 8,
-        Level = 16,
-        Stars = 32,
-        Speed = 64,
-        Score = 128,
-        Seconds = 256,
-        All = 511
-    };
-    unsigned seen = 0;
     int score = 0;
-    reader.BeginObject();
-    std::string_view key;
-    while (reader.NextKey(key)) {
-        if (key == "at") {
-            if (!engine::Clock::Parse(reader.ReadText(), record.when)) return false;
-            seen |= At;
-        } else if (key == "mode") {
+    const std::array<Count, 7> counts{{{"category", &record.category, INT_MAX},
+                                       {"test", &record.test, INT_MAX},
+                                       {"level", &record.level, INT_MAX},
+                                       {"stars", &record.stars, MAX_STARS},
+                                       {"speed", &record.speed, MAX_LEVEL_SCORE},
+                                       {"score", &score, INT_MAX},
+                                       {"seconds", &record.seconds, PlayHistory::MAX_SECONDS}}};
+    const bool whole = ReadObject(reader, counts, 2, [&](std::string_view key) {
+        std::optional<bool> read;
+        if (key == "at") read = engine::Clock::Parse(reader.ReadText(), record.when);
+        if (key == "mode") {
             const std::optional<PlayMode> mode = ModeNamed(reader.ReadText());
-            if (!mode) return false;
-            record.mode = *mode;
-            seen |= Mode;
-        } else if (key == "category") {
-            record.category = ReadCount(reader, INT_MAX);
-            seen |= Category;
-        } else if (key == "test") {
-            record.test = ReadCount(reader, INT_MAX);
-            seen |= Test;
-        } else if (key == "level") {
-            record.level = ReadCount(reader, INT_MAX);
-            seen |= Level;
-        } else if (key == "stars") {
-            record.stars = ReadCount(reader, MAX_STARS);
-            seen |= Stars;
-        } else if (key == "speed") {
-            record.speed = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Speed;
-        } else if (key == "score") {
-            score = ReadCount(reader, INT_MAX);
-            seen |= Score;
-        } else if (key == "seconds") {
-            record.seconds = ReadCount(reader, PlayHistory::MAX_SECONDS);
-            seen |= Seconds;
-        } else {
-            reader.SkipValue();
+            read = mode.has_value();
+            record.mode = mode.value_or(PlayMode::Quiz);
         }
-    }
+        return read;
+    });
     // Only quiz levels give stars and speed.
     if (record.mode != PlayMode::Quiz) record.stars = record.speed = 0;
     record.score = std::min(score, HighestScore(record.mode));
-    return seen == All;
+    return whole;
 }
 
 bool ReadDay(JsonPullReader& reader, DayTotal& day) {
-    enum Field : unsigned {
-        Date = 1,
-        Plays = 2,
-        Stars = 4,
-        Seconds = 8,
-        Speed = 16,
-        Attention = 32,
-        Arithmetic = 64,
-        IQ = 128,
-        All = 255
-    };
-    unsigned seen = 0;
-    reader.BeginObject();
-    std::string_view key;
-    while (reader.NextKey(key)) {
-        if (key == "date") {
-            if (!ParseDay(std::string(reader.ReadText()), day.day)) return false;
-            seen |= Date;
-        } else if (key == "plays") {
-            day.plays = ReadCount(reader, INT_MAX);
-            seen |= Plays;
-        } else if (key == "stars") {
-            day.stars = ReadCount(reader, INT_MAX);
-            seen |= Stars;
-        } else if (key == "seconds") {
-            day.seconds = ReadCount(reader, INT_MAX);
-            seen |= Seconds;
-        } else if (key == "speed") {
-            day.bestSpeed = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Speed;
-        } else if (key == "attention") {
-            day.bestAttention = ReadCount(reader, MAX_LEVEL_SCORE);
-            seen |= Attention;
-        } else if (key == "arithmetic") {
-            day.bestArithmetic = ReadCount(reader, MAX_ARITHMETIC_SCORE);
-            seen |= Arithmetic;
-        } else if (key == "iq") {
-            day.bestIQ = ReadCount(reader, MAX_IQ);
-            seen |= IQ;
-        } else {
-            reader.SkipValue();
-        }
-    }
+    const std::array<Count, 7> counts{{{"plays", &day.plays, INT_MAX},
+                                       {"stars", &day.stars, INT_MAX},
+                                       {"seconds", &day.seconds, INT_MAX},
+                                       {"speed", &day.bestSpeed, MAX_LEVEL_SCORE},
+                                       {"attention", &day.bestAttention, MAX_LEVEL_SCORE},
+                                       {"arithmetic", &day.bestArithmetic, MAX_ARITHMETIC_SCORE},
+                                       {"iq", &day.bestIQ, MAX_IQ}}};
+    const bool whole = ReadObject(reader, counts, 1, [&](std::string_view key) {
+        return key == "date"
+                   ? std::optional<bool>(ParseDay(std::string(reader.ReadText()), day.day))
+                   : std::nullopt;
+    });
     // No play gives more than three stars or a day's length.
     day.stars = static_cast<int>(std::min<long long>(day.stars, 3LL * day.plays));
     day.seconds = static_cast<int>(
         std::min<long long>(day.seconds, 1LL * PlayHistory::MAX_SECONDS * day.plays));
-    return seen == All;
+    return whole;
 }
 
 void ReadDays(JsonPullReader& reader, PlayHistoryFile& parsed, bool& ok) {
