@@ -22,19 +22,18 @@
 #include "screens/Screens.h"
 
 namespace {
-// The smallest window the game is laid out for, in portrait or in landscape: texts are checked
-// to fit at this size.
-constexpr int MIN_WINDOW_SHORT_SIDE = 360;
-constexpr int MIN_WINDOW_LONG_SIDE = 640;
+// The smallest window the game is laid out for: texts are checked to fit at this size. Until
+// there is a landscape layout, a landscape window shows the portrait column: it must be as tall,
+// so that the column's text is as large as here (1138x640 for a 16:9 one).
+constexpr int MIN_WINDOW_WIDTH = 360;
+constexpr int MIN_WINDOW_HEIGHT = 640;
 
 bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
         return false;
-    if (std::min(w, h) < MIN_WINDOW_SHORT_SIDE || std::max(w, h) < MIN_WINDOW_LONG_SIDE ||
-        w > 10000 || h > 10000)
-        return false;
+    if (w < MIN_WINDOW_WIDTH || h < MIN_WINDOW_HEIGHT || w > 10000 || h > 10000) return false;
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
@@ -81,11 +80,9 @@ int main(int argc, char** argv) {
                 engine::AppOptions probe;
                 return ParseWindowSize(v, probe)
                            ? std::string{}
-                           : "expected WIDTHxHEIGHT, at least " +
-                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "x" +
-                                 std::to_string(MIN_WINDOW_LONG_SIDE) + " (or " +
-                                 std::to_string(MIN_WINDOW_LONG_SIDE) + "x" +
-                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "), e.g. 450x800";
+                           : "expected WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) +
+                                 "x" + std::to_string(MIN_WINDOW_HEIGHT) +
+                                 " (a landscape window as tall: 1138x640), e.g. 450x800";
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -103,8 +100,8 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (!window.empty()) ParseWindowSize(window, options);
-    options.minWindowShortSide = MIN_WINDOW_SHORT_SIDE;
-    options.minWindowLongSide = MIN_WINDOW_LONG_SIDE;
+    options.minWindowWidth = MIN_WINDOW_WIDTH;
+    options.minWindowHeight = MIN_WINDOW_HEIGHT;
     if (seedOption->count() > 0) options.seed = seed;
 
     options.appName = "Tavrin";

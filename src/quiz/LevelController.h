@@ -4,6 +4,7 @@
 // and the moves to the next level, a restart or the selection screen. One per level screen
 // (singleton; a second one destroys its own object); dies with its screen.
 
+#include <span>
 #include <vector>
 
 #include "core/CatalogueData.h"
@@ -35,6 +36,7 @@ namespace quiz {
 
 class LevelElementsController;
 class PausePan;
+class MemorisePhase;
 
 class LevelController : public engine::Component, public engine::SceneSingleton<LevelController> {
 public:
@@ -44,6 +46,8 @@ public:
     static constexpr float ELIMINATE_STEP = 0.02f;
     static constexpr float GROW_DURATION = 0.4f;
     static constexpr float GROW_STEP = 0.02f;
+    // What is to be remembered comes in quickly: its seconds are counted from the start.
+    static constexpr float MEMORISE_GROW_DURATION = 0.12f;
     static constexpr int SPEED_FACTOR = 3;
     static constexpr int ATTENTION_PER_ANSWER = 180;
 
@@ -67,6 +71,8 @@ public:
     PausePan* pausePan = nullptr;
     // The question generator of an arithmetic test, found on this object.
     arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
+    // Shows what a memory question asks to remember before it is asked; from the layout.
+    MemorisePhase* memorisePhase = nullptr;
 
     bool isLevelActive = false;
     int currentQuestionIndex = 0;
@@ -83,7 +89,14 @@ public:
     void ShowStarScreen();
     // Play from the first question; raised by the start screen when its count-down ends.
     void RestartLevel();
+    // The question at currentQuestionIndex: its memorise phase first when it has one.
     void ShowQuestion();
+    // The question itself, its clock starting now; the memorise phase raises it at its end, while
+    // the level is being played.
+    void AskQuestion();
+    // Puts these items in the question area, on the memorise phase's grid, without answers.
+    void ShowMemorised(std::span<const core::QuestionItemData> items);
+    bool IsMemorising() const;
     void LoadNextQuestion();
     // An answer was given, or the time ran out (false). Ignored while the level is inactive.
     void OnAnswerButtonClick(bool isCorrect);
@@ -110,7 +123,8 @@ public:
     void OnFifityBtnClick();
     void OnVoteBtnClick();
     engine::Routine EliminateHalfAnswers();
-    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list);
+    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list,
+                                    float duration = GROW_DURATION);
     // The explanation of the question on screen (categories with explanations), its expIndex set
     // to the question; an empty text, logged, when the language file has none for it.
     core::ExplanationItem FetchExplanationData() const;
@@ -123,6 +137,9 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void ClearQuestion();
+    // Plays the question on screen, after the help pages on a first play.
+    void StartPlay();
     // The generated question of an arithmetic test and its containers' colours.
     void SetupArithmeticQuestion();
     // Long numbers shrink to their cells.

@@ -170,11 +170,13 @@ ActionButtons MakeBottomBar(engine::GameObject& canvas, iqtest::IQTestLevelContr
 void BuildIQTestScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     engine::Image& background = theme::MakeBackground(canvas, theme::SURFACE);
     auto& gradient = background.gameObject().AddComponent<engine::Gradient>();
     gradient.color1 = theme::PRIMARY;
     gradient.color2 = theme::PRIMARY_DARK;
+    auto& bars = *canvas.GetComponent<engine::Canvas>();
+    bars.barsTop = gradient.color1;
+    bars.barsBottom = gradient.color2;
 
     engine::GameObject& controllers = scene.CreateObject("IQTestLevelController");
     auto& tests = controllers.AddComponent<iqtest::IQTestDataController>();

@@ -203,7 +203,7 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {-80.0f, 48.0f});
     restart.AddListener([&results] { results.OnRestartBtnClick(); });
     engine::Button& exit =
-        theme::MakeIconButton(card, "ExitBtn", "sprites/icons/home.svg", theme::PRIMARY_LIGHT);
+        theme::MakeIconButton(card, "ExitBtn", "sprites/icons/levels.svg", theme::PRIMARY_LIGHT);
     theme::Place(exit.gameObject().rectTransform(), {0.5f, 0.0f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {80.0f, 48.0f});
     exit.AddListener([&results] { results.OnExitBtnClick(); });

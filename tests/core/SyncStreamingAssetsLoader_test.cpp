@@ -158,7 +158,7 @@ TEST(DataArchive, TheGameBootsToTheSameMainMenuFromTheArchiveAsFromTheFolder) {
         testing_support::GameHarness game({.dataDir = data});
         game.BootToMainMenu();
         EXPECT_EQ(game.TextOf("Canvas/Modes/PlayButton/Label"), "Play") << data;
-        EXPECT_EQ(game.TextOf("Canvas/Header/Stars/Count"), "0/420") << data;
+        EXPECT_EQ(game.TextOf("Canvas/Header/Stars/Count"), "0/510") << data;
     }
     engine::PackagedFiles::Unmount();
 }

@@ -149,16 +149,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/420");
+    EXPECT_EQ(Text(path), "0/510");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/420");
+    EXPECT_EQ(Text(path), "2/510");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/420");
+    EXPECT_EQ(Text(path), "5/510");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/420");
+    EXPECT_EQ(Text(path), "0/510");
 }
 
 }  // namespace

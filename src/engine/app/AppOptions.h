@@ -19,10 +19,9 @@ struct AppOptions {
     std::string scriptPath;
     int windowWidth = 450;
     int windowHeight = 800;
-    // The smallest window the game is laid out for, short side by long side (0: any); a
-    // resizable window keeps to it in the orientation it opened in.
-    int minWindowShortSide = 0;
-    int minWindowLongSide = 0;
+    // The smallest window the game is laid out for (0: any); a resizable window keeps to it.
+    int minWindowWidth = 0;
+    int minWindowHeight = 0;
     bool fullscreen = false;
     float targetFrameRate = 30.0f;
 };

@@ -101,12 +101,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    if (options.minWindowShortSide > 0 && options.minWindowLongSide > 0) {
-        const bool landscape = options.windowWidth > options.windowHeight;
-        SDL_SetWindowMinimumSize(
-            platform->window, landscape ? options.minWindowLongSide : options.minWindowShortSide,
-            landscape ? options.minWindowShortSide : options.minWindowLongSide);
-    }
+    if (options.minWindowWidth > 0 && options.minWindowHeight > 0)
+        SDL_SetWindowMinimumSize(platform->window, options.minWindowWidth, options.minWindowHeight);
     platform->sdlRenderer = OpenRenderer(platform->window, path);
     if (!platform->sdlRenderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -192,11 +192,12 @@ TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
 }
 
 TEST(GameCommandLine, AWindowSmallerThanTheGameIsLaidOutForIsRefusedWithTheMinimum) {
+    // A landscape window shows the portrait column: shorter than 640, its text would be smaller.
     const struct {
         const char* size;
         int status;
-    } cases[] = {{"359x640", 2}, {"360x639", 2}, {"640x359", 2},
-                 {"360x640", 0}, {"640x360", 0}, {"800x450", 0}};
+    } cases[] = {{"359x640", 2},  {"360x639", 2}, {"640x360", 2}, {"800x450", 2},
+                 {"1137x639", 2}, {"360x640", 0}, {"1138x640", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         std::string errors;
