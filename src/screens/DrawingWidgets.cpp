@@ -9,25 +9,22 @@
 #include "engine/ui/TrailCanvas.h"
 #include "engine/ui/TrailRenderer.h"
 #include "screens/KeyedWidgets.h"
+#include "screens/LevelLayout.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 
 namespace screens {
 namespace {
 
-using engine::Vec2;
-
 constexpr float STROKE_WIDTH = 12.0f;
 constexpr float BACKDROP_ALPHA = 0.45f;  // the question stays readable under the strokes
-// The tools take the help row's band: two rows of seven cells (six colours and an eraser each),
-// with the pencil and the way out at the right end of the upper row.
+// The tools take the help row's band: two rows of seven cells (six colours and an eraser each).
+// The pencil and the way out stand where the level's layout keeps them clear of the question.
 constexpr float CELL_WIDTH = 84.0f;
 constexpr float CELL_HEIGHT = 96.0f;
 constexpr float TOOLS_LEFT = 24.0f;
 constexpr float LOWER_ROW_Y = 440.0f;
 constexpr float ROW_GAP = 8.0f;
-constexpr float SWITCH_SIZE = 88.0f;
-constexpr Vec2 SWITCH_OFFSET{-16.0f, LOWER_ROW_Y + CELL_HEIGHT + ROW_GAP + 4.0f};
 constexpr float SWATCH = 60.0f;
 constexpr float RING = 70.0f;
 constexpr std::size_t COLUMNS = 7;
@@ -86,8 +83,10 @@ engine::Button& MakeEraser(engine::GameObject& tools, const std::string& name,
 engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
                            const std::string& sprite, engine::Color color) {
     engine::Button& button = theme::MakeIconButton(parent, name, sprite, color);
-    theme::Place(button.gameObject().rectTransform(), {1.0f, 0.0f}, {SWITCH_SIZE, SWITCH_SIZE},
-                 SWITCH_OFFSET);
+    namespace layout = level_layout;
+    theme::Place(button.gameObject().rectTransform(), {1.0f, 1.0f},
+                 {layout::PENCIL_SIZE, layout::PENCIL_SIZE},
+                 {-layout::PENCIL_EDGE, -layout::PENCIL_TOP});
     return button;
 }
 

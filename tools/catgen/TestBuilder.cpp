@@ -42,9 +42,15 @@ bool Sound(const Puzzle& puzzle, bool explained) {
     return !explained || (!puzzle.explanation.en.empty() && !puzzle.explanation.fr.empty());
 }
 
-// Items keep the test's count per line (a sequence is one line, an equation one row); answers
-// take the layout that gives them the largest cells. Both never outgrow the test's cell size but
-// a lone picture item, which may take the larger size the test allows it.
+// A blank picture (a place left empty in a pyramid) draws nothing the screen's controls could hide.
+bool Shows(const Cell& cell) {
+    return cell.isText || std::count(cell.picture.svg.begin(), cell.picture.svg.end(), '<') > 2;
+}
+
+// Items keep the test's count per line (a sequence is one line, an equation one row), clear of
+// the screen's fixed controls; answers take the layout that gives them the largest cells. Both
+// never outgrow the test's cell size but a lone picture item, which may take the larger size the
+// test allows it.
 void FitOnScreen(Question& question, const TestStyle& style) {
     namespace layout = screens::level_layout;
     const layout::Box items =
@@ -57,8 +63,12 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     const int perLine =
         std::max(question.itemsPerLine > 0 ? question.itemsPerLine : style.constraintCount, 1);
     if (itemCount > 0)
-        question.itemGrid = {static_cast<int>(layout::FitCells(itemCount, perLine, items, itemMax)),
-                             perLine};
+        question.itemGrid = {
+            static_cast<int>(layout::FitCellsClear(
+                itemCount, perLine, items, itemMax, layout::SMALLEST_CANVAS_WIDTH,
+                layout::SMALLEST_CANVAS_HEIGHT,
+                [&](int i) { return Shows(question.items[static_cast<std::size_t>(i)]); })),
+            perLine};
     const layout::GridFit fit = layout::FitGrid(static_cast<int>(question.answers.size()), answers,
                                                 static_cast<float>(style.cellSize));
     question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
