@@ -45,7 +45,7 @@ std::string Tile(const char* colour) {
 
 }  // namespace
 
-TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported) {
+TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrLieUnderAControlAreReported) {
     const struct {
         const char* what;
         int count;
@@ -56,7 +56,10 @@ TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported)
         {"answers", 6, 200, 2, false, "6 answers in cells of 200, 2 to a line, need 416 by 632"},
         {"answers", 6, 172, 3, true, ""},
         {"answers", 9, 150, 3, false, "9 answers in cells of 150, 3 to a line, need 482 by 482"},
-        {"items", 20, 100, 5, true, ""},
+        {"items", 20, 89, 5, true, ""},
+        // Four lines of five reach the pencil at the question area's top right corner.
+        {"items", 20, 100, 5, false, "20 items in cells of 100, 5 to a line: items 4 lies under "
+                                     "the pencil"},
         {"items", 9, 170, 3, false, "9 items in cells of 170, 3 to a line, need 542 by 542"},
     };
     for (const auto& c : cases) {
@@ -86,7 +89,7 @@ TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported)
         // Answers spilling upwards reach the help bar (questions spilling downwards may too: the
         // question area ends where the help bar begins).
         if (answers) {
-            EXPECT_NE(run.errors.find("cover the help bar"), std::string::npos) << run.errors;
+            EXPECT_NE(run.errors.find("lies under the help bar"), std::string::npos) << run.errors;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -74,11 +75,27 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
 }
 
-Question Shuffled(Puzzle puzzle, Rng& rng) {
+// How often the right answer has stood in each place so far in a test, by number of answers: the
+// next one takes a place used least, so a test's right answers spread evenly over the places.
+using PlaceUse = std::map<int, std::vector<int>>;
+
+int LeastUsedPlace(PlaceUse& use, int count, Rng& rng) {
+    std::vector<int>& used = use[count];
+    used.resize(static_cast<std::size_t>(count));
+    const int fewest = *std::min_element(used.begin(), used.end());
+    std::vector<int> places;
+    for (int i = 0; i < count; ++i)
+        if (used[static_cast<std::size_t>(i)] == fewest) places.push_back(i);
+    const int place = places[static_cast<std::size_t>(rng.Int(0, static_cast<int>(places.size()) - 1))];
+    ++used[static_cast<std::size_t>(place)];
+    return place;
+}
+
+Question Shuffled(Puzzle puzzle, PlaceUse& use, Rng& rng) {
     Question question{
         std::move(puzzle.items), puzzle.itemsPerLine, {}, 0, std::move(puzzle.explanation)};
     const int count = static_cast<int>(puzzle.wrong.size()) + 1;
-    question.correct = rng.Int(0, count - 1);
+    question.correct = LeastUsedPlace(use, count, rng);
     rng.Shuffle(puzzle.wrong);
     for (int i = 0, w = 0; i < count; ++i)
         question.answers.push_back(
@@ -92,6 +109,7 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                bool explained) {
     Test test{family.Style(), {}};
     std::set<std::string> seen;
+    PlaceUse placeUse;
     for (int level = 0; level < LEVELS_PER_TEST; ++level) {
         std::vector<Question>& questions = test.levels.emplace_back();
         for (int q = 0; q < QUESTIONS_PER_LEVEL; ++q) {
@@ -110,7 +128,7 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                 if (!puzzle || !Sound(*puzzle, explained) ||
                     !seen.insert(Signature(*puzzle)).second)
                     continue;
-                questions.push_back(Shuffled(std::move(*puzzle), rng));
+                questions.push_back(Shuffled(std::move(*puzzle), placeUse, rng));
                 FitOnScreen(questions.back(), test.style);
                 break;
             }
