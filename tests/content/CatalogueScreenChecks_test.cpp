@@ -58,8 +58,9 @@ TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrLieUnderAControlAreReported
         {"answers", 9, 150, 3, false, "9 answers in cells of 150, 3 to a line, need 482 by 482"},
         {"items", 20, 89, 5, true, ""},
         // Four lines of five reach the pencil at the question area's top right corner.
-        {"items", 20, 100, 5, false, "20 items in cells of 100, 5 to a line: items 4 lies under "
-                                     "the pencil"},
+        {"items", 20, 100, 5, false,
+         "20 items in cells of 100, 5 to a line: items 4 lies under "
+         "the pencil"},
         {"items", 9, 170, 3, false, "9 items in cells of 170, 3 to a line, need 542 by 542"},
     };
     for (const auto& c : cases) {

@@ -207,7 +207,7 @@ std::optional<Puzzle> PaperFolding::Draw(int level, Rng& rng) const {
     auto mirror = [](Fold fold) -> Mirror { return [fold](Place p) { return MirrorIn(fold, p); }; };
     std::vector<Holes> alike, more, fewer;
     auto consider = [&](const Holes& h) {
-        std::vector<Holes>& into = h.size() == open.size() ? alike
+        std::vector<Holes>& into = h.size() == open.size()  ? alike
                                    : h.size() > open.size() ? more
                                                             : fewer;
         if (h != open && std::find(into.begin(), into.end(), h) == into.end()) into.push_back(h);

@@ -86,7 +86,8 @@ int LeastUsedPlace(PlaceUse& use, int count, Rng& rng) {
     std::vector<int> places;
     for (int i = 0; i < count; ++i)
         if (used[static_cast<std::size_t>(i)] == fewest) places.push_back(i);
-    const int place = places[static_cast<std::size_t>(rng.Int(0, static_cast<int>(places.size()) - 1))];
+    const int place =
+        places[static_cast<std::size_t>(rng.Int(0, static_cast<int>(places.size()) - 1))];
     ++used[static_cast<std::size_t>(place)];
     return place;
 }

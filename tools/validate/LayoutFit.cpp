@@ -5,7 +5,6 @@
 #include <iterator>
 #include <map>
 
-
 #include "QuestionWalk.h"
 #include "core/CatalogueReader.h"
 #include "engine/ui/Canvas.h"
@@ -37,49 +36,49 @@ void ValidateLayoutFit(const std::string& dataDir, std::vector<std::string>& pro
         }
         return it->second;
     };
-    ForEachQuestion(*catalogue, [&](std::size_t, const core::TestItemData& test,
-                                    const core::CompleteQuestionData& question,
-                                    const std::string& where) {
-        std::vector<bool> itemShows, answerShows;
-        for (const auto& item : question.questionItems)
-            itemShows.push_back(shows(item.isTextType, item.questionSprite));
-        for (const auto& answer : question.answers)
-            answerShows.push_back(shows(answer.isTextType, answer.answerSprite));
-        for (const Window& window : WINDOWS) {
-            const engine::Vec2 canvas = engine::Canvas::ForWindow(window.width, window.height);
-            const auto controls = layout::FixedControls(canvas.x, canvas.y);
-            const std::string at =
-                " at " + std::to_string(window.width) + "x" + std::to_string(window.height);
-            auto check = [&](const char* what, const std::vector<bool>& cellShows,
-                             core::GridShape grid, const layout::Box& area) {
-                const int count = static_cast<int>(cellShows.size());
-                if (count == 0) return;
-                const layout::GridFit fit{grid.cellSize, grid.perLine};
-                const layout::Box block = layout::GridBlock(area, fit, count);
-                const std::string cells = std::to_string(count) + " " + what + " in cells of " +
-                                          std::to_string(static_cast<int>(grid.cellSize)) + ", " +
-                                          std::to_string(grid.perLine) + " to a line";
-                if (!area.Contains(block))
-                    problems.push_back(std::string(core::CATALOGUE_FILE) + ": " + where + ": " +
-                                       cells + ", need " + Describe(block) + at +
-                                       "; the area is " + Describe(area));
-                for (int i = 0; i < count; ++i) {
-                    if (!cellShows[static_cast<std::size_t>(i)]) continue;
-                    const layout::Box cell = layout::CellBox(area, fit, count, i);
-                    for (const layout::Control& control : controls)
-                        if (cell.Overlaps(control.box))
-                            problems.push_back(std::string(core::CATALOGUE_FILE) + ": " + where +
-                                               ": " + cells + ": " + what + " " +
-                                               std::to_string(i) + " lies under " + control.name +
-                                               at);
-                }
-            };
-            check("items", itemShows, core::QuestionGrid(&test, question),
-                  layout::QuestionArea(canvas.x, canvas.y));
-            check("answers", answerShows, core::AnswerGrid(&test, question),
-                  layout::AnswerArea(canvas.x));
-        }
-    });
+    ForEachQuestion(
+        *catalogue, [&](std::size_t, const core::TestItemData& test,
+                        const core::CompleteQuestionData& question, const std::string& where) {
+            std::vector<bool> itemShows, answerShows;
+            for (const auto& item : question.questionItems)
+                itemShows.push_back(shows(item.isTextType, item.questionSprite));
+            for (const auto& answer : question.answers)
+                answerShows.push_back(shows(answer.isTextType, answer.answerSprite));
+            for (const Window& window : WINDOWS) {
+                const engine::Vec2 canvas = engine::Canvas::ForWindow(window.width, window.height);
+                const auto controls = layout::FixedControls(canvas.x, canvas.y);
+                const std::string at =
+                    " at " + std::to_string(window.width) + "x" + std::to_string(window.height);
+                auto check = [&](const char* what, const std::vector<bool>& cellShows,
+                                 core::GridShape grid, const layout::Box& area) {
+                    const int count = static_cast<int>(cellShows.size());
+                    if (count == 0) return;
+                    const layout::GridFit fit{grid.cellSize, grid.perLine};
+                    const layout::Box block = layout::GridBlock(area, fit, count);
+                    const std::string cells = std::to_string(count) + " " + what + " in cells of " +
+                                              std::to_string(static_cast<int>(grid.cellSize)) +
+                                              ", " + std::to_string(grid.perLine) + " to a line";
+                    if (!area.Contains(block))
+                        problems.push_back(std::string(core::CATALOGUE_FILE) + ": " + where + ": " +
+                                           cells + ", need " + Describe(block) + at +
+                                           "; the area is " + Describe(area));
+                    for (int i = 0; i < count; ++i) {
+                        if (!cellShows[static_cast<std::size_t>(i)]) continue;
+                        const layout::Box cell = layout::CellBox(area, fit, count, i);
+                        for (const layout::Control& control : controls)
+                            if (cell.Overlaps(control.box))
+                                problems.push_back(std::string(core::CATALOGUE_FILE) + ": " +
+                                                   where + ": " + cells + ": " + what + " " +
+                                                   std::to_string(i) + " lies under " +
+                                                   control.name + at);
+                    }
+                };
+                check("items", itemShows, core::QuestionGrid(&test, question),
+                      layout::QuestionArea(canvas.x, canvas.y));
+                check("answers", answerShows, core::AnswerGrid(&test, question),
+                      layout::AnswerArea(canvas.x));
+            }
+        });
 }
 
 }  // namespace validate
