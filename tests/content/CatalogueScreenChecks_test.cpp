@@ -104,6 +104,8 @@ TEST(CatalogueScreenChecks, ASequenceIsARepeatWhereverItsGapAndWhateverItsWrongA
     } cases[] = {
         {{"1", "2", "?"}, {"1", "?", "3"}, "2", true},   // 1 2 3 both times
         {{"1", "2", "?"}, {"1", "?", "4"}, "2", false},  // 1 2 3 against 1 2 4
+        {{"1", "2", "?"}, {"4", "?", "6"}, "5", true},   // the same steps from another start
+        {{"1", "2", "?"}, {"2", "4", "?"}, "6", false},  // twice the steps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second[2]);

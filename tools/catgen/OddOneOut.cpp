@@ -217,7 +217,8 @@ Draft Nested(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i) {
-        const Rgb& colour = colours[static_cast<std::size_t>(i)];
+        // Six cards, five colours: one comes twice, so no colour singles out a card.
+        const Rgb& colour = colours[static_cast<std::size_t>(i) % colours.size()];
         d.cards.push_back(
             {Layout::Nested,
              {containers[static_cast<std::size_t>(i) % containers.size()], colour, true},

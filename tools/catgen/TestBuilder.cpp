@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/SequenceShape.h"
 #include "screens/LevelLayout.h"
 
 namespace catgen {
@@ -32,6 +33,30 @@ std::string Signature(const Puzzle& puzzle) {
     std::sort(answers.begin(), answers.end());
     for (const std::string& answer : answers) text += '|' + answer;
     return text;
+}
+
+// The shapes of a question whose items are one line of numbers or letters, gap filled: the same
+// steps from another start repeat it too.
+std::vector<std::string> Shapes(const Puzzle& puzzle, int testPerLine) {
+    std::vector<std::string> terms;
+    for (const Cell& item : puzzle.items) {
+        if (!item.isText) return {};
+        terms.push_back(item.text == "?" ? puzzle.answer.text : item.text);
+    }
+    const int perLine = puzzle.itemsPerLine > 0 ? puzzle.itemsPerLine : testPerLine;
+    if (static_cast<int>(terms.size()) > perLine) return {};
+    return core::SequenceShapes(terms);
+}
+
+// Whether a question is new to the test, judged on the question alone and on its shapes; a new
+// one is remembered.
+bool New(const Puzzle& puzzle, int testPerLine, std::set<std::string>& seen) {
+    std::vector<std::string> looks = Shapes(puzzle, testPerLine);
+    looks.push_back(Signature(puzzle));
+    for (const std::string& look : looks)
+        if (seen.contains(look)) return false;
+    seen.insert(looks.begin(), looks.end());
+    return true;
 }
 
 // The right answer looks like no wrong one (wrong ones may repeat: the odd one out and the odd
@@ -127,7 +152,7 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                            static_cast<std::uint64_t>(q), static_cast<std::uint64_t>(attempt)});
                 std::optional<Puzzle> puzzle = family.Draw(family.RuleLevel(level, q), rng);
                 if (!puzzle || !Sound(*puzzle, explained) ||
-                    !seen.insert(Signature(*puzzle)).second)
+                    !New(*puzzle, test.style.constraintCount, seen))
                     continue;
                 questions.push_back(Shuffled(std::move(*puzzle), placeUse, rng));
                 FitOnScreen(questions.back(), test.style);
