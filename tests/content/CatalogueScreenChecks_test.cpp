@@ -130,6 +130,31 @@ TEST(CatalogueScreenChecks, ASequenceIsARepeatWhereverItsGapAndWhateverItsWrongA
     }
 }
 
+// Twenty questions whose right answer is always the middle number in the second place: a player
+// who picks the answer most like the others, or the second one, never needs to think. Spread over
+// the places and ranks, they give nothing away.
+TEST(CatalogueScreenChecks, SurfaceRulesThatFindTheRightAnswersAreReported) {
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread" : "always the middle one");
+        Json catalogue = fixtures::Catalogue({{1}, {1}, {4}, {0, 0, 0, 0, 0}});
+        for (int level = 0; level < 4; ++level)
+            for (int q = 0; q < 5; ++q) {
+                Json& question = QuestionAt(catalogue, level, q, 2);
+                const int right = spread ? (level * 5 + q) % 3 : 1;
+                for (int a = 0; a < 3; ++a) question["answers"][a]["isCorrect"] = a == right;
+            }
+        const Outcome run = Validate(catalogue);
+        EXPECT_EQ(run.status, spread ? 0 : 1) << run.errors;
+        for (const char* rule :
+             {"the answer most like the others finds 100 %", "the answer in place 2 finds 100 %"})
+            EXPECT_EQ(run.errors.find(std::string("category 2, test 0: picking ") + rule +
+                                      " of the right answers, where chance finds 33 %") !=
+                          std::string::npos,
+                      !spread)
+                << run.errors;
+    }
+}
+
 TEST(CatalogueScreenChecks, ColoursTooCloseForColourBlindPlayersAreReported) {
     const struct {
         const char *right, *wrong;

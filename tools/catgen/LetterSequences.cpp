@@ -158,7 +158,8 @@ std::optional<Puzzle> LetterSequences::Draw(int level, Rng& rng) const {
 
     const long long before = terms[static_cast<std::size_t>(gap - 1)];
     const auto wrong =
-        WrongNumbers({answer + 1, answer - 1, answer + 2, answer - 2, answer + 3, answer - 3,
+        WrongNumbers(answer,
+                     {answer + 1, answer - 1, answer + 2, answer - 2, answer + 3, answer - 3,
                       before + (before - terms[static_cast<std::size_t>(gap - 2)])},
                      allowed, 3, 0, LAST, rng);
     if (!wrong) return std::nullopt;

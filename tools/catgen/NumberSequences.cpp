@@ -192,7 +192,8 @@ std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {
     const long long step =
         terms[static_cast<std::size_t>(gap - 1)] - terms[static_cast<std::size_t>(gap - 2)];
     const auto wrong =
-        WrongNumbers({answer + 1, answer - 1, answer + 2, answer - 2, answer + 10, answer - 10,
+        WrongNumbers(answer,
+                     {answer + 1, answer - 1, answer + 2, answer - 2, answer + 10, answer - 10,
                       terms[static_cast<std::size_t>(gap - 1)] + step, answer + step, answer * 2},
                      allowed, 3, LOWEST, HIGHEST, rng);
     if (!wrong) return std::nullopt;

@@ -1,12 +1,15 @@
 #include "TestBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "AnswerSurface.h"
 #include "core/SequenceShape.h"
 #include "screens/LevelLayout.h"
 
@@ -14,6 +17,7 @@ namespace catgen {
 namespace {
 
 constexpr int MAX_ATTEMPTS = 2000;
+constexpr std::size_t MAX_PICTURE_BYTES = 4096;  // a quiz picture stays small to read and draw
 
 std::string Signature(const Cell& cell) {
     return cell.isText ? "t:" + cell.text : "p:" + cell.picture.svg;
@@ -60,11 +64,16 @@ bool New(const Puzzle& puzzle, int testPerLine, std::set<std::string>& seen) {
 }
 
 // The right answer looks like no wrong one (wrong ones may repeat: the odd one out and the odd
-// shade are picked among equal pictures), and every answer is of the same kind.
+// shade are picked among equal pictures), every answer is of the same kind, and every picture
+// shown stays small.
 bool Sound(const Puzzle& puzzle, bool explained) {
     if (puzzle.wrong.empty()) return false;
+    auto large = [](const Cell& cell) { return cell.picture.svg.size() > MAX_PICTURE_BYTES; };
+    if (large(puzzle.answer) || std::any_of(puzzle.items.begin(), puzzle.items.end(), large))
+        return false;
     for (const Cell& cell : puzzle.wrong)
-        if (cell == puzzle.answer || cell.isText != puzzle.answer.isText) return false;
+        if (cell == puzzle.answer || cell.isText != puzzle.answer.isText || large(cell))
+            return false;
     return !explained || (!puzzle.explanation.en.empty() && !puzzle.explanation.fr.empty());
 }
 
@@ -98,6 +107,91 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     const layout::GridFit fit = layout::FitGrid(static_cast<int>(question.answers.size()), answers,
                                                 static_cast<float>(style.cellSize));
     question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
+}
+
+// Where a numeric right answer ranks among its question's answers (how many wrong ones are
+// smaller), or nothing for other answers.
+std::optional<int> NumberRank(const Puzzle& puzzle) {
+    if (!puzzle.answer.isText) return std::nullopt;
+    const std::optional<long long> right = core::SequenceTermValue(puzzle.answer.text);
+    if (!right) return std::nullopt;
+    int rank = 0;
+    for (const Cell& cell : puzzle.wrong) {
+        const std::optional<long long> value =
+            cell.isText ? core::SequenceTermValue(cell.text) : std::nullopt;
+        if (!value) return std::nullopt;
+        rank += *value < *right ? 1 : 0;
+    }
+    return rank;
+}
+
+// How often a numeric right answer has taken each rank so far in a test, by number of answers.
+// A question whose rank is already ahead of another is drawn again (for a while), so that over a
+// test the right answer is as often the smallest, the largest or a middle one (the one most like
+// the others) as chance makes it.
+constexpr int RANK_PATIENCE = 300;  // draws, before any rank will do
+using RankUse = std::map<int, std::vector<int>>;
+
+bool RankWelcome(const Puzzle& puzzle, const RankUse& use, int attempt) {
+    const std::optional<int> rank = NumberRank(puzzle);
+    const auto it = use.find(static_cast<int>(puzzle.wrong.size()) + 1);
+    if (!rank || it == use.end() || attempt >= RANK_PATIENCE) return true;
+    return it->second[static_cast<std::size_t>(*rank)] ==
+           *std::min_element(it->second.begin(), it->second.end());
+}
+
+void CountRank(const Puzzle& puzzle, RankUse& use) {
+    const std::optional<int> rank = NumberRank(puzzle);
+    if (!rank) return;
+    std::vector<int>& used = use[static_cast<int>(puzzle.wrong.size()) + 1];
+    used.resize(puzzle.wrong.size() + 1);
+    ++used[static_cast<std::size_t>(*rank)];
+}
+
+// How far each surface rule (the answer with the most shapes, the fewest, the most ink, the one
+// most like the others) has found the right answers so far in a test, against chance. A question
+// that would take a rule more than two questions ahead of chance is drawn again (for a while), so
+// that no rule finds a test's right answers by a glance. Tests whose right answer is by design
+// the one that differs (`oddOne`) are held to likeness only, as the validator holds them.
+constexpr double SURFACE_SLACK = 2.0;
+
+struct SurfaceUse {
+    std::array<double, answersurface::RULES.size()> hits{}, chance{};
+};
+
+answersurface::Surface Surface(const Cell& cell) {
+    return cell.isText ? answersurface::OfText(cell.text)
+                       : answersurface::OfPicture(cell.picture.svg);
+}
+
+// What each rule gives the right answer of a puzzle.
+std::array<double, answersurface::RULES.size()> Shares(const Puzzle& puzzle) {
+    std::vector<answersurface::Surface> surfaces{Surface(puzzle.answer)};
+    for (const Cell& cell : puzzle.wrong) surfaces.push_back(Surface(cell));
+    std::array<double, answersurface::RULES.size()> shares{};
+    for (std::size_t r = 0; r < shares.size(); ++r)
+        shares[r] = answersurface::RightShare(answersurface::RULES[r], surfaces, 0);
+    return shares;
+}
+
+bool SurfaceWelcome(const std::array<double, answersurface::RULES.size()>& shares,
+                    const Puzzle& puzzle, const SurfaceUse& use, bool oddOne, int attempt) {
+    if (attempt >= RANK_PATIENCE) return true;
+    const double chance = 1.0 / static_cast<double>(puzzle.wrong.size() + 1);
+    for (std::size_t r = 0; r < shares.size(); ++r) {
+        if (oddOne && answersurface::RULES[r] != answersurface::Rule::MostAlike) continue;
+        if (use.hits[r] + shares[r] > use.chance[r] + chance + SURFACE_SLACK) return false;
+    }
+    return true;
+}
+
+void CountSurface(const std::array<double, answersurface::RULES.size()>& shares,
+                  const Puzzle& puzzle, SurfaceUse& use) {
+    const double chance = 1.0 / static_cast<double>(puzzle.wrong.size() + 1);
+    for (std::size_t r = 0; r < shares.size(); ++r) {
+        use.hits[r] += shares[r];
+        use.chance[r] += chance;
+    }
 }
 
 // How often the right answer has stood in each place so far in a test, by number of answers: the
@@ -136,6 +230,9 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
     Test test{family.Style(), {}};
     std::set<std::string> seen;
     PlaceUse placeUse;
+    RankUse rankUse;
+    SurfaceUse surfaceUse;
+    const bool oddOne = answersurface::AnswerIsTheOddOne(test.style.key);
     for (int level = 0; level < LEVELS_PER_TEST; ++level) {
         std::vector<Question>& questions = test.levels.emplace_back();
         for (int q = 0; q < QUESTIONS_PER_LEVEL; ++q) {
@@ -152,8 +249,14 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                            static_cast<std::uint64_t>(q), static_cast<std::uint64_t>(attempt)});
                 std::optional<Puzzle> puzzle = family.Draw(family.RuleLevel(level, q), rng);
                 if (!puzzle || !Sound(*puzzle, explained) ||
+                    !RankWelcome(*puzzle, rankUse, attempt))
+                    continue;
+                const auto shares = Shares(*puzzle);
+                if (!SurfaceWelcome(shares, *puzzle, surfaceUse, oddOne, attempt) ||
                     !New(*puzzle, test.style.constraintCount, seen))
                     continue;
+                CountRank(*puzzle, rankUse);
+                CountSurface(shares, *puzzle, surfaceUse);
                 questions.push_back(Shuffled(std::move(*puzzle), placeUse, rng));
                 FitOnScreen(questions.back(), test.style);
                 break;

@@ -13,6 +13,7 @@
 #include "ExplanationFit.h"
 #include "LayoutFit.h"
 #include "ScreenTextFit.h"
+#include "SurfaceRules.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
 #include "core/IQTestValidator.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (screens) validate::ValidateScreenTexts(dataDir, problems);
     validate::ValidateLayoutFit(dataDir, problems);
     validate::ValidateColourCues(dataDir, problems);
+    validate::ValidateSurfaceRules(dataDir, problems);
     validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {
