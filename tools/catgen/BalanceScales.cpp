@@ -189,12 +189,19 @@ std::optional<Puzzle> BalanceScales::Draw(int level, Rng& rng) const {
         if (c >= 1 && c <= PAN_HOLDS && c != answer &&
             std::find(counts.begin(), counts.end(), c) == counts.end())
             counts.push_back(c);
-    std::vector<int> others;
-    for (int i = 0; i < n; ++i)
-        if (i != unit) others.push_back(i);
-    if (counts.empty() || others.empty()) return std::nullopt;
-    const int slipCount = rng.Pick(counts);
-    const Glyph& other = glyphs[static_cast<std::size_t>(rng.Pick(others))];
+    // A wrong answer must not balance the scale too (one star against one star would).
+    auto balances = [&](int shape, int count) {
+        return weights[static_cast<std::size_t>(shape)] * count == total;
+    };
+    std::vector<std::pair<int, int>> trees;  // another shape, a slipped count
+    for (int other = 0; other < n; ++other)
+        for (int count : counts)
+            if (other != unit && !balances(unit, count) && !balances(other, answer) &&
+                !balances(other, count))
+                trees.push_back({other, count});
+    if (trees.empty()) return std::nullopt;
+    const auto [otherShape, slipCount] = rng.Pick(trees);
+    const Glyph& other = glyphs[static_cast<std::size_t>(otherShape)];
     puzzle.wrong = {Cell::Image(AnswerSvg(unitGlyph, slipCount)),
                     Cell::Image(AnswerSvg(other, answer)),
                     Cell::Image(AnswerSvg(other, slipCount))};
