@@ -10,6 +10,7 @@
 #include "core/CatalogueReader.h"
 #include "core/ContentReport.h"
 #include "core/ExplanationData.h"
+#include "core/FrenchTypography.h"
 #include "core/JsonFields.h"
 #include "core/LocalizationManager.h"
 #include "core/SequenceShape.h"
@@ -289,6 +290,8 @@ void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& 
             report.Add("", "cannot be read");
             continue;
         }
+        if (!english && HasStraightApostrophe(*text))
+            report.Add("", StraightApostropheFault(*text));
         std::vector<std::string> issues;
         const std::optional<ExplanationData> explanations = ParseExplanationData(*text, issues);
         for (const std::string& issue : issues) report.Add("", issue);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ContentReport.h"
+#include "core/FrenchTypography.h"
 #include "core/RiddleContent.h"
 #include "core/RiddleLimits.h"
 
@@ -36,8 +37,7 @@ bool EndsWithNoBreakSpace(std::string_view text) {
 // starts with the mark alone (a mark right after another mark, "?!", needs none), and its
 // apostrophe is the typographic one.
 std::optional<std::string> FrenchTypographyFault(std::string_view text) {
-    if (text.find('\'') != std::string_view::npos)
-        return "has a straight apostrophe where French sets \"\u2019\"";
+    if (HasStraightApostrophe(text)) return StraightApostropheFault(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view before = text.substr(0, i);
         if (std::string_view("?!:;").find(text[i]) != std::string_view::npos) {

@@ -107,7 +107,7 @@ TEST(RiddleValidator, EachFaultIsNamedWithTheFileAndTheRiddle) {
         {"a straight apostrophe in French",
          [](Json& j) { Riddle(j, 6)["questionFr"] = "Qu'est-ce que c\u2019est\u00A0?"; },
          {"riddles.json: riddle 6: the French question has a straight apostrophe where French "
-          "sets \"\u2019\""}},
+          "sets \"\u2019\" (in \"Qu'est-ce\")"}},
         {"a wrong type",
          [](Json& j) { Riddle(j, 2)["correctAnswerEn"] = 7; },
          {"riddles.json: riddle 2: \"correctAnswerEn\" should be a text",
