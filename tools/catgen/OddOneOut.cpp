@@ -194,10 +194,10 @@ Draft Copies(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i)
-        d.cards.push_back(
-            {Layout::Copies,
-             {shapes[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)]},
-             i == d.odd ? odd : usual});
+        d.cards.push_back({Layout::Copies,
+                           {shapes[static_cast<std::size_t>(i)],
+                            colours[static_cast<std::size_t>(i) % colours.size()]},
+                           i == d.odd ? odd : usual});
     d.explanation = {"Every picture shows " + std::to_string(usual) +
                          " shapes except one, which shows " + std::to_string(odd) + "." +
                          ISOLATE_EN + " The kind of shape and the colour do not matter.",
@@ -241,6 +241,7 @@ Draft Nested(Rng& rng) {
 Draft Pairs(Rng& rng) {
     const int n = 6;
     const std::vector<Shape> shapes = ShuffledShapes(AllShapes(), rng);
+    // Six cards, five colours: one comes twice, so no colour singles out a card.
     const std::vector<Rgb> colours = ShuffledColours(rng);
     Draft d;
     d.odd = rng.Int(0, n - 1);
@@ -248,10 +249,10 @@ Draft Pairs(Rng& rng) {
         const Shape left = shapes[static_cast<std::size_t>(i)];
         const Shape right = i == d.odd ? shapes[static_cast<std::size_t>(n)] : left;
         d.cards.push_back({Layout::Pair,
-                           {left, colours[static_cast<std::size_t>(i)]},
+                           {left, colours[static_cast<std::size_t>(i) % colours.size()]},
                            1,
                            true,
-                           {right, colours[static_cast<std::size_t>((i + 1) % n)]}});
+                           {right, colours[static_cast<std::size_t>(i + 1) % colours.size()]}});
     }
     d.explanation = {
         "Every picture shows the same shape twice, in two colours, except one, which shows two "
