@@ -111,6 +111,11 @@ std::vector<Rgb> ShuffledColours(Rng& rng) {
     return colours;
 }
 
+// The colour of card `i`: there are fewer distinct colours than cards, so they come round again.
+const Rgb& CardColour(const std::vector<Rgb>& colours, int i) {
+    return colours[static_cast<std::size_t>(i) % colours.size()];
+}
+
 const NamedColour& Named(const Rgb& rgb) {
     for (const NamedColour& c : DistinctColours())
         if (c.rgb == rgb) return c;
@@ -195,8 +200,7 @@ Draft Copies(Rng& rng) {
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i)
         d.cards.push_back({Layout::Copies,
-                           {shapes[static_cast<std::size_t>(i)],
-                            colours[static_cast<std::size_t>(i) % colours.size()]},
+                           {shapes[static_cast<std::size_t>(i)], CardColour(colours, i)},
                            i == d.odd ? odd : usual});
     d.explanation = {"Every picture shows " + std::to_string(usual) +
                          " shapes except one, which shows " + std::to_string(odd) + "." +
@@ -217,8 +221,7 @@ Draft Nested(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i) {
-        // Six cards, five colours: one comes twice, so no colour singles out a card.
-        const Rgb& colour = colours[static_cast<std::size_t>(i) % colours.size()];
+        const Rgb& colour = CardColour(colours, i);
         d.cards.push_back(
             {Layout::Nested,
              {containers[static_cast<std::size_t>(i) % containers.size()], colour, true},
@@ -241,7 +244,6 @@ Draft Nested(Rng& rng) {
 Draft Pairs(Rng& rng) {
     const int n = 6;
     const std::vector<Shape> shapes = ShuffledShapes(AllShapes(), rng);
-    // Six cards, five colours: one comes twice, so no colour singles out a card.
     const std::vector<Rgb> colours = ShuffledColours(rng);
     Draft d;
     d.odd = rng.Int(0, n - 1);
@@ -249,10 +251,10 @@ Draft Pairs(Rng& rng) {
         const Shape left = shapes[static_cast<std::size_t>(i)];
         const Shape right = i == d.odd ? shapes[static_cast<std::size_t>(n)] : left;
         d.cards.push_back({Layout::Pair,
-                           {left, colours[static_cast<std::size_t>(i) % colours.size()]},
+                           {left, CardColour(colours, i)},
                            1,
                            true,
-                           {right, colours[static_cast<std::size_t>(i + 1) % colours.size()]}});
+                           {right, CardColour(colours, i + 1)}});
     }
     d.explanation = {
         "Every picture shows the same shape twice, in two colours, except one, which shows two "

@@ -39,11 +39,16 @@ void ValidateLayoutFit(const std::string& dataDir, std::vector<std::string>& pro
     ForEachQuestion(
         *catalogue, [&](std::size_t, const core::TestItemData& test,
                         const core::CompleteQuestionData& question, const std::string& where) {
-            std::vector<bool> itemShows, answerShows;
+            std::vector<bool> itemShows, answerShows, memoriseShows;
             for (const auto& item : question.questionItems)
                 itemShows.push_back(shows(item.isTextType, item.questionSprite));
             for (const auto& answer : question.answers)
                 answerShows.push_back(shows(answer.isTextType, answer.answerSprite));
+            const core::MemorisePhaseData& memorise = question.memorise;
+            if (memorise.IsShown() && memorise.oneByOne) memoriseShows.push_back(true);
+            for (const auto& item : memorise.items)
+                if (memorise.IsShown() && !memorise.oneByOne)
+                    memoriseShows.push_back(shows(item.isTextType, item.questionSprite));
             for (const Window& window : WINDOWS) {
                 const engine::Vec2 canvas = engine::Canvas::ForWindow(window.width, window.height);
                 const auto controls = layout::FixedControls(canvas.x, canvas.y);
@@ -77,6 +82,8 @@ void ValidateLayoutFit(const std::string& dataDir, std::vector<std::string>& pro
                       layout::QuestionArea(canvas.x, canvas.y));
                 check("answers", answerShows, core::AnswerGrid(&test, question),
                       layout::AnswerArea(canvas.x));
+                check("items to remember", memoriseShows, core::MemoriseGrid(&test, question),
+                      layout::QuestionArea(canvas.x, canvas.y));
             }
         });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ArithmeticDigits.h"
 #include "ColourCues.h"
 #include "ExplanationFit.h"
 #include "LayoutFit.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     validate::ValidateLayoutFit(dataDir, problems);
     validate::ValidateColourCues(dataDir, problems);
     validate::ValidateSurfaceRules(dataDir, problems);
+    validate::ValidateArithmeticDigits(problems);
     validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {

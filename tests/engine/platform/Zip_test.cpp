@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
@@ -95,6 +94,36 @@ TEST(Zip, MissingFileOrNotAnArchiveFailsToOpen) {
         EXPECT_FALSE(zip.Open(path, error)) << path;
         EXPECT_NE(error.find(path), std::string::npos) << error;
         EXPECT_FALSE(zip.isOpen());
+    }
+}
+
+TEST(Zip, AnEntrysClaimedSizeIsCheckedAgainstWhatArrivesAndNeverAllocatedAhead) {
+    const std::string text(1000, 'x');
+    struct Case {
+        std::uint32_t claimed;
+        bool opens;
+        const char* error;
+    };
+    const Case cases[] = {
+        {620'000'000, false, "more than"},  // a bomb: refused before anything is read
+        {20'000'000, true, "larger than"},  // above what a data file may be
+        {5000, true, "shorter than"},
+        {10, true, "assets/big.txt"},  // the real data runs past the claim
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir dir;
+        const std::string path = dir.File("data.zip");
+        testing_support::WriteZipArchive(
+            path, {{"assets/big.txt", text, true}, {"assets/small.txt", "small", true}});
+        testing_support::ClaimUncompressedSize(path, "assets/big.txt", c.claimed);
+        engine::Zip zip;
+        std::string error;
+        ASSERT_EQ(zip.Open(path, error), c.opens) << c.claimed << ": " << error;
+        if (c.opens) {
+            EXPECT_FALSE(zip.Read(0, error)) << c.claimed;
+            EXPECT_EQ(zip.Read(1, error), Bytes({'s', 'm', 'a', 'l', 'l'})) << error;
+        }
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.claimed << ": " << error;
     }
 }
 
