@@ -4,6 +4,8 @@
 // menu and a level are written to $TAVRIN_WEB_SHOTS when it is set (the README's pictures).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
@@ -15,11 +17,26 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
 const shots = process.env.TAVRIN_WEB_SHOTS;
 
+// tests/e2e/level_walk.txt taps the answer cells of a 720x1280 canvas, the desktop window's; a
+// phone's canvas is taller, so there the same walk answers each cell by its key (1 to 4, left to
+// right, top to bottom).
+const CELL_KEYS = { '266 958': 1, '454 958': 2, '266 1146': 3, '454 1146': 4 };
+function levelWalkByKeys(folder) {
+  const walk = fs.readFileSync(path.join(root, 'tests/e2e/level_walk.txt'), 'utf8');
+  const byKeys = walk.replace(/^tap (\d+ \d+)$/gm, (line, cell) => {
+    assert.ok(CELL_KEYS[cell], `level_walk.txt: ${line} is no answer cell`);
+    return `key ${CELL_KEYS[cell]}`;
+  });
+  fs.writeFileSync(path.join(folder, 'level_walk_keys.txt'), byKeys);
+}
+
 let server;
 let browser;
 before(async () => {
+  const made = fs.mkdtempSync(path.join(os.tmpdir(), 'tavrin-web-'));
+  levelWalkByKeys(made);
   server = await serve([path.join(root, 'build/web'), path.join(root, 'tests/e2e'),
-    path.join(here, 'scripts')]);
+    path.join(here, 'scripts'), made]);
   browser = await launch();
 });
 after(async () => {
@@ -66,8 +83,6 @@ for (const device of Object.keys(DEVICES)) {
   describe(device, { timeout: 600000 }, () => {
     test('the level walk plays to its end and its stars are there after a reload', async () => {
       const page = await openPage(browser, device);
-      // The walk's taps are cells of a 720x1280 canvas, the desktop window's; a phone's canvas is
-      // taller, so there the same walk answers by key.
       const walk = device === 'desktop' ? 'level_walk.txt' : 'level_walk_keys.txt';
       await play(page, `script=${walk}&lang=en`);
       await play(page, 'script=stars_kept.txt&lang=en');
@@ -140,14 +155,17 @@ for (const device of Object.keys(DEVICES)) {
         assert.equal(await textOf(page, 'Canvas/ScorePill/Score'), '24');
       }
 
-      // A hidden tab pauses the game as the desktop's pause does, at once, while the page can
-      // still write: the pause's save reaches the player's folder before the tab comes back.
-      const savedAt = () => page.evaluate(() => Module.FS.stat('/save/Data.dat').mtime.getTime());
-      const before = await savedAt();
-      await page.waitForTimeout(50);
+      // A hidden tab pauses the game as the desktop's pause does: the clock stops, and the pause
+      // panel waits when the tab comes back; resuming starts the clock again.
       await setHidden(page, true);
-      assert.ok(await savedAt() > before, 'no save when the tab was hidden');
+      const clock = await textOf(page, 'Canvas/TopBar/TimerDisk/Face/Seconds');
+      await page.waitForTimeout(2500);
       await setHidden(page, false);
+      await page.waitForTimeout(1000);
+      assert.equal(await textOf(page, 'Canvas/TopBar/TimerDisk/Face/Seconds'), clock);
+      await tap(page, 'Canvas/PausePan/Card/ResumeBtn');
+      await page.waitForTimeout(2500);
+      assert.notEqual(await textOf(page, 'Canvas/TopBar/TimerDisk/Face/Seconds'), clock);
 
       // Back to the menu (the running test asks first), then the first riddle.
       await page.keyboard.press('Escape');

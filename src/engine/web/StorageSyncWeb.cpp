@@ -5,6 +5,7 @@
 // remembered for the rest of the run.
 #include <emscripten.h>
 
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/StorageSync.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ EM_JS(int, WebStorageUsable, (),
 EM_JS(void, WebStorageCopyOut, (), {
     if (Module.tavrinStorage) Module.tavrinStorage.copyOut();
 });
+// The page runs without threads: the writer writes within each call, before the copy to storage.
+[[maybe_unused]] const bool writesInline = (BackgroundWriter::RunInline(true), true);
 }  // namespace
 
 bool StorageSync::Usable() {
