@@ -3,7 +3,7 @@
 // scene written as a list of geometry over cached textures (SceneDrawer), submits and presents it,
 // and captures frames as PNG files. A frame whose list matches the one on screen is neither drawn
 // nor presented, so a still screen costs almost nothing; with the software renderer, a frame that
-// differs only in part is drawn again only there. Owned by the platform, which owns the
+// differs only in places is drawn again only there. Owned by the platform, which owns the
 // window.
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/CachedTexture.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
@@ -43,8 +44,8 @@ public:
     std::string DriverName() const;
 
 private:
-    // The whole frame, or only the pixels of `area` (the rest is on screen already).
-    void Submit(const SDL_Rect* area);
+    // The whole frame, or only the pixels of `areas` (the rest is on screen already).
+    void Submit(const ChangedAreas* areas);
     void EvictUnused();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);
@@ -58,6 +59,7 @@ private:
     TrailLayers trails;
     DrawList current;
     DrawList onScreen;
+    ChangedAreas changes;  // of the frame being drawn
     SceneDrawer drawer;
     float pixelsPerUnit = 1.0f;
     SDL_Rect viewport{};
