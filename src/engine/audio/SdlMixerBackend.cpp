@@ -85,10 +85,11 @@ ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
 ClipId SdlMixerBackend::LoadMusic(const std::string& filePath) {
     if (!deviceOpen) return 0;
     if (unreadableFiles.contains(filePath)) return 0;
-    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(filePath);
+    // Mapped, not copied: the mixer reads the pages as the music plays.
+    std::optional<FileBytes> bytes = PackagedFiles::Open(filePath);
     if (!bytes) return Add({}, filePath, false);
     Clip clip;
-    clip.musicBytes = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
+    clip.musicBytes = std::make_unique<FileBytes>(std::move(*bytes));
     SDL_RWops* memory =
         SDL_RWFromConstMem(clip.musicBytes->data(), static_cast<int>(clip.musicBytes->size()));
     clip.music = memory ? Mix_LoadMUS_RW(memory, 1) : nullptr;
