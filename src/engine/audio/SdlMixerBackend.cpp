@@ -21,7 +21,9 @@ int MixerVolume(float volume) {
 
 bool SdlMixerBackend::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // The game's sounds are all mono (the sound generator writes them so): a mono mix keeps every
+    // decoded effect at half the size a stereo one would, and sounds the same.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
