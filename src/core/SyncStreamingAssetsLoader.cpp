@@ -48,8 +48,8 @@ std::optional<std::vector<std::uint8_t>> SyncStreamingAssetsLoader::Load(
     error.clear();
     const auto found = _entries.find(std::string(ASSETS_FOLDER) + filePath);
     if (found == _entries.end()) return std::nullopt;
-    // The zip reader refuses an entry above the 32-bit signed range as an overflow and closes
-    // the entry's stream on every way out, a failed read included.
+    // The zip reader refuses an entry larger than a data file may be and closes the entry's
+    // stream on every way out, a failed read included.
     return _zipFile.Read(found->second.index, error);
 }
 

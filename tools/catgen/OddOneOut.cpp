@@ -111,6 +111,11 @@ std::vector<Rgb> ShuffledColours(Rng& rng) {
     return colours;
 }
 
+// The colour of card `i`: there are fewer distinct colours than cards, so they come round again.
+const Rgb& CardColour(const std::vector<Rgb>& colours, int i) {
+    return colours[static_cast<std::size_t>(i) % colours.size()];
+}
+
 const NamedColour& Named(const Rgb& rgb) {
     for (const NamedColour& c : DistinctColours())
         if (c.rgb == rgb) return c;
@@ -194,10 +199,9 @@ Draft Copies(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i)
-        d.cards.push_back(
-            {Layout::Copies,
-             {shapes[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)]},
-             i == d.odd ? odd : usual});
+        d.cards.push_back({Layout::Copies,
+                           {shapes[static_cast<std::size_t>(i)], CardColour(colours, i)},
+                           i == d.odd ? odd : usual});
     d.explanation = {"Every picture shows " + std::to_string(usual) +
                          " shapes except one, which shows " + std::to_string(odd) + "." +
                          ISOLATE_EN + " The kind of shape and the colour do not matter.",
@@ -217,7 +221,7 @@ Draft Nested(Rng& rng) {
     Draft d;
     d.odd = rng.Int(0, n - 1);
     for (int i = 0; i < n; ++i) {
-        const Rgb& colour = colours[static_cast<std::size_t>(i)];
+        const Rgb& colour = CardColour(colours, i);
         d.cards.push_back(
             {Layout::Nested,
              {containers[static_cast<std::size_t>(i) % containers.size()], colour, true},
@@ -247,10 +251,10 @@ Draft Pairs(Rng& rng) {
         const Shape left = shapes[static_cast<std::size_t>(i)];
         const Shape right = i == d.odd ? shapes[static_cast<std::size_t>(n)] : left;
         d.cards.push_back({Layout::Pair,
-                           {left, colours[static_cast<std::size_t>(i)]},
+                           {left, CardColour(colours, i)},
                            1,
                            true,
-                           {right, colours[static_cast<std::size_t>((i + 1) % n)]}});
+                           {right, CardColour(colours, i + 1)}});
     }
     d.explanation = {
         "Every picture shows the same shape twice, in two colours, except one, which shows two "

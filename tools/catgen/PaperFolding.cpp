@@ -95,7 +95,10 @@ Svg Folded(const std::vector<std::pair<Fold, bool>>& folds, const Holes& holes) 
     svg.Line({hi, hi}, {lo, hi}, soft, true).Line({lo, hi}, {lo, lo}, soft, true);
     // The part kept: the polygon of the sheet cut by each fold.
     std::vector<Pt> kept{{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
-    for (const auto& [fold, first] : folds) {
+    for (const auto& step : folds) {
+        // Named copies: Clang 14 cannot capture structured bindings in a lambda.
+        const Fold fold = step.first;
+        const bool first = step.second;
         std::vector<Pt> cut;
         auto inside = [&](Pt q) {
             const double eps = 1e-9;

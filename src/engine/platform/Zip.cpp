@@ -34,6 +34,7 @@ bool Zip::Open(const std::string& path, std::string& error) {
     const zip_int64_t count = zip_get_num_entries(opened, 0);
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    std::int64_t expanded = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(opened, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
@@ -42,7 +43,18 @@ bool Zip::Open(const std::string& path, std::string& error) {
             zip_discard(opened);
             return false;
         }
-        entries.push_back({stat.name, i, static_cast<std::int64_t>(stat.size)});
+        // Each size is held to the bound before it is added, so the sum cannot overflow.
+        const std::int64_t size = stat.size > static_cast<zip_uint64_t>(MAX_EXPANDED_SIZE)
+                                      ? MAX_EXPANDED_SIZE + 1
+                                      : static_cast<std::int64_t>(stat.size);
+        expanded += size;
+        if (expanded > MAX_EXPANDED_SIZE) {
+            error = path + ": its entries claim more than " + std::to_string(MAX_EXPANDED_SIZE) +
+                    " bytes in all";
+            zip_discard(opened);
+            return false;
+        }
+        entries.push_back({stat.name, i, size});
     }
     archive = opened;
     list = std::move(entries);
@@ -66,8 +78,7 @@ std::optional<std::vector<std::uint8_t>> Zip::Read(std::int64_t index, std::stri
     }
     const Entry& entry = list[static_cast<std::size_t>(index)];
     if (entry.size > MAX_ENTRY_SIZE) {
-        error = entry.name + ": overflow, " + std::to_string(entry.size) +
-                " bytes is too large to read";
+        error = entry.name + ": larger than " + std::to_string(MAX_ENTRY_SIZE) + " bytes";
         return std::nullopt;
     }
     // The stream closes on every path out, also when reading fails.
@@ -76,22 +87,22 @@ std::optional<std::vector<std::uint8_t>> Zip::Read(std::int64_t index, std::stri
         error = entry.name + ": " + zip_strerror(archive);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry.size));
-    std::size_t filled = 0;
-    zip_int64_t got = 1;
-    while (filled < bytes.size() && got > 0) {
-        got = zip_fread(stream.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got > 0) filled += static_cast<std::size_t>(got);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[16 * 1024];
+    zip_int64_t got = 0;
+    // Reading on to the end makes libzip compare the checksum.
+    while ((got = zip_fread(stream.get(), chunk, sizeof chunk)) > 0) {
+        if (static_cast<std::int64_t>(bytes.size()) + got > entry.size) {
+            error = entry.name + ": longer than its recorded size";
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
     }
-    // Reading on to the end makes libzip compare the checksum; a sound entry has nothing more.
-    std::uint8_t extra = 0;
-    if (got > 0) got = zip_fread(stream.get(), &extra, 1);
-    if (got != 0) {
-        error = entry.name + ": " +
-                (got > 0 ? "longer than its recorded size" : zip_file_strerror(stream.get()));
+    if (got < 0) {
+        error = entry.name + ": " + zip_file_strerror(stream.get());
         return std::nullopt;
     }
-    if (filled != bytes.size()) {
+    if (static_cast<std::int64_t>(bytes.size()) != entry.size) {
         error = entry.name + ": shorter than its recorded size";
         return std::nullopt;
     }

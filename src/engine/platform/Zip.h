@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 struct zip;
 
 namespace engine {
@@ -20,16 +22,19 @@ public:
         std::int64_t size;   // uncompressed size in bytes
     };
 
-    // Entries above this size are refused as an overflow rather than read into memory.
-    static constexpr std::int64_t MAX_ENTRY_SIZE = 0x7fffffff;
+    // An entry may be as large as a file of the data folder; a larger one is refused unread.
+    static constexpr std::int64_t MAX_ENTRY_SIZE = static_cast<std::int64_t>(Files::MAX_READ_SIZE);
+    // An archive whose entries would expand past this is refused at Open as damaged: the
+    // packaged data is a few megabytes, a bomb claims gigabytes.
+    static constexpr std::int64_t MAX_EXPANDED_SIZE = std::int64_t{256} * 1024 * 1024;
 
     Zip() = default;
     Zip(const Zip&) = delete;
     Zip& operator=(const Zip&) = delete;
     ~Zip();
 
-    // Closes any archive already open. False, with `error` set, when the file is missing or not
-    // a zip archive.
+    // Closes any archive already open. False, with `error` set, when the file is missing, not
+    // a zip archive, or its entries claim more than MAX_EXPANDED_SIZE in all.
     bool Open(const std::string& path, std::string& error);
     void Close();
     bool isOpen() const { return archive != nullptr; }
@@ -39,6 +44,7 @@ public:
 
     // The entry's uncompressed bytes. Nothing, with `error` set, when the archive is closed, the
     // index is unknown, the entry is too large, or its data is damaged (the checksum is verified).
+    // Memory grows with the bytes that arrive, never with the size the archive claims.
     std::optional<std::vector<std::uint8_t>> Read(std::int64_t index, std::string& error) const;
 
 private:
