@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     (void)argc;
     (void)argv;
+    /* As the game does on this path: the window's pixels are not handed to a GL texture. */
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800, 0);
