@@ -77,24 +77,24 @@ TEST(ChangedAreas, ATimerTurningAndAStrokeGrowingFarApartAreTwoSmallPlaces) {
 // A polygon gone is drawn again where it was; two that swapped places in the drawing order are
 // drawn again where the one now on top differs.
 TEST(ChangedAreas, WhatWentOrMovedInTheOrderIsDrawnAgainWhereItWas) {
-    Frames f;
-    Square(f.before, 0, 0);
-    Square(f.before, 200, 200);
-    Square(f.before, 400, 400);
-    Square(f.after, 0, 0);
-    Square(f.after, 400, 400);
-    const std::vector<SDL_Rect> gone = f.Changed();
-    ASSERT_EQ(gone.size(), 1u);
-    EXPECT_TRUE(Contains(gone[0], {200, 200, 10, 10}));
-
-    Frames swapped;
-    Square(swapped.before, 100, 100);
-    Square(swapped.before, 105, 105);
-    Square(swapped.after, 105, 105);
-    Square(swapped.after, 100, 100);
-    const std::vector<SDL_Rect> both = swapped.Changed();
-    ASSERT_EQ(both.size(), 1u);
-    EXPECT_TRUE(Contains(both[0], {105, 105, 5, 5})) << "where they overlap";
+    struct Case {
+        const char* what;
+        std::vector<SDL_FPoint> before, after;  // the squares' corners, in drawing order
+        SDL_Rect redrawn;
+    };
+    const Case cases[] = {
+        {"gone", {{0, 0}, {200, 200}, {400, 400}}, {{0, 0}, {400, 400}}, {200, 200, 10, 10}},
+        {"swapped", {{100, 100}, {105, 105}}, {{105, 105}, {100, 100}}, {105, 105, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frames f;
+        for (const SDL_FPoint& corner : c.before) Square(f.before, corner.x, corner.y);
+        for (const SDL_FPoint& corner : c.after) Square(f.after, corner.x, corner.y);
+        const std::vector<SDL_Rect> rects = f.Changed();
+        ASSERT_EQ(rects.size(), 1u);
+        EXPECT_TRUE(Contains(rects[0], c.redrawn));
+    }
 }
 
 TEST(ChangedAreas, NeverMoreThanItsRectanglesAndTheyCoverEveryChange) {
