@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play, test and package; installs only what
-# is missing.
+# Installs the Debian packages the game needs to build, play and test, and any named as
+# arguments (scripts/package.sh adds its own); installs only what is missing. Without root, sudo
+# installs them; with neither, the one command to run as root is printed.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev libcli11-dev fonts-dejavu-core libfontconfig-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file xvfb
   libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()
@@ -18,8 +20,16 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing Debian packages. Run this as root (su -), then start again:" >&2
+    echo "  ${install[*]}" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" "${install[@]}" -qq

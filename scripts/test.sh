@@ -10,5 +10,5 @@ cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"
 desktop-file-validate packaging/tavrin.desktop
-appstreamcli validate --no-net "build/$preset/packaging/com.tavrin.game.metainfo.xml"
+appstreamcli validate --no-net --strict "build/$preset/packaging/com.tavrin.game.metainfo.xml"
 bash scripts/check-tidy.sh "build/$preset"

@@ -16,24 +16,24 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/services/Http.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
 
 namespace {
-// The smallest window the game is laid out for, in portrait or in landscape: texts are checked
-// to fit at this size.
-constexpr int MIN_WINDOW_SHORT_SIDE = 360;
-constexpr int MIN_WINDOW_LONG_SIDE = 640;
+// The smallest window the game is laid out for: texts are checked to fit at this size. Until
+// there is a landscape layout, a landscape window shows the portrait column: it must be as tall,
+// so that the column's text is as large as here (1138x640 for a 16:9 one).
+constexpr int MIN_WINDOW_WIDTH = 360;
+constexpr int MIN_WINDOW_HEIGHT = 640;
 
 bool ParseWindowSize(const std::string& text, engine::AppOptions& options) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
         return false;
-    if (std::min(w, h) < MIN_WINDOW_SHORT_SIDE || std::max(w, h) < MIN_WINDOW_LONG_SIDE ||
-        w > 10000 || h > 10000)
-        return false;
+    if (w < MIN_WINDOW_WIDTH || h < MIN_WINDOW_HEIGHT || w > 10000 || h > 10000) return false;
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
@@ -49,6 +49,29 @@ std::string DefaultDataPath() {
         .lexically_normal()
         .string();
 }
+
+// The installed guide beside the installed game; a build points into its source tree.
+std::string ScriptingGuide() {
+    const std::filesystem::path installed =
+        std::filesystem::path(engine::Paths::BesideExecutable(TAVRIN_INSTALLED_GUIDE))
+            .lexically_normal();
+    std::error_code ec;
+    return std::filesystem::is_regular_file(installed, ec) ? installed.string()
+                                                           : std::string("docs/scripting.md");
+}
+
+// Digits only, not zero: CLI11's own range check would print its bound, a 300-digit number.
+std::string PositiveCount(std::string& text) {
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && text.find_first_not_of('0') != std::string::npos && text.size() <= 19) return {};
+    return "must be a positive number";
+}
+
+// Both fonts, from the data or else from the system: without them no text would show at all.
+bool FontsFound() {
+    return engine::FontLibrary::Shared().Get({.bold = false}) &&
+           engine::FontLibrary::Shared().Get({.bold = true});
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +80,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
 
     CLI::App cli{"Tavrin, a brain-training game of quizzes, arithmetic, IQ tests and riddles."};
+    cli.footer("Scripted runs and screenshots (--script, --headless): see " + ScriptingGuide());
     cli.set_version_flag("--version", std::string("tavrin ") + TAVRIN_VERSION);
     cli.add_option("--data-dir", options.dataDir,
                    "Packaged game data: a folder, or an archive with its files under assets/")
@@ -71,8 +95,8 @@ int main(int argc, char** argv) {
                    "Fixed frame step in seconds instead of real time")
         ->check(CLI::Range(0.001f, 0.1f));
     cli.add_option("--frames", options.frames, "Quit normally after this many frames")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--script", options.scriptPath, "Play a script of steps (see docs/scripting.md)")
+        ->check(CLI::Validator(PositiveCount, "N"));
+    cli.add_option("--script", options.scriptPath, "Play a script of steps")
         ->check(CLI::ExistingFile);
     cli.add_option("--window", window, "Window size, e.g. 450x800")
         ->check(CLI::Validator(
@@ -80,11 +104,9 @@ int main(int argc, char** argv) {
                 engine::AppOptions probe;
                 return ParseWindowSize(v, probe)
                            ? std::string{}
-                           : "expected WIDTHxHEIGHT, at least " +
-                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "x" +
-                                 std::to_string(MIN_WINDOW_LONG_SIDE) + " (or " +
-                                 std::to_string(MIN_WINDOW_LONG_SIDE) + "x" +
-                                 std::to_string(MIN_WINDOW_SHORT_SIDE) + "), e.g. 450x800";
+                           : "expected WIDTHxHEIGHT, at least " + std::to_string(MIN_WINDOW_WIDTH) +
+                                 "x" + std::to_string(MIN_WINDOW_HEIGHT) +
+                                 " (a landscape window as tall: 1138x640), e.g. 450x800";
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -101,9 +123,9 @@ int main(int argc, char** argv) {
         const int code = cli.exit(e);
         return code == 0 ? 0 : 2;
     }
-    if (!window.empty()) ParseWindowSize(window, options);
-    options.minWindowShortSide = MIN_WINDOW_SHORT_SIDE;
-    options.minWindowLongSide = MIN_WINDOW_LONG_SIDE;
+    options.windowSizeChosen = !window.empty() && ParseWindowSize(window, options);
+    options.minWindowWidth = MIN_WINDOW_WIDTH;
+    options.minWindowHeight = MIN_WINDOW_HEIGHT;
     if (seedOption->count() > 0) options.seed = seed;
 
     options.appName = "Tavrin";
@@ -118,6 +140,12 @@ int main(int argc, char** argv) {
     std::string error;
     if (!core::MountDataArchive(error)) {
         std::fprintf(stderr, "tavrin: cannot read the game data: %s\n", error.c_str());
+        return 1;
+    }
+    if (!FontsFound()) {
+        std::fprintf(stderr,
+                     "tavrin: no font found: the game data has none and fontconfig finds no font "
+                     "on this system (install fonts-dejavu-core)\n");
         return 1;
     }
     engine::Http::SetUserAgent(options.appName);

@@ -54,8 +54,11 @@ void ArithmeticEndLevel::UpdateScores() {
 }
 
 void ArithmeticEndLevel::ContinuePlaying() {
-    if (quiz::LevelController* level = quiz::LevelController::Instance())
-        level->ContinuePlayingArithmeticTest();
+    quiz::LevelController* level = quiz::LevelController::Instance();
+    if (!level) return;
+    level->ContinuePlayingArithmeticTest();
+    // The missed question still shows its right answer: play goes on with a fresh one.
+    if (actionToPerform == quiz::ActionToPerform::RESUME) level->LoadNextQuestion();
 }
 
 void ArithmeticEndLevel::OnRewardedContinueBtnClick() {

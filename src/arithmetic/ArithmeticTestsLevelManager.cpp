@@ -60,6 +60,10 @@ engine::Color RandomColor() {
 
 }  // namespace
 
+engine::Color ArithmeticTestsLevelManager::DigitColorOn(engine::Color tile) {
+    return engine::Color::ReadableOn(tile, ANSWER_TEXT_COLOR, DARK_DIGIT_COLOR);
+}
+
 void ArithmeticTestsLevelManager::Start() {
     correctAnswersList.clear();
     if (questionGrid) questionGrid->constraintColumnCount = QUESTION_COLUMNS;
@@ -192,7 +196,7 @@ void ArithmeticTestsLevelManager::GenerateQuestionItems(int operandsCount) {
     question.questionItemColor = RandomColor();
     question.answerItemColor = RandomColor();
     question.questionMarkColor = RandomColor();
-    question.answerTextColor = ANSWER_TEXT_COLOR;
+    question.answerTextColor = DigitColorOn(question.answerItemColor);
 }
 
 void ArithmeticTestsLevelManager::SetupQuestionItems(core::CompleteQuestionData& record) const {

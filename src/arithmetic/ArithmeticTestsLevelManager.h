@@ -32,6 +32,9 @@ public:
     static constexpr int POINTS_PER_ANSWER = 12;
     static constexpr int CLEAR_EVERY = 10;  // the repeat memory is emptied at these indices
     static constexpr engine::Color ANSWER_TEXT_COLOR{250, 250, 250, 255};
+    // Digits on the palette's light tiles (lime, amber, cyan...) are dark: white reads at 1.5:1
+    // there.
+    static constexpr engine::Color DARK_DIGIT_COLOR{0, 0, 0, 255};
     // Entries 8, 17, 23 and 25 are the same teal: it comes up four times as often.
     static constexpr std::array<engine::Color, 39> ARITHMETIC_COLORS{{
         {244, 67, 54, 255},   {233, 30, 99, 255},  {156, 39, 176, 255}, {0, 188, 212, 255},
@@ -45,6 +48,10 @@ public:
         {81, 45, 168, 255},   {92, 107, 192, 255}, {48, 63, 159, 255},  {48, 79, 254, 255},
         {1, 87, 155, 255},    {0, 96, 100, 255},   {0, 105, 92, 255},
     }};
+
+    // The digits' colour on a tile of the palette: near white, or black where that reads better
+    // (every tile then reads at 4.5:1 or more).
+    static engine::Color DigitColorOn(engine::Color tile);
 
     // From the layout.
     ui::GridLayout* questionGrid = nullptr;

@@ -28,6 +28,19 @@ struct AnswerButtonData {
     bool isTextType = false;
 };
 
+// What a memory question shows before it asks: its items, for `seconds` (all at once, or one
+// after another when `oneByOne`), in a grid of their own (0: the test's cell size or count per
+// line). No items: the question is asked at once.
+struct MemorisePhaseData {
+    std::vector<QuestionItemData> items;
+    float seconds = 0.0f;
+    bool oneByOne = false;
+    float cellSize = 0.0f;
+    int constraintCount = 0;
+
+    bool IsShown() const { return !items.empty() && seconds > 0.0f; }
+};
+
 // One question: what it shows, its choices and the colours of its text items.
 struct CompleteQuestionData {
     std::vector<QuestionItemData> questionItems;
@@ -45,6 +58,7 @@ struct CompleteQuestionData {
     int questionConstraintCount = 0;
     float answerCellSize = 0.0f;
     int answerConstraintCount = 0;
+    MemorisePhaseData memorise;  // optional: only memory questions have one
 };
 
 // One level: its questions in play order (five in every authored level).
@@ -95,6 +109,9 @@ inline GridShape ResolveGrid(const TestItemData* test, float cellSize, int perLi
 inline GridShape QuestionGrid(const TestItemData* test, const CompleteQuestionData& q) {
     return ResolveGrid(test, q.questionCellSize, q.questionConstraintCount);
 }
+inline GridShape MemoriseGrid(const TestItemData* test, const CompleteQuestionData& q) {
+    return ResolveGrid(test, q.memorise.cellSize, q.memorise.constraintCount);
+}
 inline GridShape AnswerGrid(const TestItemData* test, const CompleteQuestionData& q) {
     return ResolveGrid(test, q.answerCellSize, q.answerConstraintCount);
 }
@@ -105,8 +122,10 @@ using Catalogue = std::vector<SelectionCategoryData>;
 // Categories with fixed roles, by position in the catalogue.
 constexpr int ARITHMETIC_CATEGORY = 3;
 constexpr int ARITHMETIC_TEST_COUNT = 5;  // addition, subtraction, multiplication, division, mixed
+// Fifth, so the indices of the first four stay as they were.
+constexpr int MEMORY_CATEGORY = 4;
 constexpr bool HasExplanations(int categoryIndex) {
-    return categoryIndex == 0 || categoryIndex == 1;
+    return categoryIndex == 0 || categoryIndex == 1 || categoryIndex == MEMORY_CATEGORY;
 }
 constexpr int QUESTIONS_PER_LEVEL = 5;
 

@@ -5,13 +5,14 @@
 
 namespace core {
 namespace {
+void ReadItem(const JsonFields& f, QuestionItemData& item) {
+    f.Read("questionSprite", item.questionSprite);
+    f.Read("questionText", item.questionText);
+    f.Read("isTextType", item.isTextType);
+}
+
 void ReadQuestion(const JsonFields& q, CompleteQuestionData& out) {
-    q.ReadList("questionItems", "item", out.questionItems,
-               [](const JsonFields& f, QuestionItemData& item) {
-                   f.Read("questionSprite", item.questionSprite);
-                   f.Read("questionText", item.questionText);
-                   f.Read("isTextType", item.isTextType);
-               });
+    q.ReadList("questionItems", "item", out.questionItems, ReadItem);
     q.ReadList("answers", "answer", out.answers, [](const JsonFields& f, AnswerButtonData& answer) {
         f.Read("answerSprite", answer.answerSprite);
         f.Read("answerText", answer.answerText);
@@ -28,6 +29,13 @@ void ReadQuestion(const JsonFields& q, CompleteQuestionData& out) {
     q.Read("questionConstraintCount", out.questionConstraintCount);
     q.Read("answerCellSize", out.answerCellSize);
     q.Read("answerConstraintCount", out.answerConstraintCount);
+    q.ReadObject("memorise", [&out](const JsonFields& m) {
+        m.ReadList("items", "item", out.memorise.items, ReadItem);
+        m.Read("seconds", out.memorise.seconds);
+        m.Read("oneByOne", out.memorise.oneByOne);
+        m.Read("cellSize", out.memorise.cellSize);
+        m.Read("constraintCount", out.memorise.constraintCount);
+    });
 }
 
 void ReadTest(const JsonFields& t, TestItemData& out) {

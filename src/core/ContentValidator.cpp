@@ -18,6 +18,9 @@ namespace core {
 namespace {
 namespace fs = std::filesystem;
 
+// The longest a memory question may show what to remember.
+constexpr float MAX_MEMORISE_SECONDS = 10.0f;
+
 // --- keys: a misspelt key would silently leave a field at its default ---
 
 struct RecordKeys {
@@ -28,20 +31,26 @@ struct RecordKeys {
     const char* secondList = nullptr;  // questions hold two lists: items and answers
     const char* secondLabel = nullptr;
     const RecordKeys* second = nullptr;
+    const char* nestedKey = nullptr;  // a nested record (a question's memorise phase)
+    const RecordKeys* nested = nullptr;
 };
 
 const RecordKeys ITEM_KEYS{{"questionSprite", "questionText", "isTextType"}};
 const RecordKeys ANSWER_KEYS{{"answerSprite", "answerText", "isCorrect", "isTextType"}};
+const RecordKeys MEMORISE_KEYS{
+    {"items", "seconds", "oneByOne", "cellSize", "constraintCount"}, "items", "item", &ITEM_KEYS};
 const RecordKeys QUESTION_KEYS{
     {"questionItems", "answers", "questionItemColor", "questionTextColor", "answerItemColor",
      "answerTextColor", "questionMarkColor", "questionMarkTextColor", "questionCellSize",
-     "questionConstraintCount", "answerCellSize", "answerConstraintCount"},
+     "questionConstraintCount", "answerCellSize", "answerConstraintCount", "memorise"},
     "questionItems",
     "item",
     &ITEM_KEYS,
     "answers",
     "answer",
-    &ANSWER_KEYS};
+    &ANSWER_KEYS,
+    "memorise",
+    &MEMORISE_KEYS};
 const RecordKeys LEVEL_KEYS{
     {"completeQuestionList"}, "completeQuestionList", "question", &QUESTION_KEYS};
 const RecordKeys TEST_KEYS{
@@ -65,6 +74,9 @@ void CheckKeys(const engine::JsonValue& object, const RecordKeys& record, const 
             problems.Add(where, "unknown key \"" + key + "\"");
     CheckChildKeys(object, record.childList, record.childLabel, record.child, where, problems);
     CheckChildKeys(object, record.secondList, record.secondLabel, record.second, where, problems);
+    if (!record.nestedKey) return;
+    if (const auto it = object.find(record.nestedKey); it != object.end())
+        CheckKeys(*it, *record.nested, where + ", " + record.nestedKey, problems);
 }
 
 void CheckChildKeys(const engine::JsonValue& object, const char* list, const char* label,
@@ -104,10 +116,12 @@ private:
                                     std::to_string(category.testItemData.size()));
         if (!arithmetic && category.testItemData.empty()) problems.Add(where, "has no tests");
         for (std::size_t j = 0; j < category.testItemData.size(); ++j)
-            CheckTest(category.testItemData[j], RecordPlace(where, "test", j), arithmetic);
+            CheckTest(category.testItemData[j], RecordPlace(where, "test", j), arithmetic,
+                      i == static_cast<std::size_t>(MEMORY_CATEGORY));
     }
 
-    void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic) const {
+    void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic,
+                   bool memory) const {
         std::map<std::string, std::string>
             seen;  // question's look -> its place, "level 2, question 3"
         if (test.name.empty()) problems.Add(where, "has no \"name\"");
@@ -115,6 +129,7 @@ private:
         if (test.cellSize < 0.0f) problems.Add(where, "\"cellSize\" is negative");
         if (test.constraintCount < 0) problems.Add(where, "\"constraintCount\" is negative");
         if (!arithmetic && test.levelDataList.empty()) problems.Add(where, "has no levels");
+        if (memory) CheckMemoryClimb(test, where);
         for (std::size_t k = 0; k < test.levelDataList.size(); ++k) {
             const LevelData& level = test.levelDataList[k];
             const std::string levelWhere = RecordPlace(where, "level", k);
@@ -126,6 +141,8 @@ private:
                 const CompleteQuestionData& question = level.completeQuestionList[q];
                 const std::string questionWhere = RecordPlace(levelWhere, "question", q);
                 CheckQuestion(question, questionWhere);
+                if (memory && !question.memorise.IsShown())
+                    problems.Add(questionWhere, "a memory question needs a memorise phase");
                 const auto [first, isNew] = seen.emplace(
                     Look(question), RecordPlace(RecordPlace("", "level", k), "question", q));
                 if (!isNew) problems.Add(questionWhere, "repeats " + first->second);
@@ -139,7 +156,11 @@ private:
     static std::string Look(const CompleteQuestionData& question) {
         const auto right = std::find_if(question.answers.begin(), question.answers.end(),
                                         [](const AnswerButtonData& a) { return a.isCorrect; });
+        // A memory question asks about what it showed first.
         std::string look;
+        for (const QuestionItemData& item : question.memorise.items)
+            look +=
+                (item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite) + '\n';
         for (const QuestionItemData& item : question.questionItems) {
             if (item.isTextType && item.questionText == "?" && right != question.answers.end())
                 look += AnswerLook(*right);
@@ -147,7 +168,7 @@ private:
                 look += item.isTextType ? "t:" + item.questionText : "p:" + item.questionSprite;
             look += '\n';
         }
-        if (!question.questionItems.empty()) return look;
+        if (!question.questionItems.empty() || !question.memorise.items.empty()) return look;
         std::vector<std::string> answers;
         for (const AnswerButtonData& answer : question.answers)
             answers.push_back(AnswerLook(answer));
@@ -178,6 +199,7 @@ private:
             if (!item.isTextType)
                 CheckPicture(item.questionSprite, "questionSprite", RecordPlace(where, "item", n));
         }
+        CheckMemorise(question.memorise, where + ", memorise");
         for (std::size_t n = 0; n < question.answers.size(); ++n) {
             const AnswerButtonData& answer = question.answers[n];
             const std::string answerWhere = RecordPlace(where, "answer", n);
@@ -186,6 +208,46 @@ private:
             } else if (answer.answerText.empty()) {
                 problems.Add(answerWhere, "a text answer has no \"answerText\"");
             }
+        }
+    }
+
+    void CheckMemorise(const MemorisePhaseData& memorise, const std::string& where) const {
+        if (memorise.items.empty()) return;
+        if (!(memorise.seconds > 0.0f && memorise.seconds <= MAX_MEMORISE_SECONDS))
+            problems.Add(where, "\"seconds\" must be above 0 and at most " +
+                                    std::to_string(static_cast<int>(MAX_MEMORISE_SECONDS)));
+        if (memorise.cellSize < 0.0f) problems.Add(where, "\"cellSize\" is negative");
+        if (memorise.constraintCount < 0) problems.Add(where, "\"constraintCount\" is negative");
+        for (std::size_t n = 0; n < memorise.items.size(); ++n)
+            if (!memorise.items[n].isTextType)
+                CheckPicture(memorise.items[n].questionSprite, "questionSprite",
+                             RecordPlace(where, "item", n));
+    }
+
+    // A memory test gets harder level by level: never fewer items to remember, never more time
+    // for each of them (the level's average).
+    void CheckMemoryClimb(const TestItemData& test, const std::string& where) const {
+        double lastPerItem = 0.0;
+        std::size_t lastItems = 0;
+        for (std::size_t k = 0; k < test.levelDataList.size(); ++k) {
+            const auto& questions = test.levelDataList[k].completeQuestionList;
+            double perItem = 0.0;
+            std::size_t items = 0;
+            for (const CompleteQuestionData& q : questions) {
+                const std::size_t count = std::max<std::size_t>(q.memorise.items.size(), 1);
+                perItem += q.memorise.seconds / static_cast<double>(count);
+                items = std::max(items, q.memorise.items.size());
+            }
+            if (questions.empty()) continue;
+            perItem /= static_cast<double>(questions.size());
+            const std::string levelWhere = RecordPlace(where, "level", k);
+            if (k > 0 && perItem > lastPerItem + 1e-6)
+                problems.Add(levelWhere,
+                             "gives more time to remember each item than the level before");
+            if (k > 0 && items < lastItems)
+                problems.Add(levelWhere, "shows fewer items to remember than the level before");
+            lastPerItem = perItem;
+            lastItems = items;
         }
     }
 

@@ -97,7 +97,7 @@ engine::Routine LocalizationManager::StartUp() {
     // language at every start.
     if (engine::Prefs::GetInt(FIRST_TIME_KEY, 0) == 0 &&
         engine::Prefs::GetInt(LANGUAGE_CHOSEN_KEY, 0) == 0)
-        gameData.langEn = engine::Locale::SystemLanguage() != "fr";
+        gameData.langEn = engine::Locale::SystemLanguage({"en", "fr"}) != "fr";
     LoadExplanationData();
     if (!LoadLocalizedText(gameData.langEn)) co_return;
     co_await engine::Wait{READY_DELAY};

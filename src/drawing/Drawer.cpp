@@ -13,7 +13,7 @@ namespace drawing {
 void Drawer::Start() {
     trails.clear();
     currentColor = colors[0];
-    previousColorBtn = colorBtns[0];
+    previousColorMark = colorMarks[0];
 }
 
 void Drawer::Update() {
@@ -86,11 +86,12 @@ void Drawer::SelectColor(int index) {
     }
     DropPressDot();
     const auto i = static_cast<std::size_t>(index);
-    if (previousColorBtn) (void)engine::Tween::Scale(*previousColorBtn, 1.0f, SCALE_DURATION);
+    if (previousColorMark)
+        (void)engine::Tween::Scale(*previousColorMark, UNSELECTED_SCALE, SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     currentColor = colors[i];
-    if (colorBtns[i]) (void)engine::Tween::Scale(*colorBtns[i], SELECTED_SCALE, SCALE_DURATION);
-    previousColorBtn = colorBtns[i];
+    if (colorMarks[i]) (void)engine::Tween::Scale(*colorMarks[i], SELECTED_SCALE, SCALE_DURATION);
+    previousColorMark = colorMarks[i];
 }
 
 }  // namespace drawing

@@ -24,7 +24,10 @@ namespace drawing {
 class Drawer : public engine::Component {
 public:
     static constexpr std::size_t COLOR_COUNT = 12;
-    static constexpr float SELECTED_SCALE = 0.8f;
+    // The chosen colour is marked by a ring around its button, grown in; the others' rings are
+    // shrunk away (a smaller dot read as a lighter colour, not as the chosen one).
+    static constexpr float SELECTED_SCALE = 1.0f;
+    static constexpr float UNSELECTED_SCALE = 0.0f;
     static constexpr float SCALE_DURATION = 0.2f;
     // A release closer than this to where the stroke began (canvas units) is a tap, nudged by
     // DOT_NUDGE along x so that its dot shows.
@@ -49,8 +52,8 @@ public:
     engine::Prefab trailTemplate;  // from the layout: an object with a TrailRenderer
     engine::TrailRenderer* thisTrail = nullptr;
     engine::Vec2 startPos{};
-    std::array<engine::RectTransform*, COLOR_COUNT> colorBtns{};  // from the layout
-    engine::RectTransform* previousColorBtn = nullptr;
+    std::array<engine::RectTransform*, COLOR_COUNT> colorMarks{};  // from the layout: the rings
+    engine::RectTransform* previousColorMark = nullptr;
     std::vector<engine::TrailRenderer*> trails;  // the newest last
 
     // Removes the press's own dot and the stroke before it.

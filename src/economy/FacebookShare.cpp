@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "economy/AdsManager.h"
 #include "economy/CoinsDisplay.h"
+#include "economy/DailyAllowance.h"
 #include "economy/PurchaseDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/SocialNetwork.h"
@@ -66,7 +67,8 @@ void FacebookShare::OnCloseBtnClick() {
 void FacebookShare::LogIn() {
     InitFb();
     Network().LogInWithReadPermissions(
-        {"public_profile", "email"},
+        // The game never uses an e-mail address, so it does not ask for one.
+        {"public_profile"},
         [share = std::weak_ptr<FacebookShare*>(alive)](const engine::LoginResult& result) {
             if (const auto live = share.lock()) (*live)->AuthCallback(result);
         });
@@ -93,8 +95,15 @@ void FacebookShare::ShareCallback(const engine::ShareResult& result) {
         ShowToast(facebookIcon, "f_fail");
         return;
     }
+    const DailyAllowance reward(PAID_DATE_KEY);
+    if (!reward.IsDue()) {
+        // Shared again the same day: thanked, without coins, so shares cannot be farmed.
+        ShowToast(facebookIcon, "f_thanks_today");
+        return;
+    }
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.AddCoins(SHARE_REWARD);
+    reward.Spend();
     if (purchaseDialog)
         purchaseDialog->ShowPurchaseDialog(SHARE_REWARD, core::Localized("f_success"));
     core::DataController::SaveCheckpoint();

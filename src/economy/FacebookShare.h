@@ -1,9 +1,10 @@
 #pragma once
 // Rewarded sharing: the menu's share button opens a small share panel when the internet can be
 // reached; the panel's share button logs the player in with the social network and posts a link
-// to the game's store page. A completed share pays 200 coins, shown in the reward dialog; every
-// other outcome is told by a toast. Lives on the share panel's object (hidden until opened);
-// dies with its screen, and answers from the network that arrive after that are dropped.
+// to the game's store page. The first completed share of a day pays 200 coins, shown in the
+// reward dialog; later ones that day are thanked by a toast, as is every other outcome. Lives on
+// the share panel's object (hidden until opened); dies with its screen, and answers from the
+// network that arrive after that are dropped.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class FacebookShare : public engine::Component {
 public:
     static constexpr int SHARE_REWARD = 200;
     static constexpr const char* SHARE_TITLE = "Tavrin";
+    // Preferences key: when a share last paid.
+    static constexpr const char* PAID_DATE_KEY = "share_paid_date";
 
     std::string internetSprite;                // from the layout: icon of the no-internet toast
     PurchaseDialog* purchaseDialog = nullptr;  // from the layout

@@ -2,27 +2,25 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "economy/CoinsDisplay.h"
+#include "economy/DailyAllowance.h"
 #include "engine/anim/Tween.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "ui/Hierarchy.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
 namespace economy {
 namespace {
-using engine::Clock;
 using engine::Prefs;
-
-constexpr long long SECONDS_PER_DAY = 24LL * 60 * 60;
-constexpr long long FIRST_START_AGE = 2 * SECONDS_PER_DAY;
 }  // namespace
 
 int FortuneWheelManager::PrizeAtRestingAngle(float restingAngle) {
@@ -32,30 +30,23 @@ int FortuneWheelManager::PrizeAtRestingAngle(float restingAngle) {
 
 void FortuneWheelManager::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    const DailyAllowance spin(PLAY_DATE_KEY);
     if (Prefs::GetInt(WHEEL_FIRST_TIME_KEY) == 0) {
-        // Dated back, so the very first start offers the wheel.
-        Prefs::SetString(PLAY_DATE_KEY,
-                         Clock::Format(Clock::AddSeconds(Clock::Now(), -FIRST_START_AGE)));
+        spin.MakeDue();  // the very first start offers the wheel
         Prefs::SetInt(WHEEL_FIRST_TIME_KEY, 1);
     }
-    const engine::LocalDateTime now = Clock::Now();
-    const std::string stored = Prefs::GetString(PLAY_DATE_KEY);
-    engine::LocalDateTime playDate;
-    if (Clock::Parse(stored, playDate)) {
-        // Whole days, rounded toward zero: a date in the future waits a day past that date.
-        if (Clock::SecondsBetween(playDate, now) / SECONDS_PER_DAY < 1) return;
-    } else {
-        // A damaged date would lock the wheel out for good; start counting again from now.
-        engine::Log::Warning("Unreadable wheel date \"", stored, "\": offering the wheel");
-    }
-    Prefs::SetString(PLAY_DATE_KEY, Clock::Format(now));
-    StartRoutine(OpenPanWithDelay());
+    if (spin.IsDue()) StartRoutine(OpenPanWithDelay());
 }
 
 engine::Routine FortuneWheelManager::OpenPanWithDelay() {
     co_await engine::Wait(OPEN_DELAY);
+    // Never over another panel (the shop, the options): it waits until the menu is clear.
+    co_await engine::Until{[] {
+        const ui::Hierarchy* backStack = ui::Hierarchy::Instance();
+        return !backStack || backStack->size() <= 1;
+    }};
     // The back key never closes the wheel, nor reaches the menu's entry below, which would quit
-    // the game with the day's spin (already counted as offered) or its prize not yet paid.
+    // the game with the prize not yet paid.
     if (slidingPan) slidingPan->OpenPan([] {}, true);
 }
 
@@ -101,8 +92,19 @@ void FortuneWheelManager::OnWheelTurnEnd() {
     core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.AddCoins(GiveAwardByAngle());
-    if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
+    // The day's spin is spent once its prize is paid: a game closed before then offers it again.
+    DailyAllowance(PLAY_DATE_KEY).Spend();
+    ShowNewBalanceEverywhere();
     core::DataController::SaveCheckpoint();
+}
+
+void FortuneWheelManager::ShowNewBalanceEverywhere() {
+    if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
+    std::vector<CoinsDisplay*> displays;
+    for (std::size_t i = 0; i < scene().rootCount(); ++i)
+        scene().root(i).GetComponentsInChildren(displays);
+    for (CoinsDisplay* display : displays)
+        if (display != coinsDisplay) display->UpdateCoinsDisplay();
 }
 
 int FortuneWheelManager::GiveAwardByAngle() const {

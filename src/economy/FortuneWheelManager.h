@@ -1,10 +1,11 @@
 #pragma once
 // The daily wheel of fortune: when its screen starts it checks, from the date kept in the
-// preferences, whether a day has passed since the wheel was last offered, and if so pops its
-// panel in a second later. One tap on the turn button spins it for four seconds onto one of
-// twelve sectors drawn at random (with reduced motion the wheel fades in at rest on that sector
-// instead), and the sector's prize is added to the balance when the four seconds are up. Lives on
-// the wheel's panel object, which stays active (at scale 0 while closed); dies with its screen.
+// preferences, whether a day has passed since the last prize was paid, and if so pops its panel
+// in a second later, once no other panel is open. One tap on the turn button spins it for four
+// seconds onto one of twelve sectors drawn at random (with reduced motion the wheel fades in at
+// rest on that sector instead), and the sector's prize is added to the balance when the four
+// seconds are up. Lives on the wheel's panel object, which stays active (at scale 0 while closed);
+// dies with its screen.
 
 #include <array>
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     engine::Routine OpenPanWithDelay();
+    // The wheel's balance and every other coin display on screen count to the new balance.
+    void ShowNewBalanceEverywhere();
 
     bool _isStarted = false;
     std::array<float, SECTOR_COUNT> _sectorsAngles{};

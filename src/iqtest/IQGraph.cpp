@@ -1,5 +1,7 @@
 #include "iqtest/IQGraph.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tween.h"
 #include "engine/scene/RectTransform.h"
 #include "ui/Motion.h"
@@ -15,11 +17,16 @@ float IQGraph::CursorTarget(int IQ, float width) {
     return static_cast<float>(fromLeft) * width / 120.0f;
 }
 
+float IQGraph::CursorPlace(int IQ, float width, float inset) {
+    return std::clamp(CursorTarget(IQ, width), inset, std::max(inset, width - inset));
+}
+
 void IQGraph::RunGraphCursor(int IQ) {
     if (!graphCursor) return;
     // Asked before the graph's first frame on screen: its width is already laid out.
     if (graphWidth == 0.0f) graphWidth = rectTransform().Size().x;
-    (void)ui::MoveTo(*graphCursor, {CursorTarget(IQ, graphWidth), graphCursor->anchoredPosition.y},
+    (void)ui::MoveTo(*graphCursor,
+                     {CursorPlace(IQ, graphWidth, edgeInset), graphCursor->anchoredPosition.y},
                      CURSOR_DURATION, ui::MotionWay::In)
         .SetEase(engine::Ease::OutCubic);
 }

@@ -21,6 +21,7 @@
 #include "iqtest/IQGraph.h"
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestSelectionManager.h"
+#include "menus/DailyGoal.h"
 #include "ui/Fade.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
@@ -80,6 +81,7 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
     core::PlayHistory::Record({.mode = core::PlayMode::IQTest,
                                .test = IQTestSelectionManager::clickedIQtestIndex,
                                .score = IQ});
+    menus::DailyGoal::CelebrateIfJustMet();
     if (iQScoreTitleText)
         iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)

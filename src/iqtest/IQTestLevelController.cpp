@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/DataController.h"
+#include "core/Localized.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
@@ -19,8 +20,10 @@
 #include "iqtest/IQTestPageIndicator.h"
 #include "iqtest/IQTestSelectionManager.h"
 #include "iqtest/IQTestTimer.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
+#include "ui/KeyboardFocus.h"
 #include "ui/SimpleObjectPool.h"
 
 namespace iqtest {
@@ -47,7 +50,30 @@ void IQTestLevelController::Start() {
 }
 
 void IQTestLevelController::QuitTest() {
+    if (IsTestRunning() && leaveDialog) {
+        leaveDialog->Ask(core::Localized("iq_leave_text"), [this] { LeaveFor(core::MAIN_MENU); });
+        return;
+    }
     LeaveFor(core::MAIN_MENU);
+}
+
+bool IQTestLevelController::IsTestRunning() const {
+    return testTimer && testTimer->isLevelActive && !isInExplanationMode;
+}
+
+int IQTestLevelController::UnansweredCount() const {
+    if (!questionsPool) return 0;
+    return static_cast<int>(std::count_if(
+        questionsPool->begin(), questionsPool->end(),
+        [](const core::IQTestCompleteQuestionData& q) {
+            return std::none_of(q.answerItems.begin(), q.answerItems.end(),
+                                [](const core::IQTestAnswerButtonData& a) { return a.isSelected; });
+        }));
+}
+
+void IQTestLevelController::CloseDialogs() {
+    for (ui::ConfirmDialog* dialog : {leaveDialog, submitDialog})
+        if (dialog) dialog->OnStayBtnClick();
 }
 
 void IQTestLevelController::LeaveFor(int screen) {
@@ -81,6 +107,11 @@ void IQTestLevelController::ShowQuestion() {
         if (questionText->text != text) questionText->text = text;
     }
     IQTestAnswerButtonHolder::OnQuestionChange();
+    // The pooled buttons come back with the new page's pictures: no ring stays on them.
+    if (ui::KeyboardFocus* keys = ui::KeyboardFocus::Instance()) {
+        if (answerItemsParent) keys->DropFocusWithin(*answerItemsParent);
+        if (questionItemsParent) keys->DropFocusWithin(*questionItemsParent);
+    }
     ui::SimpleObjectPool::SpawnObjects<IQTestQuestionItemHolder, core::IQTestQuestionItemData>(
         *questionItemsObjectPool,
         std::span<const core::IQTestQuestionItemData>(question.questionItems), spawnedQuestionItems,
@@ -118,7 +149,18 @@ void IQTestLevelController::OnAnswerButtonClick(bool isCorrect) {
 
 void IQTestLevelController::SubmitTest() {
     // Once the test has ended the button is gone; a tap that slips through must not end it twice.
-    if (testTimer && testTimer->isLevelActive) testTimer->StopTimer();
+    if (!testTimer || !testTimer->isLevelActive) return;
+    const int unanswered = UnansweredCount();
+    if (unanswered == 0 || !submitDialog) {
+        testTimer->StopTimer();
+        return;
+    }
+    std::string question =
+        core::Localized(unanswered == 1 ? "iq_unanswered_one" : "iq_unanswered_many");
+    core::FillIn(question, "{count}", unanswered);
+    submitDialog->Ask(question, [this] {
+        if (testTimer && testTimer->isLevelActive) testTimer->StopTimer();
+    });
 }
 
 void IQTestLevelController::IsLevelEnd() {
@@ -126,6 +168,8 @@ void IQTestLevelController::IsLevelEnd() {
 }
 
 void IQTestLevelController::EndLevel() {
+    // The clock ran out under a question: the results answer it.
+    CloseDialogs();
     const int count =
         static_cast<int>(std::count(correctAnswers.begin(), correctAnswers.end(), true));
     if (iQTestEndLevel) iQTestEndLevel->ShowResultsMenu(count);

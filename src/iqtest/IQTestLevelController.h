@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 
 namespace ui {
+class ConfirmDialog;
 class Fade;
 class SimpleObjectPool;
 }  // namespace ui
@@ -49,6 +50,9 @@ public:
     IQTestLayoutManager* iQTestLayoutManager = nullptr;
     ui::Fade* fade = nullptr;
     engine::Gradient* backgroundGradient = nullptr;
+    // Asked before a running test is left, and before one is submitted with questions unanswered.
+    ui::ConfirmDialog* leaveDialog = nullptr;
+    ui::ConfirmDialog* submitDialog = nullptr;
 
     const core::IQTestLevelData* currentLevelData = nullptr;
     const core::IQTestCompleteQuestionData* completeQuestionData = nullptr;
@@ -67,9 +71,13 @@ public:
     // Page 1 and question 0: where explanation mode begins.
     void LoadFirstQuestion();
     void OnAnswerButtonClick(bool isCorrect);
+    // Ends the test, after asking when questions are still unanswered.
     void SubmitTest();
-    // Leaves the test for the main menu: the back key's action and the home button's.
+    // The back key's action and the home button's: leaves for the main menu, after asking while
+    // the test runs.
     void QuitTest();
+    // Questions with no answer chosen.
+    int UnansweredCount() const;
     void IsLevelEnd();
     void EndLevel();
     void SetupTheme();
@@ -82,6 +90,8 @@ protected:
 
 private:
     void LeaveFor(int screen);
+    bool IsTestRunning() const;
+    void CloseDialogs();
     static bool English();
 };
 

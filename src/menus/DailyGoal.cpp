@@ -1,5 +1,6 @@
 #include "menus/DailyGoal.h"
 
+#include "core/AudioManager.h"
 #include "core/LocalizationManager.h"
 #include "core/Localized.h"
 #include "core/PlayHistory.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "ui/StoredChoice.h"
+#include "ui/Toast.h"
 
 namespace menus {
 
@@ -25,6 +27,17 @@ std::string DailyGoal::Fill(const std::string& key, int goal, int done, int stre
     core::FillIn(text, "{done}", done);
     core::FillIn(text, "{streak}", streak);
     return text;
+}
+
+bool DailyGoal::CelebrateIfJustMet() {
+    const int goal = Goal();
+    const core::StreakState state =
+        core::ComputeStreak(core::PlayHistory::Days(), core::DayNumber(engine::Clock::Now()), goal);
+    // Exactly the goal: the play just recorded is the one that met it; later ones are not.
+    if (state.todayPlays != goal) return false;
+    core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
+    ui::Toast::Show(CELEBRATION_ICON, Fill("goal_met", goal, state.todayPlays, state.streak));
+    return true;
 }
 
 void DailyGoalLine::Awake() {

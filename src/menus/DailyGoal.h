@@ -23,6 +23,7 @@ public:
     static constexpr const char* GOAL_KEY = "daily_goal";
     static constexpr std::array<int, 3> GOALS{3, 5, 10};
     static constexpr int DEFAULT_GOAL = 5;
+    static constexpr const char* CELEBRATION_ICON = "sprites/icons/star.svg";
 
     // The stored goal; the default when none or an unknown one is stored.
     static int Goal();
@@ -30,6 +31,9 @@ public:
     static int NextGoal();
     // The text of `key` with "{goal}" (and "{done}", "{streak}") filled in.
     static std::string Fill(const std::string& key, int goal, int done = 0, int streak = 0);
+    // Called once a play is recorded: when it is the one that meets today's goal, a toast says so
+    // with a sound. True when it celebrated.
+    static bool CelebrateIfJustMet();
 };
 
 class DailyGoalLine : public engine::Component, public engine::SceneSingleton<DailyGoalLine> {

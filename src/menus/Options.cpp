@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuText.h"
+#include "ui/Fade.h"
+#include "ui/ReadingOptions.h"
 #include "ui/SlidingPan.h"
 #include "ui/Toast.h"
 #include "ui/ToggleButton.h"
@@ -23,6 +25,7 @@ void Options::Awake() {
         return;
     }
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
+    builtTextSize = ui::TextSizePercent();
     // The switches die with the panel, so the subscriptions never outlive this component.
     if (soundToggle)
         soundToggle->OnToggle.Subscribe([this](bool state) { OnSoundToggleClick(state); });
@@ -125,6 +128,8 @@ void Options::ClosePan() {
     }
     KeepChanges();
     if (slidingPan) slidingPan->ClosePan();
+    if (relayoutScreen >= 0 && ui::TextSizePercent() != builtTextSize)
+        ui::Fade::FadeThenLoad(fade, scene(), relayoutScreen);
 }
 
 }  // namespace menus

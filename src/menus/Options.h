@@ -18,6 +18,7 @@ class Text;
 }  // namespace engine
 
 namespace ui {
+class Fade;
 class SlidingPan;
 class ToggleButton;
 }  // namespace ui
@@ -37,6 +38,10 @@ public:
     ui::SlidingPan* slidingPan = nullptr;  // its own, taken when it first becomes active
     std::array<std::string, 2> languages{"English", "Français"};
     bool langEn = true;  // the choice pending while the panel is open
+    // Layout: the screen built again, behind `fade`, when the panel closes on a new text size,
+    // so that its texts get the room laid out for that size (-1: none).
+    int relayoutScreen = -1;
+    ui::Fade* fade = nullptr;
 
     void OpenPan();
     void ClosePan();
@@ -67,6 +72,7 @@ private:
     void KeepChanges();
 
     Shown openedWith;
+    int builtTextSize = 0;  // the text size the screen was laid out for
 };
 
 }  // namespace menus

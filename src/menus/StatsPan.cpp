@@ -70,8 +70,9 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
         const float x = static_cast<float>(value) * elapsed;
         if (fill) {
             fill->fillAmount = fraction(x);
-            engine::ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 2, langEn)
-                                                : std::to_string(static_cast<int>(x)));
+            engine::ShowText(textValue,
+                             isRatio ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
+                                     : std::to_string(static_cast<int>(x)));
         } else {
             engine::ShowText(textValue, std::to_string(static_cast<int>(x)));
         }
@@ -80,8 +81,9 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
     }
     if (fill) {
         fill->fillAmount = fraction(static_cast<float>(value));
-        engine::ShowText(textValue, isRatio ? DecimalPercent(fill->fillAmount, 3, langEn)
-                                            : std::to_string(value));
+        engine::ShowText(textValue, isRatio
+                                        ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
+                                        : std::to_string(value));
     } else {
         engine::ShowText(textValue, std::to_string(value));
     }

@@ -24,6 +24,8 @@ namespace menus {
 class StatsPan : public engine::Component {
 public:
     static constexpr float COUNT_DURATION = 1.0f;
+    // "0.7 %": more places would read as noise on a share of levels.
+    static constexpr int SOLVED_DECIMALS = 1;
     static constexpr int MAX_SCORE = 900;  // of speed and attention, per level
 
     ui::SlidingPan* slidingPan = nullptr;

@@ -1,5 +1,6 @@
 #include "quiz/ExplanationBtn.h"
 
+#include "core/CatalogueData.h"
 #include "core/CurrentSelection.h"
 #include "engine/scene/GameObject.h"
 #include "ui/HorizontalLayout.h"
@@ -8,8 +9,7 @@
 namespace quiz {
 
 bool ExplanationBtn::HasExplanations() {
-    const int category = core::currentSelection.clickedCategoryIndex;
-    return category == 0 || category == 1;
+    return core::HasExplanations(core::currentSelection.clickedCategoryIndex);
 }
 
 void ExplanationBtn::Start() {

@@ -87,7 +87,7 @@ void Help::InitAtNewQuestion(bool isArithmetic) {
 
 bool Help::LevelTakesHelp() {
     const LevelController* level = LevelController::Instance();
-    return level && level->IsLevelActive();
+    return level && level->IsLevelActive() && !level->IsMemorising();
 }
 
 bool Help::CanPay(HelpOption helpOption) {

@@ -20,12 +20,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/MemorisePhase.h"
+#include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
 #include "quiz/SelectedTest.h"
@@ -58,6 +61,8 @@ void LevelController::Awake() {
 
 void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
+        backStack->Push([this] { OnBackKey(); });
     if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
         arithmeticTestsLevelManager =
             gameObject().GetComponent<arithmetic::ArithmeticTestsLevelManager>();
@@ -109,7 +114,7 @@ void LevelController::ShowStarScreen() {
 void LevelController::RestartLevel() {
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance()) {
         backStack->Clear();
-        backStack->Push([this] { QuitGame(); });
+        backStack->Push([this] { OnBackKey(); });
     }
     currentQuestionIndex = 0;
     correctAnswersCount = 0;
@@ -129,11 +134,23 @@ void LevelController::ShowQuestion() {
     }
     if (currentQuestionIndex == 0) core::PlayHistory::StartClock();
     if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
+    if (!arithmetic) {
+        timeRemaining = timeLimit;
+        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+        if (memorisePhase && memorisePhase->Begin(*completeQuestionData)) {
+            UpdateTimeDisplay();
+            StartPlay();
+            return;
+        }
+    }
+    AskQuestion();
+    StartPlay();
+}
+
+void LevelController::AskQuestion() {
     if (arithmetic) {
         SetupArithmeticQuestion();
     } else {
-        timeRemaining = timeLimit;
-        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
         const core::CompleteQuestionData& question = *completeQuestionData;
         questionsContainerController->Setup(
             core::QuestionGrid(SelectedTest(), question), question.questionItemColor,
@@ -143,13 +160,7 @@ void LevelController::ShowQuestion() {
     answersContainerController->Setup(core::AnswerGrid(SelectedTest(), question),
                                       question.answerItemColor, question.answerTextColor);
 
-    StopRoutine(growQuestions);
-    StopRoutine(growAnswers);
-    // A fifty-fifty of the last question must not go on with the pooled buttons of this one.
-    StopRoutine(eliminateAnswers);
-    eliminatedAnswers.clear();
-    questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
-    answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
+    ClearQuestion();
     ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
         *questionItemsObjectPool, std::span<const core::QuestionItemData>(question.questionItems),
         questionItemObjects, *questionItemParent);
@@ -162,7 +173,35 @@ void LevelController::ShowQuestion() {
     growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
     growAnswers = StartRoutine(ScaleUpRandomly(answerButtonObjects));
     UpdateTimeDisplay();
+}
 
+void LevelController::ShowMemorised(std::span<const core::QuestionItemData> items) {
+    const core::CompleteQuestionData& question = *completeQuestionData;
+    questionsContainerController->Setup(core::MemoriseGrid(SelectedTest(), question),
+                                        question.questionItemColor, question.questionTextColor,
+                                        question.questionMarkColor, question.questionMarkTextColor);
+    ClearQuestion();
+    ui::SimpleObjectPool::SpawnObjects<QuestionItemHolder, core::QuestionItemData>(
+        *questionItemsObjectPool, items, questionItemObjects, *questionItemParent);
+    questionsContainerController->RefreshLayout();
+    growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects, MEMORISE_GROW_DURATION));
+}
+
+bool LevelController::IsMemorising() const {
+    return memorisePhase && memorisePhase->IsRunning();
+}
+
+void LevelController::ClearQuestion() {
+    StopRoutine(growQuestions);
+    StopRoutine(growAnswers);
+    // A fifty-fifty of the last question must not go on with the pooled buttons of this one.
+    StopRoutine(eliminateAnswers);
+    eliminatedAnswers.clear();
+    questionItemsObjectPool->RemoveOldSetup(questionItemObjects);
+    answerButtonsObjectPool->RemoveOldSetup(answerButtonObjects);
+}
+
+void LevelController::StartPlay() {
     core::DataController* data = core::DataController::Instance();
     Help* help = Help::Instance();
     if (data && help && !data->gameData.areIndicationsShown) {
@@ -174,7 +213,8 @@ void LevelController::ShowQuestion() {
 }
 
 void LevelController::Update() {
-    if (!isLevelActive) return;
+    // The question's clock starts when the question is asked.
+    if (!isLevelActive || IsMemorising()) return;
     if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining))
         return;
     timeRemaining -= engine::Time::deltaTime;
@@ -274,6 +314,7 @@ void LevelController::EndLevel() {
                                .stars = result.StarsCount,
                                .speed = result.Speed,
                                .score = result.Attention});
+    menus::DailyGoal::CelebrateIfJustMet();
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
     if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
@@ -306,6 +347,18 @@ void LevelController::GoToSelectionMenu() {
 void LevelController::QuitGame() {
     core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
     GoToSelectionMenu();
+}
+
+void LevelController::OnBackKey() {
+    if (levelStartScreen && levelStartScreen->activeSelf()) {
+        QuitGame();
+        return;
+    }
+    if (pausePan) pausePan->OnPauseButtonClick();
+}
+
+void LevelController::OnApplicationPause(bool paused) {
+    if (!paused && pausePan) pausePan->OnPauseButtonClick();
 }
 
 bool LevelController::IsBuyHeartAllowed() const {
@@ -386,14 +439,15 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
     return item;
 }
 
-engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list) {
+engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list,
+                                                 float duration) {
     for (const int index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
         engine::GameObject* item = list[static_cast<std::size_t>(index)];
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
-        ui::ScaleTo(item->rectTransform(), 1.0f, GROW_DURATION);
+        ui::ScaleTo(item->rectTransform(), 1.0f, duration);
     }
 }
 

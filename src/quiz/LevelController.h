@@ -4,6 +4,7 @@
 // and the moves to the next level, a restart or the selection screen. One per level screen
 // (singleton; a second one destroys its own object); dies with its screen.
 
+#include <span>
 #include <vector>
 
 #include "core/CatalogueData.h"
@@ -34,6 +35,8 @@ class ArithmeticTestsLevelManager;
 namespace quiz {
 
 class LevelElementsController;
+class PausePan;
+class MemorisePhase;
 
 class LevelController : public engine::Component, public engine::SceneSingleton<LevelController> {
 public:
@@ -43,6 +46,8 @@ public:
     static constexpr float ELIMINATE_STEP = 0.02f;
     static constexpr float GROW_DURATION = 0.4f;
     static constexpr float GROW_STEP = 0.02f;
+    // What is to be remembered comes in quickly: its seconds are counted from the start.
+    static constexpr float MEMORISE_GROW_DURATION = 0.12f;
     static constexpr int SPEED_FACTOR = 3;
     static constexpr int ATTENTION_PER_ANSWER = 180;
 
@@ -63,8 +68,11 @@ public:
     ui::SimpleObjectPool* questionItemsObjectPool = nullptr;
     ui::SimpleObjectPool* answerButtonsObjectPool = nullptr;
     economy::Rater* rater = nullptr;
+    PausePan* pausePan = nullptr;
     // The question generator of an arithmetic test, found on this object.
     arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
+    // Shows what a memory question asks to remember before it is asked; from the layout.
+    MemorisePhase* memorisePhase = nullptr;
 
     bool isLevelActive = false;
     int currentQuestionIndex = 0;
@@ -81,7 +89,14 @@ public:
     void ShowStarScreen();
     // Play from the first question; raised by the start screen when its count-down ends.
     void RestartLevel();
+    // The question at currentQuestionIndex: its memorise phase first when it has one.
     void ShowQuestion();
+    // The question itself, its clock starting now; the memorise phase raises it at its end, while
+    // the level is being played.
+    void AskQuestion();
+    // Puts these items in the question area, on the memorise phase's grid, without answers.
+    void ShowMemorised(std::span<const core::QuestionItemData> items);
+    bool IsMemorising() const;
     void LoadNextQuestion();
     // An answer was given, or the time ran out (false). Ignored while the level is inactive.
     void OnAnswerButtonClick(bool isCorrect);
@@ -96,6 +111,9 @@ public:
     bool IsNextLevelLocked() const;
     void GoToSelectionMenu();
     void QuitGame();
+    // The back key with no panel open: leaves from the start screen, where nothing is played
+    // yet; once play has begun it opens the pause panel, so no key throws a level away.
+    void OnBackKey();
     bool IsBuyHeartAllowed() const;
     void SetLevelActive(bool isActive) { isLevelActive = isActive; }
     bool IsLevelActive() const { return isLevelActive; }
@@ -105,7 +123,8 @@ public:
     void OnFifityBtnClick();
     void OnVoteBtnClick();
     engine::Routine EliminateHalfAnswers();
-    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list);
+    engine::Routine ScaleUpRandomly(std::vector<engine::GameObject*> list,
+                                    float duration = GROW_DURATION);
     // The explanation of the question on screen (categories with explanations), its expIndex set
     // to the question; an empty text, logged, when the language file has none for it.
     core::ExplanationItem FetchExplanationData() const;
@@ -114,8 +133,13 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Back from the background, a level in play waits under its pause panel.
+    void OnApplicationPause(bool paused) override;
 
 private:
+    void ClearQuestion();
+    // Plays the question on screen, after the help pages on a first play.
+    void StartPlay();
     // The generated question of an arithmetic test and its containers' colours.
     void SetupArithmeticQuestion();
     // Long numbers shrink to their cells.

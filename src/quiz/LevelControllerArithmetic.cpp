@@ -10,6 +10,7 @@
 #include "core/PlayHistory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
@@ -61,6 +62,7 @@ void LevelController::OnArithmeticEndLevel() {
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,
                                .test = core::currentSelection.clickedTestIndex,
                                .score = result.Attention});
+    menus::DailyGoal::CelebrateIfJustMet();
     if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
         panel->OnTestEnd(result);
 }

@@ -1,5 +1,6 @@
 #include "quiz/LevelElementsController.h"
 
+#include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "quiz/SelectedTest.h"
@@ -32,9 +33,10 @@ void LevelElementsController::Setup(core::GridShape grid, engine::Color _itemCol
 void LevelElementsController::SetupArithmeticQuestion(engine::Color _itemColor,
                                                       engine::Color _questionMarkColor) {
     itemColor = _itemColor;
-    textColor = ARITHMETIC_TEXT_COLOR;
+    textColor = arithmetic::ArithmeticTestsLevelManager::DigitColorOn(_itemColor);
     questionMarkColor = _questionMarkColor;
-    questionMarkTextColor = ARITHMETIC_TEXT_COLOR;
+    questionMarkTextColor =
+        arithmetic::ArithmeticTestsLevelManager::DigitColorOn(_questionMarkColor);
     SetGrid(testItemData ? testItemData->cellSize : 0.0f, ARITHMETIC_CONSTRAINT_COUNT);
 }
 

@@ -18,7 +18,6 @@ namespace quiz {
 class LevelElementsController : public engine::Component {
 public:
     static constexpr int ARITHMETIC_CONSTRAINT_COUNT = 5;
-    static constexpr engine::Color ARITHMETIC_TEXT_COLOR{250, 250, 250, 255};
 
     ui::GridLayout* gridLayoutGroup = nullptr;
     engine::Color itemColor{};

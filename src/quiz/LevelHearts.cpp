@@ -2,6 +2,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/CurrentSelection.h"
+#include "core/Localized.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "quiz/LevelController.h"
@@ -34,7 +35,7 @@ bool LevelHearts::OnHeartsBtnClick() {
     const bool allowed = core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY ||
                          (level && level->IsBuyHeartAllowed());
     if (!allowed) {
-        ui::Toast::Show(heartIcon, ENOUGH_LIVES);
+        ui::Toast::Show(heartIcon, core::Localized(ENOUGH_LIVES));
         return false;
     }
     if (heartsAnimList.size() < heartsAnim.size() && heartsAnim[heartsAnimList.size()]) {
@@ -43,7 +44,7 @@ bool LevelHearts::OnHeartsBtnClick() {
         ui::ScaleTo(*heart, 1.0f, SCALE_DURATION);
         return true;
     }
-    ui::Toast::Show(heartIcon, MAXIMUM_LIVES);
+    ui::Toast::Show(heartIcon, core::Localized(MAXIMUM_LIVES));
     return false;
 }
 

@@ -18,8 +18,9 @@ namespace quiz {
 class LevelHearts : public engine::Component, public engine::SceneSingleton<LevelHearts> {
 public:
     static constexpr float SCALE_DURATION = 0.3f;
-    static constexpr const char* ENOUGH_LIVES = "You have enough Lives for now";
-    static constexpr const char* MAXIMUM_LIVES = "Maximum number of Lives";
+    // The keys of the refusals' texts ("You have enough Lives for now", "Maximum number of Lives").
+    static constexpr const char* ENOUGH_LIVES = "lives_enough";
+    static constexpr const char* MAXIMUM_LIVES = "lives_maximum";
 
     // From the layout: every heart in order (three in a new component), and the toasts' icon.
     std::vector<engine::RectTransform*> heartsAnim =

@@ -39,6 +39,8 @@ void RiddleCorrection::CorrectRiddle(bool isCorrect, bool isQuestionAlreadeyAnsw
         return;
     }
     isShown = true;
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance(); backStack && !isCorrect)
+        missEntry = backStack->Push([this] { OnRestartBtnClick(); });
     StartRoutine(ShowUI(isCorrect, isQuestionAlreadeyAnswered));
 }
 
@@ -64,6 +66,9 @@ engine::Routine RiddleCorrection::ShowUI(bool isCorrect, bool isQuestionAlreadey
 bool RiddleCorrection::Leave() {
     if (!isShown) return false;
     isShown = false;
+    if (ui::Hierarchy* backStack = ui::Hierarchy::Instance(); backStack && missEntry != 0)
+        backStack->Remove(missEntry);
+    missEntry = 0;
     if (riddleCorrection)
         (void)ui::MoveTo(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN}, DROP_DURATION,
                          ui::MotionWay::Out)

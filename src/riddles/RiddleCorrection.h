@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "ui/Hierarchy.h"
 
 namespace engine {
 class GameObject;
@@ -64,6 +65,8 @@ private:
     float Height() const;
 
     bool isShown = false;
+    // While a miss is shown the back key tries again; 0 otherwise.
+    ui::Hierarchy::EntryId missEntry = 0;
 };
 
 }  // namespace riddles

@@ -22,6 +22,8 @@ void RiddleKeyboard::OnDisable() {
 }
 
 void RiddleKeyboard::Update() {
+    // Over a panel (a miss, the pause panel) Backspace is the back key again, from the next frame.
+    engine::Input::SetBackspaceErases(NothingOpen());
     if (!controller || !NothingOpen()) return;
     for (const char letter : engine::Input::GetLettersTyped()) controller->OnLetterTyped(letter);
     if (engine::Input::GetEraseKeyDown()) controller->OnEraseKey();

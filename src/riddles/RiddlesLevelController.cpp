@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "menus/DailyGoal.h"
 #include "riddles/AnswerHolderBtn.h"
 #include "riddles/LetterHolderBtn.h"
 #include "riddles/RiddleCorrection.h"
@@ -157,6 +158,7 @@ void RiddlesLevelController::CheckAnswer() {
     if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
     core::PlayHistory::Record(
         {.mode = core::PlayMode::Riddle, .level = currentQuestionIndex, .score = right ? 1 : 0});
+    menus::DailyGoal::CelebrateIfJustMet();
 }
 
 void RiddlesLevelController::ShowNextQuestion() {

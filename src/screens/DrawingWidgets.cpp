@@ -5,10 +5,12 @@
 #include "drawing/DrawDisplayer.h"
 #include "drawing/Drawer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TrailCanvas.h"
 #include "engine/ui/TrailRenderer.h"
 #include "screens/KeyedWidgets.h"
+#include "screens/LevelLayout.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 
@@ -18,18 +20,31 @@ namespace {
 using engine::Vec2;
 
 constexpr float STROKE_WIDTH = 12.0f;
-constexpr float BACKDROP_ALPHA = 0.45f;  // the question stays readable under the strokes
-// The tools take the help row's band: two rows of seven cells (six colours and an eraser each),
-// with the pencil and the way out at the right end of the upper row.
+// The question stays at full brightness under the strokes: the backdrop only keeps taps from
+// the answers while drawing.
+constexpr float BACKDROP_ALPHA = 0.0f;
+// The tools stand where the question is not: on a tray over the help bar and the top of the
+// answers, two rows of seven cells (six colours and an eraser each), the way out at the right
+// end of the upper row.
 constexpr float CELL_WIDTH = 84.0f;
 constexpr float CELL_HEIGHT = 96.0f;
 constexpr float TOOLS_LEFT = 24.0f;
-constexpr float LOWER_ROW_Y = 440.0f;
 constexpr float ROW_GAP = 8.0f;
+constexpr float TRAY_PADDING = 8.0f;
+// The tray's top edge is the help bar's: the question area starts above it.
+constexpr float TRAY_TOP = level_layout::HELP_BAR_BOTTOM + level_layout::HELP_BAR_HEIGHT;
+constexpr float UPPER_ROW_Y = TRAY_TOP - TRAY_PADDING - CELL_HEIGHT;
+constexpr float LOWER_ROW_Y = UPPER_ROW_Y - ROW_GAP - CELL_HEIGHT;
+constexpr float TRAY_BOTTOM = LOWER_ROW_Y - TRAY_PADDING;
 constexpr float SWITCH_SIZE = 88.0f;
-constexpr Vec2 SWITCH_OFFSET{-16.0f, LOWER_ROW_Y + CELL_HEIGHT + ROW_GAP + 4.0f};
-constexpr float SWATCH = 60.0f;
-constexpr float RING = 70.0f;
+constexpr Vec2 SWITCH_OFFSET{-16.0f, level_layout::HELP_BAR_BOTTOM + CELL_HEIGHT + ROW_GAP + 4.0f};
+constexpr Vec2 EXIT_OFFSET{-16.0f, UPPER_ROW_Y + (CELL_HEIGHT - SWITCH_SIZE) / 2.0f};
+constexpr float SWATCH = 54.0f;
+constexpr float RIM = 62.0f;  // a thin dark rim, so the white swatch shows on the tray
+// The ring around the chosen colour, a gap of the tray's colour between it and the rim.
+constexpr float MARK_GAP = 5.0f;
+constexpr float MARK_WIDTH = 6.0f;
+constexpr float MARK = RIM + 2.0f * (MARK_GAP + MARK_WIDTH);
 constexpr std::size_t COLUMNS = 7;
 
 engine::Prefab StrokePrefab() {
@@ -43,7 +58,7 @@ engine::Prefab StrokePrefab() {
 engine::GameObject& MakeCell(engine::GameObject& tools, const std::string& name, std::size_t column,
                              std::size_t row) {
     engine::GameObject& cell = tools.CreateChild(name);
-    const float y = LOWER_ROW_Y + (row == 0 ? CELL_HEIGHT + ROW_GAP : 0.0f);
+    const float y = row == 0 ? UPPER_ROW_Y : LOWER_ROW_Y;
     theme::Place(cell.rectTransform(), {0.0f, 0.0f}, {CELL_WIDTH, CELL_HEIGHT},
                  {TOOLS_LEFT + CELL_WIDTH * static_cast<float>(column), y});
     cell.rectTransform().localScale = {0.0f, 0.0f};
@@ -51,43 +66,67 @@ engine::GameObject& MakeCell(engine::GameObject& tools, const std::string& name,
     return cell;
 }
 
+// The card under the tools, so they read over the answers as well as over the help bar.
+engine::GameObject& MakeTray(engine::GameObject& tools) {
+    constexpr float EDGE = 2.0f;
+    constexpr float RADIUS = 28.0f;
+    engine::Image& tray = theme::MakePanel(tools, "Tray", theme::DIVIDER, RADIUS + EDGE);
+    theme::Place(tray.rectTransform(), {0.5f, 0.0f},
+                 {engine::Canvas::REFERENCE_WIDTH - 2.0f * TRAY_PADDING, TRAY_TOP - TRAY_BOTTOM},
+                 {0.0f, TRAY_BOTTOM});
+    tray.rectTransform().localScale = {0.0f, 0.0f};
+    engine::Image& face = theme::MakePanel(tray.gameObject(), "Face", theme::SURFACE, RADIUS);
+    face.rectTransform().Stretch();
+    face.rectTransform().sizeDelta = {-2.0f * EDGE, -2.0f * EDGE};
+    face.raycastTarget = false;
+    return tray.gameObject();
+}
+
 engine::Button& MakeSwatch(engine::GameObject& tools, drawing::Drawer& drawer, std::size_t index) {
     engine::GameObject& cell = MakeCell(tools, "Color" + std::to_string(index),
                                         index % (COLUMNS - 1), index / (COLUMNS - 1));
-    engine::Image& ring = theme::MakePanel(cell, "Ring", theme::TEXT_DARK, RING / 2.0f);
-    ring.gameObject().rectTransform().sizeDelta = {RING, RING};
-    ring.raycastTarget = false;
+    // The mark: a dark ring with a gap of the tray's colour inside it, shown on the chosen colour.
+    engine::Image& mark = theme::MakePanel(cell, "Mark", theme::PRIMARY_DARK, MARK / 2.0f);
+    mark.rectTransform().sizeDelta = {MARK, MARK};
+    mark.raycastTarget = false;
+    engine::Image& gap =
+        theme::MakePanel(mark.gameObject(), "Gap", theme::SURFACE, MARK / 2.0f - MARK_WIDTH);
+    gap.rectTransform().sizeDelta = {MARK - 2.0f * MARK_WIDTH, MARK - 2.0f * MARK_WIDTH};
+    gap.raycastTarget = false;
+    const float shown = index == 0 ? drawing::Drawer::SELECTED_SCALE  // chosen from the start
+                                   : drawing::Drawer::UNSELECTED_SCALE;
+    mark.rectTransform().localScale = {shown, shown};
+    drawer.colorMarks[index] = &mark.rectTransform();
+
+    engine::Image& rim = theme::MakePanel(cell, "Rim", theme::TEXT_DARK, RIM / 2.0f);
+    rim.rectTransform().sizeDelta = {RIM, RIM};
+    rim.raycastTarget = false;
     engine::Image& swatch =
-        theme::MakePanel(ring.gameObject(), "Swatch", drawer.colors[index], SWATCH / 2.0f);
-    swatch.gameObject().rectTransform().sizeDelta = {SWATCH, SWATCH};
+        theme::MakePanel(rim.gameObject(), "Swatch", drawer.colors[index], SWATCH / 2.0f);
+    swatch.rectTransform().sizeDelta = {SWATCH, SWATCH};
     swatch.raycastTarget = false;
     auto& button = cell.AddComponent<engine::Button>();
     button.AddListener([&drawer, index] { drawer.SelectColor(static_cast<int>(index)); });
-    // The ring, not the cell, looks pressed: the cell's own scale shows and hides the tools, so
-    // the chosen colour still looks chosen when the pad comes back. The first colour starts so.
-    drawer.colorBtns[index] = &ring.gameObject().rectTransform();
-    if (index == 0)
-        ring.gameObject().rectTransform().localScale = {drawing::Drawer::SELECTED_SCALE,
-                                                        drawing::Drawer::SELECTED_SCALE};
     return button;
 }
 
 engine::Button& MakeEraser(engine::GameObject& tools, const std::string& name,
                            const std::string& sprite, std::size_t row) {
     engine::GameObject& cell = MakeCell(tools, name, COLUMNS - 1, row);
-    engine::Image& disc = theme::MakePanel(cell, "Disc", theme::SURFACE, RING / 2.0f + 4.0f);
-    disc.gameObject().rectTransform().sizeDelta = {RING + 8.0f, RING + 8.0f};
+    // A disc of the screen's background, so the eraser reads as a button on the tray.
+    engine::Image& disc = theme::MakePanel(cell, "Disc", theme::BACKGROUND, RIM / 2.0f + 4.0f);
+    disc.gameObject().rectTransform().sizeDelta = {RIM + 8.0f, RIM + 8.0f};
     disc.raycastTarget = false;
     engine::Image& icon = theme::MakeIcon(disc.gameObject(), "Icon", sprite);
-    icon.gameObject().rectTransform().sizeDelta = {RING - 14.0f, RING - 14.0f};
+    icon.gameObject().rectTransform().sizeDelta = {RIM - 14.0f, RIM - 14.0f};
     return cell.AddComponent<engine::Button>();
 }
 
 engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
-                           const std::string& sprite, engine::Color color) {
+                           const std::string& sprite, engine::Color color, Vec2 offset) {
     engine::Button& button = theme::MakeIconButton(parent, name, sprite, color);
     theme::Place(button.gameObject().rectTransform(), {1.0f, 0.0f}, {SWITCH_SIZE, SWITCH_SIZE},
-                 SWITCH_OFFSET);
+                 offset);
     return button;
 }
 
@@ -95,8 +134,8 @@ engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
 
 drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
                                        std::vector<engine::RectTransform*> levelItems) {
-    engine::Button& pencil =
-        MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg", theme::SURFACE);
+    engine::Button& pencil = MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg",
+                                        theme::SURFACE, SWITCH_OFFSET);
     levelItems.push_back(&pencil.gameObject().rectTransform());
 
     engine::GameObject& pad = canvas.CreateChild("DrawingPad");
@@ -118,6 +157,7 @@ drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
 
     engine::GameObject& tools = pad.CreateChild("Tools");
     tools.rectTransform().Stretch();
+    displayer.drawItems.push_back(&MakeTray(tools).rectTransform());
     for (std::size_t i = 0; i < drawing::Drawer::COLOR_COUNT; ++i)
         displayer.drawItems.push_back(&MakeSwatch(tools, drawer, i).gameObject().rectTransform());
     engine::Button& eraseBack = MakeEraser(tools, "EraseBackButton", "sprites/icons/eraser.svg", 0);
@@ -125,7 +165,7 @@ drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
     engine::Button& eraseAll = MakeEraser(tools, "EraseAllButton", "sprites/icons/trash.svg", 1);
     eraseAll.AddListener([&drawer] { drawer.EraseAll(); });
     engine::Button& exit =
-        MakeSwitch(tools, "ExitButton", "sprites/icons/close.svg", theme::SURFACE);
+        MakeSwitch(tools, "ExitButton", "sprites/icons/close.svg", theme::SURFACE, EXIT_OFFSET);
     exit.gameObject().rectTransform().localScale = {0.0f, 0.0f};
     exit.AddListener([&displayer] { displayer.OnExitDrawMode(); });
     for (engine::Button* tool : {&eraseBack, &eraseAll, &exit})

@@ -18,6 +18,7 @@
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/HorizontalLayout.h"
+#include "ui/MainAction.h"
 #include "ui/SlidingPan.h"
 
 namespace screens {
@@ -26,7 +27,13 @@ constexpr int HELP_BUTTON_WIDTH = 100;
 constexpr float HELP_BUTTON_HEIGHT = 108.0f;
 constexpr float PAGES_WIDTH = 600.0f;
 constexpr float PAGES_HEIGHT = 900.0f;
-constexpr float PAGE_HEIGHT = 600.0f;
+constexpr float PAGE_HEIGHT = 600.0f;  // at 100 %: a page's text has more room at larger sizes
+constexpr float PAGE_TEXT_HEIGHT = 320.0f;
+
+// How much taller a page's text, its page and the card are at the player's text size.
+float PageGrowth() {
+    return theme::ParagraphGrowth(PAGE_TEXT_HEIGHT);
+}
 
 struct HelpButtonSpec {
     const char* name;
@@ -102,6 +109,7 @@ void MakeExplanationPan(engine::GameObject& canvas, quiz::Help& help) {
                   level_layout::EXPLANATION_MARGIN == theme::MARGIN);
     engine::Text& text = theme::MakeLabel(object, "Text", "", level_layout::EXPLANATION_TEXT_SIZE,
                                           theme::TEXT_DARK, engine::TextAlignment::TopLeft);
+    theme::MarkBody(text);
     engine::RectTransform& textRect = text.gameObject().rectTransform();
     textRect.Stretch();
     textRect.sizeDelta = {
@@ -139,7 +147,8 @@ constexpr std::array<std::array<const char*, 2>, quiz::IndicationsPan::PAGE_COUN
 
 void MakePage(engine::GameObject& strip, int index) {
     engine::GameObject& page = strip.CreateChild("Page" + std::to_string(index));
-    page.rectTransform().sizeDelta = {quiz::IndicationsPan::PAGE_WIDTH - 40.0f, PAGE_HEIGHT};
+    page.rectTransform().sizeDelta = {quiz::IndicationsPan::PAGE_WIDTH - 40.0f,
+                                      PAGE_HEIGHT + PageGrowth()};
     page.rectTransform().anchoredPosition = {
         quiz::IndicationsPan::PAGE_WIDTH * static_cast<float>(index), 0.0f};
     const auto& icons = PAGE_ICONS[static_cast<std::size_t>(index)];
@@ -160,12 +169,14 @@ void MakePage(engine::GameObject& strip, int index) {
     engine::Text& text =
         MakeKeyLabel(page, "Text", key + "_text", theme::BODY_SIZE, theme::TEXT_DARK);
     text.alignment = engine::TextAlignment::Top;
-    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f}, {480.0f, 320.0f},
+    theme::MarkBody(text);
+    theme::Place(text.gameObject().rectTransform(), {0.5f, 1.0f},
+                 {quiz::IndicationsPan::PAGE_WIDTH - 60.0f, PAGE_TEXT_HEIGHT + PageGrowth()},
                  {0.0f, -268.0f});
 }
 
 void BuildIndications(engine::GameObject& root) {
-    root.rectTransform().sizeDelta = {PAGES_WIDTH, PAGES_HEIGHT};
+    root.rectTransform().sizeDelta = {PAGES_WIDTH, PAGES_HEIGHT + PageGrowth()};
     auto& card = root.AddComponent<engine::Image>();
     card.color = theme::SURFACE;
     card.cornerRadius = theme::CORNER_RADIUS;
@@ -178,7 +189,7 @@ void BuildIndications(engine::GameObject& root) {
 
     engine::GameObject& strip = root.CreateChild("Content");
     theme::Place(strip.rectTransform(), {0.5f, 1.0f},
-                 {quiz::IndicationsPan::PAGE_WIDTH, PAGE_HEIGHT}, {0.0f, -40.0f});
+                 {quiz::IndicationsPan::PAGE_WIDTH, PAGE_HEIGHT + PageGrowth()}, {0.0f, -40.0f});
     strip.rectTransform().pivot = {0.5f, 1.0f};
     pages.contentRectTransform = &strip.rectTransform();
     for (int i = 0; i < quiz::IndicationsPan::PAGE_COUNT; ++i) {
@@ -218,6 +229,7 @@ void BuildIndications(engine::GameObject& root) {
         MakeKeyButton(root, "GotItButton", "got_it", theme::SUCCESS, theme::TEXT_LIGHT);
     theme::Place(gotIt.gameObject().rectTransform(), {0.5f, 0.0f}, {360.0f, theme::TOUCH_TARGET},
                  {0.0f, theme::MARGIN});
+    gotIt.gameObject().AddComponent<ui::MainAction>();
     auto& gotItBtn = gotIt.gameObject().AddComponent<quiz::GotItBtn>();
     gotIt.AddListener([&gotItBtn] { gotItBtn.OnGotItBtnClick(); });
 }

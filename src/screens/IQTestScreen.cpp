@@ -10,6 +10,7 @@
 #include "iqtest/IQTestLevelController.h"
 #include "iqtest/IQTestPageIndicator.h"
 #include "iqtest/IQTestTimer.h"
+#include "screens/ConfirmWidgets.h"
 #include "screens/IQTestWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/MenuWidgets.h"
@@ -169,11 +170,13 @@ ActionButtons MakeBottomBar(engine::GameObject& canvas, iqtest::IQTestLevelContr
 void BuildIQTestScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     engine::Image& background = theme::MakeBackground(canvas, theme::SURFACE);
     auto& gradient = background.gameObject().AddComponent<engine::Gradient>();
     gradient.color1 = theme::PRIMARY;
     gradient.color2 = theme::PRIMARY_DARK;
+    auto& bars = *canvas.GetComponent<engine::Canvas>();
+    bars.barsTop = gradient.color1;
+    bars.barsBottom = gradient.color2;
 
     engine::GameObject& controllers = scene.CreateObject("IQTestLevelController");
     auto& tests = controllers.AddComponent<iqtest::IQTestDataController>();
@@ -189,6 +192,8 @@ void BuildIQTestScreen(engine::Scene& scene) {
     const ActionButtons actions = MakeBottomBar(canvas, controller);
 
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas);
+    controller.leaveDialog = &MakeConfirmDialog(canvas, "LeaveDialog", "iq_leave", backdrop);
+    controller.submitDialog = &MakeConfirmDialog(canvas, "SubmitDialog", "iq_submit", backdrop);
     iqtest::IQTestEndLevelMenu& results = iq::MakeResultsPanel(canvas, backdrop);
     iqtest::IQExplanation& explanation = iq::MakeExplanationPanel(canvas, backdrop);
     actions.explain->AddListener([&explanation] { explanation.ShowExplanation(); });

@@ -4,7 +4,6 @@
 
 #include "core/GameData.h"
 #include "economy/CoinsCounter.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "iqtest/IQTestSelectionManager.h"
 #include "screens/MenuWidgets.h"
@@ -110,7 +109,6 @@ void MakeUnavailableCard(engine::GameObject& canvas, iqtest::IQTestSelectionMana
 void BuildIQTestSelectionScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
     auto& manager =
         scene.CreateObject("IQTestSelectionManager").AddComponent<iqtest::IQTestSelectionManager>();

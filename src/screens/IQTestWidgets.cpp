@@ -19,6 +19,11 @@ constexpr float PICTURE_INSET = 3.0f;
 constexpr float MARK_SIZE = 56.0f;
 constexpr Vec2 RESULTS_CARD{640.0f, 920.0f};
 constexpr Vec2 GRAPH_SIZE{560.0f, 257.0f};  // the aspect of the curve picture
+// Heights in the curve picture, as fractions from its bottom: the axis line (y 170 of 230) and
+// just under the top of its frame.
+constexpr float GRAPH_AXIS = 60.0f / 230.0f;
+constexpr float GRAPH_TOP = 222.0f / 230.0f;
+constexpr float CURSOR_HEAD = 28.0f;
 
 // A white card under a picture that keeps its aspect, inset from the card's edge.
 engine::Image& MakePictureCard(engine::GameObject& root) {
@@ -48,15 +53,19 @@ void MakeGraph(engine::GameObject& card, iqtest::IQTestEndLevelMenu& results) {
     theme::Place(curve.rectTransform(), {0.5f, 1.0f}, GRAPH_SIZE, {0.0f, -286.0f});
     engine::Image& cursor = theme::MakePanel(curve.gameObject(), "Cursor", theme::DANGER, 4.0f);
     engine::RectTransform& rect = cursor.rectTransform();
-    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    rect.sizeDelta = {8.0f, GRAPH_SIZE.y + 20.0f};
-    rect.anchoredPosition = {0.0f, 0.0f};
+    // Standing on the axis and reaching the curve's top, clear of the labels under the axis.
+    rect.SetAnchors({0.0f, GRAPH_AXIS}, {0.0f, GRAPH_AXIS});
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = {8.0f, GRAPH_SIZE.y * (GRAPH_TOP - GRAPH_AXIS)};
+    rect.anchoredPosition = {CURSOR_HEAD / 2.0f, 0.0f};
     cursor.raycastTarget = false;
-    engine::Image& head = theme::MakePanel(cursor.gameObject(), "Head", theme::DANGER, 14.0f);
-    theme::Place(head.rectTransform(), {0.5f, 1.0f}, {28.0f, 28.0f}, {0.0f, 6.0f});
+    engine::Image& head =
+        theme::MakePanel(cursor.gameObject(), "Head", theme::DANGER, CURSOR_HEAD / 2.0f);
+    theme::Place(head.rectTransform(), {0.5f, 1.0f}, {CURSOR_HEAD, CURSOR_HEAD}, {0.0f, 6.0f});
     head.raycastTarget = false;
     auto& graph = curve.gameObject().AddComponent<iqtest::IQGraph>();
     graph.graphCursor = &rect;
+    graph.edgeInset = CURSOR_HEAD / 2.0f;
     results.iQGraph = &graph;
 }
 

@@ -36,6 +36,9 @@ inline constexpr float HELP_BAR_BOTTOM = 440.0f;
 inline constexpr float HELP_BAR_HEIGHT = 110.0f;
 inline constexpr float ANSWER_AREA_BOTTOM = 48.0f;
 inline constexpr float ANSWER_AREA_HEIGHT = 360.0f;
+// The memorise phase's countdown card, over the help bar and the answers it stands in for.
+inline constexpr float MEMORISE_COUNTDOWN_BOTTOM = 200.0f;
+inline constexpr float MEMORISE_COUNTDOWN_HEIGHT = 240.0f;
 // The smallest canvas the screen is laid out on (every supported window gives this or taller).
 inline constexpr float SMALLEST_CANVAS_WIDTH = 720.0f;
 inline constexpr float SMALLEST_CANVAS_HEIGHT = 1280.0f;

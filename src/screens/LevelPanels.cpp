@@ -12,6 +12,7 @@
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
+#include "ui/MainAction.h"
 #include "ui/SlidingPan.h"
 
 namespace screens::level {
@@ -108,8 +109,10 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
     engine::RectTransform& switchesRect = switches.rectTransform();
     theme::Place(switchesRect, {0.5f, 1.0f}, switchesRect.sizeDelta, {0.0f, -150.0f});
     auto& pause = panel.AddComponent<quiz::PausePan>();
-    StackedButton(card, "ResumeBtn", "lvl_resume", theme::PRIMARY, theme::TEXT_LIGHT, -376.0f)
-        .AddListener([&pause] { pause.OnResumeBtnClick(); });
+    engine::Button& resume =
+        StackedButton(card, "ResumeBtn", "lvl_resume", theme::PRIMARY, theme::TEXT_LIGHT, -376.0f);
+    resume.AddListener([&pause] { pause.OnResumeBtnClick(); });
+    resume.gameObject().AddComponent<ui::MainAction>();
     StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
                   -496.0f)
         .AddListener([&pause] { pause.OnRestartBtnClick(); });
@@ -187,6 +190,7 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
     theme::Place(next.gameObject().rectTransform(), {0.5f, 0.0f},
                  {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, 170.0f});
     next.AddListener([&results] { results.OnNextBtnClicked(); });
+    next.gameObject().AddComponent<ui::MainAction>();
     results.nextBtn = &next;
     engine::Image& lock =
         theme::MakeIcon(next.gameObject(), "Padlock", "sprites/icons/padlock.svg");
@@ -199,7 +203,7 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {-80.0f, 48.0f});
     restart.AddListener([&results] { results.OnRestartBtnClick(); });
     engine::Button& exit =
-        theme::MakeIconButton(card, "ExitBtn", "sprites/icons/home.svg", theme::PRIMARY_LIGHT);
+        theme::MakeIconButton(card, "ExitBtn", "sprites/icons/levels.svg", theme::PRIMARY_LIGHT);
     theme::Place(exit.gameObject().rectTransform(), {0.5f, 0.0f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET}, {80.0f, 48.0f});
     exit.AddListener([&results] { results.OnExitBtnClick(); });

@@ -16,6 +16,7 @@
 #include "quiz/LevelHearts.h"
 #include "quiz/LevelHud.h"
 #include "quiz/LevelStartScreen.h"
+#include "quiz/MemorisePhase.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/SelectedTest.h"
@@ -145,6 +146,8 @@ void BuildLevelScreen(engine::Scene& scene) {
     auto& hearts = controllers.AddComponent<quiz::LevelHearts>();
     auto& hud = controllers.AddComponent<quiz::LevelHud>();
     controllers.AddComponent<quiz::AnswerKeys>();
+    auto& memorise = controllers.AddComponent<quiz::MemorisePhase>();
+    controller.memorisePhase = &memorise;
 
     economy::CoinsDisplay* coins = nullptr;
     engine::Button& pauseButton = MakeTopBar(canvas, controller, hearts, hud, coins);
@@ -171,6 +174,10 @@ void BuildLevelScreen(engine::Scene& scene) {
     level::MakeTimeUpMark(canvas, controllers.AddComponent<quiz::MissFeedback>());
     drawing::DrawDisplayer& pad = MakeDrawingPad(
         canvas, {&pauseButton.gameObject().rectTransform(), &helpBar.rectTransform()});
+    level::MakeMemoriseCountdown(canvas, memorise);
+    memorise.helpBar = &helpBar;
+    memorise.pencil = canvas.Find("PencilButton");
+    memorise.drawingPad = &pad;
     quiz::LevelStartScreen& start =
         level::MakeStartScreen(canvas, CurrentTestKey(), instructionKey);
     start.startScreenEvent.Subscribe([&controller] { controller.RestartLevel(); });
@@ -179,13 +186,14 @@ void BuildLevelScreen(engine::Scene& scene) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "Backdrop");
     quiz::PausePan& pause = level::MakePausePan(canvas, backdrop);
     pauseButton.AddListener([&pause] { pause.OnPauseButtonClick(); });
+    controller.pausePan = &pause;
     level::MakeResultsPan(canvas, backdrop, *coins).drawDisplayer = &pad;
     controller.rater = &level::MakeRater(canvas);
 
     if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);
     MakeHelpPanels(canvas, help, coins);
 
-    MakeToast(canvas, ToastPlace::UnderTopBar);
+    MakeToast(canvas, ToastPlace::OverTopBar);
 
     engine::GameObject& fade = canvas.CreateChild("Fade");
     fade.rectTransform().Stretch();

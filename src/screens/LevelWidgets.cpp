@@ -1,12 +1,16 @@
 #include "screens/LevelWidgets.h"
 
+#include "screens/LevelLayout.h"
+
 #include "economy/CoinsDisplay.h"
 #include "engine/ui/Image.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
 #include "quiz/LevelStartScreen.h"
+#include "quiz/MemorisePhase.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
+#include "screens/LevelLayout.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/SlidingPan.h"
@@ -32,6 +36,7 @@ engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& 
 namespace {
 constexpr float RIGHT_MARK_WIDTH = 8.0f;
 constexpr float RIGHT_BADGE_SIZE = 52.0f;
+constexpr float KEY_HINT = 40.0f;
 
 // The right answer shown after a miss: a green outline and a check badge in the top corner, so
 // the cue is not the colour alone. Hidden until a miss.
@@ -49,6 +54,23 @@ engine::GameObject& MakeRightMark(engine::GameObject& button) {
     mark.SetActive(false);
     return mark;
 }
+// The number key of an answer, in the corner the right answer's badge leaves free. Hidden until
+// the keyboard is used.
+void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
+    engine::Image& badge = theme::MakePanel(button, "KeyHint", theme::TEXT_DARK, KEY_HINT / 2.0f);
+    badge.raycastTarget = false;
+    theme::Place(badge.gameObject().rectTransform(), {0.0f, 1.0f}, {KEY_HINT, KEY_HINT},
+                 {8.0f, -8.0f});
+    engine::Text& digit =
+        theme::MakeLabel(badge.gameObject(), "Key", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
+    digit.bold = true;
+    digit.wrap = false;
+    digit.gameObject().rectTransform().Stretch();
+    badge.gameObject().SetActive(false);
+    holder.keyHint = &badge.gameObject();
+    holder.keyHintText = &digit;
+}
+
 }  // namespace
 
 engine::Prefab QuestionItemPrefab() {
@@ -92,6 +114,7 @@ engine::Prefab AnswerButtonPrefab() {
         holder.answerButtonText = &label;
         holder.voteFill = &fill;
         holder.rightMark = &MakeRightMark(root);
+        MakeKeyHint(root, holder);
         root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnClick(); });
     };
 }
@@ -123,13 +146,16 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
     engine::Text& test =
         MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
     test.bold = true;
-    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f);
+    // The instruction's two lines grow with the text; the name and "Ready" make way.
+    const float grown = 84.0f * (theme::TextGrowth() - 1.0f);
+    theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f + grown / 2.0f);
     engine::Text& instruction =
         MakeKeyLabel(screen, "Instruction", instructionKey, theme::BODY_SIZE, theme::TEXT_LIGHT);
-    theme::PlaceRow(instruction.gameObject().rectTransform(), 0.5f, 84.0f, 240.0f);
+    theme::MarkBody(instruction);
+    theme::PlaceRow(instruction.gameObject().rectTransform(), 0.5f, 84.0f + grown, 240.0f);
     engine::Text& ready =
         MakeKeyLabel(screen, "Ready", "lvl_ready", theme::HEADING_SIZE, theme::PRIMARY_LIGHT);
-    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 140.0f);
+    theme::PlaceRow(ready.gameObject().rectTransform(), 0.5f, 64.0f, 140.0f - grown / 2.0f);
 
     engine::Image& ring = theme::MakePanel(screen, "Disk", theme::PRIMARY_DARK, 130.0f);
     theme::Place(ring.gameObject().rectTransform(), {0.5f, 0.5f}, {260.0f, 260.0f}, {0.0f, -60.0f});
@@ -185,6 +211,45 @@ void MakeTimeUpMark(engine::GameObject& canvas, quiz::MissFeedback& feedback) {
     text.gameObject().rectTransform().sizeDelta = {-90.0f, 0.0f};
     text.gameObject().rectTransform().anchoredPosition = {30.0f, 0.0f};
     feedback.timeUpMark = &object;
+}
+
+void MakeMemoriseCountdown(engine::GameObject& canvas, quiz::MemorisePhase& phase) {
+    using namespace level_layout;
+    engine::Image& card = theme::MakePanel(canvas, "MemoriseCountdown", theme::SURFACE);
+    card.raycastTarget = false;
+    engine::GameObject& object = card.gameObject();
+    theme::PlaceRow(object.rectTransform(), 0.0f, MEMORISE_COUNTDOWN_HEIGHT,
+                    MEMORISE_COUNTDOWN_BOTTOM);
+    engine::Text& label =
+        MakeKeyLabel(object, "Label", "memorise_watch", theme::BODY_SIZE, theme::TEXT_DARK);
+    label.bold = true;
+    theme::ShrinkToFit(label);
+    theme::PlaceRow(label.gameObject().rectTransform(), 1.0f, 80.0f, -24.0f);
+
+    engine::Text& step = theme::MakeLabel(object, "Step", "", theme::SMALL_SIZE, theme::TEXT_MUTED);
+    step.wrap = false;
+    theme::ShrinkToFit(step);
+    theme::PlaceRow(step.gameObject().rectTransform(), 1.0f, 44.0f, -106.0f);
+
+    engine::Image& track = theme::MakePanel(object, "Track", theme::PRIMARY_LIGHT, 20.0f);
+    track.raycastTarget = false;
+    theme::PlaceRow(track.gameObject().rectTransform(), 0.0f, 40.0f, 40.0f, 140.0f);
+    track.gameObject().rectTransform().anchoredPosition.x = -50.0f;
+    engine::Image& fill = theme::MakePanel(track.gameObject(), "Fill", theme::PRIMARY, 20.0f);
+    fill.raycastTarget = false;
+    fill.gameObject().rectTransform().Stretch();
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillOrigin = engine::FillOrigin::Left;
+    engine::Text& seconds = theme::MakeLabel(object, "Seconds", "", theme::HEADING_SIZE);
+    seconds.bold = true;
+    seconds.wrap = false;
+    theme::Place(seconds.gameObject().rectTransform(), {1.0f, 0.0f}, {120.0f, 72.0f},
+                 {-40.0f, 24.0f});
+    object.SetActive(false);
+    phase.countdown = &object;
+    phase.countdownBar = &fill;
+    phase.secondsText = &seconds;
+    phase.stepText = &step;
 }
 
 }  // namespace screens::level

@@ -25,6 +25,7 @@ class Rater;
 namespace quiz {
 class EndLevelMenuPan;
 class LevelStartScreen;
+class MemorisePhase;
 class MissFeedback;
 class PausePan;
 }  // namespace quiz
@@ -46,6 +47,9 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
 void MakeCorrectionIcon(engine::GameObject& canvas);
 // The "Time's up!" mark of a time-out, shown by the miss feedback.
 void MakeTimeUpMark(engine::GameObject& canvas, quiz::MissFeedback& feedback);
+// The memorise phase's countdown, where the help bar and the answers stand once it is asked:
+// "Remember what you see", a draining bar and the whole seconds left.
+void MakeMemoriseCountdown(engine::GameObject& canvas, quiz::MemorisePhase& phase);
 
 // Panels.
 quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);

@@ -41,7 +41,8 @@ engine::Text& MakeStatRow(engine::GameObject& card, const char* name, const char
 
 menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f}, "stats_title", backdrop);
+        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f + ProgressPageGrowth(theme::TextGrowth())},
+                   "stats_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& stats = card.AddComponent<menus::StatsPan>();
     float y = -130.0f;
@@ -69,15 +70,18 @@ menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFa
 
 menus::CreditsPan& MakeComingSoonPanel(engine::GameObject& canvas,
                                        ui::DarkBackgroundFader& backdrop) {
+    constexpr float TEXT_HEIGHT = 150.0f;
+    const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "ComingSoonPanel", {620.0f, 540.0f}, "soon_title", backdrop);
+        MakeDialog(canvas, "ComingSoonPanel", {620.0f, 540.0f + grown}, "soon_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& panel = card.AddComponent<menus::CreditsPan>();
     engine::Image& icon = theme::MakeIcon(card, "Icon", "sprites/icons/timer.svg");
     theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {100.0f, 100.0f}, {0.0f, -112.0f});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "soon_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.rectTransform(), 1.0f, 150.0f, -228.0f, 40.0f);
+    theme::MarkBody(text);
+    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -228.0f, 40.0f);
     MakeOkButton(card, [&panel] { panel.ClosePan(); });
     return panel;
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "core/ScreenIndex.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/FacebookShare.h"
 #include "economy/ShopPanManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/Image.h"
 #include "menus/CreditsPan.h"
@@ -55,6 +55,7 @@ void MakeHeader(engine::GameObject& canvas) {
     theme::Place(title.rectTransform(), {0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -120.0f});
     engine::Text& tagline =
         MakeKeyLabel(header, "Tagline", "menu_tagline", theme::BODY_SIZE, theme::ON_PRIMARY_MUTED);
+    theme::MarkBody(tagline);
     theme::PlaceRow(tagline.rectTransform(), 1.0f, 50.0f, -250.0f, theme::MARGIN);
 
     // The stars won so far, in a chip under the title.
@@ -90,6 +91,7 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
     engine::Text& line = MakeKeyLabel(object, "Line", subKey, theme::SMALL_SIZE, theme::TEXT_MUTED,
                                       engine::TextAlignment::Left);
     line.wrap = false;
+    theme::MarkBody(line);
     theme::Place(line.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 40.0f},
                  {150.0f, -30.0f});
     engine::Image& arrow = theme::MakeIcon(object, "Arrow", "sprites/icons/next.svg");
@@ -126,7 +128,6 @@ engine::Button& MakeTopButton(engine::GameObject& canvas, const char* name, cons
 void BuildMainMenuScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
     MakeHeader(canvas);
 
@@ -170,6 +171,8 @@ void BuildMainMenuScreen(engine::Scene& scene) {
 
     MakeToast(canvas, ToastPlace::NearBottom);
     manager.fade = &MakeFade(canvas);
+    optionsPanel.relayoutScreen = core::MAIN_MENU;
+    optionsPanel.fade = manager.fade;
 }
 
 }  // namespace screens

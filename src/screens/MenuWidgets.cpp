@@ -1,6 +1,8 @@
 #include "screens/MenuWidgets.h"
 
+#include "engine/ui/Canvas.h"
 #include "menus/ProgressUpdater.h"
+#include "screens/LevelLayout.h"
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
@@ -63,28 +65,42 @@ void MakeOkButton(engine::GameObject& card, std::function<void()> onClick) {
 }
 
 ui::Toast& MakeToast(engine::GameObject& canvas, ToastPlace place) {
-    engine::Image& pill = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, 44.0f);
+    constexpr float HEIGHT = 88.0f;
+    constexpr float MARGIN = 24.0f;  // from the screen's edges, and around the label
+    engine::Image& pill = theme::MakePanel(canvas, "Toast", theme::TEXT_DARK, HEIGHT / 2.0f);
     pill.color.a = 235;
-    // Where nothing it announces can be: under a play screen's top bar, above every panel and
-    // question; on a menu, near the bottom edge below the cards and panels.
-    if (place == ToastPlace::UnderTopBar) {
-        theme::Place(pill.rectTransform(), {0.5f, 1.0f}, {400.0f, 88.0f}, {0.0f, -170.0f});
-    } else {
-        theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, 88.0f}, {0.0f, 60.0f});
+    // Where nothing it announces can be: on a play screen, under the top bar, above every panel
+    // and question; on the level screen, over the top bar (for a second), clear of the counter,
+    // the instruction, the question and every panel; on a menu, near the bottom edge below the
+    // cards and panels.
+    switch (place) {
+        case ToastPlace::UnderTopBar:
+            theme::Place(pill.rectTransform(), {0.5f, 1.0f}, {400.0f, HEIGHT}, {0.0f, -170.0f});
+            break;
+        case ToastPlace::OverTopBar:
+            // Near the top edge, so a two-line message grows down clear of the counter.
+            theme::Place(pill.rectTransform(), {0.5f, 1.0f}, {400.0f, HEIGHT}, {0.0f, -8.0f});
+            break;
+        case ToastPlace::NearBottom:
+            theme::Place(pill.rectTransform(), {0.5f, 0.0f}, {400.0f, HEIGHT}, {0.0f, 60.0f});
+            break;
     }
     pill.raycastTarget = false;
     pill.rectTransform().localScale = {0.0f, 0.0f};
     engine::GameObject& object = pill.gameObject();
     auto& toast = object.AddComponent<ui::Toast>();
+    toast.maxWidth = engine::Canvas::REFERENCE_WIDTH - 2.0f * MARGIN;
+    toast.labelInsetWidth = 96.0f;
+    toast.labelInsetHeight = MARGIN;
     toast.ToastIcon = &theme::MakeIcon(object, "Icon", "");
     theme::Place(toast.ToastIcon->rectTransform(), {0.0f, 0.5f}, {56.0f, 56.0f}, {28.0f, 0.0f});
     toast.ToastDescription =
         &theme::MakeLabel(object, "Text", "", theme::BODY_SIZE, theme::TEXT_LIGHT);
-    toast.ToastDescription->wrap = false;
-    theme::ShrinkToFit(*toast.ToastDescription);
+    // Long messages wrap rather than shrink: every toast reads at one size.
+    toast.ToastDescription->wrap = true;
     auto& text = toast.ToastDescription->rectTransform();
     text.Stretch();
-    text.sizeDelta = {-96.0f, 0.0f};
+    text.sizeDelta = {-toast.labelInsetWidth, 0.0f};
     text.anchoredPosition = {30.0f, 0.0f};
     return toast;
 }

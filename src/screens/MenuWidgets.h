@@ -36,7 +36,7 @@ ui::SlidingPan& MakeDialog(engine::GameObject& canvas, const std::string& name, 
 engine::Button& MakeCloseButton(engine::GameObject& card);
 // The "OK" button ("OkButton") at the foot of a card.
 void MakeOkButton(engine::GameObject& card, std::function<void()> onClick);
-enum class ToastPlace { UnderTopBar, NearBottom };
+enum class ToastPlace { UnderTopBar, OverTopBar, NearBottom };
 // The screen's one toast ("Toast" with "Icon" and "Text"), placed clear of what it announces.
 ui::Toast& MakeToast(engine::GameObject& canvas, ToastPlace place);
 // An on/off switch: a pill with its disk ("Disk"), wired to flip on a tap.

@@ -181,8 +181,11 @@ menus::Options& MakeSoundSwitches(engine::GameObject& parent, bool playMusic, fl
 }
 
 menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    ui::SlidingPan& pan =
-        MakeDialog(canvas, "CreditsPanel", {640.0f, 860.0f}, "credits_title", backdrop);
+    // The body's room grows with the text: its lines are longer and more of them wrap.
+    const float growth = theme::TextGrowth();
+    const float bodyHeight = 360.0f * growth * growth;
+    ui::SlidingPan& pan = MakeDialog(canvas, "CreditsPanel", {640.0f, 500.0f + bodyHeight},
+                                     "credits_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& credits = card.AddComponent<menus::CreditsPan>();
     engine::Image& logo = theme::MakeIcon(card, "Icon", "sprites/icons/credits.svg");
@@ -193,8 +196,8 @@ menus::CreditsPan& MakeCreditsPanel(engine::GameObject& canvas, ui::DarkBackgrou
     theme::PlaceRow(team.rectTransform(), 1.0f, 50.0f, -230.0f, 40.0f);
     engine::Text& body = MakeKeyLabel(card, "Body", "credits_body", theme::SMALL_SIZE,
                                       theme::TEXT_MUTED, engine::TextAlignment::Top);
-    theme::ShrinkToFit(body);
-    theme::PlaceRow(body.rectTransform(), 1.0f, 360.0f, -300.0f, 40.0f);
+    theme::MarkBody(theme::ShrinkToFit(body));
+    theme::PlaceRow(body.rectTransform(), 1.0f, bodyHeight, -300.0f, 40.0f);
     MakeOkButton(card, [&credits] { credits.ClosePan(); });
     return credits;
 }

@@ -14,7 +14,7 @@ constexpr float PAGE_WIDTH = 576.0f;
 constexpr float AXIS_WIDTH = 56.0f;  // the column of the largest value, left of the marks
 constexpr float PLOT_WIDTH = PAGE_WIDTH - AXIS_WIDTH;
 constexpr float PITCH = PLOT_WIDTH / menus::ProgressSeries::DAYS;
-constexpr float BAR_HEIGHT = 104.0f;
+constexpr float BAR_HEIGHT = 104.0f;  // at 100 %: it grows with the text, for the empty note
 constexpr float BEST_ROW = 58.0f;
 constexpr float POINT = 10.0f;
 // Darker than the theme's amber and green, so the marks stand out on white.
@@ -63,11 +63,12 @@ float MakeBarChart(engine::GameObject& page, const char* name, const char* key, 
         MakeKeyLabel(page, std::string(name) + "Caption", key, theme::SMALL_SIZE, theme::TEXT_DARK,
                      engine::TextAlignment::Left);
     caption.bold = true;
-    theme::ShrinkToFit(caption);
-    theme::PlaceRow(caption.rectTransform(), 1.0f, 38.0f, offsetY, 0.0f);
-    offsetY -= 44.0f;
-    MakePlot(page, name, offsetY, BAR_HEIGHT, color, chart, 0.0f);
-    offsetY -= BAR_HEIGHT + 4.0f;
+    theme::MarkBody(theme::ShrinkToFit(caption));
+    const float growth = theme::TextGrowth();
+    theme::PlaceRow(caption.rectTransform(), 1.0f, 38.0f * growth, offsetY, 0.0f);
+    offsetY -= 44.0f * growth;
+    MakePlot(page, name, offsetY, BAR_HEIGHT * growth, color, chart, 0.0f);
+    offsetY -= BAR_HEIGHT * growth + 4.0f;
     const engine::TextAlignment alignments[] = {
         engine::TextAlignment::Left, engine::TextAlignment::Center, engine::TextAlignment::Right};
     const float anchors[] = {0.0f, 0.5f, 1.0f};
@@ -85,13 +86,20 @@ float MakeBarChart(engine::GameObject& page, const char* name, const char* key, 
 }
 }  // namespace
 
+float ProgressPageGrowth(float textGrowth) {
+    // Three captions, two bar charts and four best rows grow with the text.
+    return (textGrowth - 1.0f) * (3.0f * 44.0f + 2.0f * BAR_HEIGHT + 4.0f * 30.0f);
+}
+
 menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
     engine::GameObject& card = pan.gameObject();
     auto& progress = card.AddComponent<menus::ProgressPage>();
     progress.slidingPan = &pan;
 
+    const float growth = theme::TextGrowth();
     engine::Image& sheet = theme::MakePanel(card, "ProgressPage", theme::SURFACE, 0.0f);
-    theme::Place(sheet.rectTransform(), {0.5f, 1.0f}, {PAGE_WIDTH, 690.0f}, {0.0f, -110.0f});
+    theme::Place(sheet.rectTransform(), {0.5f, 1.0f},
+                 {PAGE_WIDTH, 690.0f + ProgressPageGrowth(growth)}, {0.0f, -110.0f});
     engine::GameObject& page = sheet.gameObject();
     progress.page = &page;
     float y =
@@ -101,9 +109,9 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
     engine::Text& note = MakeKeyLabel(page, "BestsCaption", "progress_days", theme::SMALL_SIZE,
                                       theme::TEXT_DARK, engine::TextAlignment::Left);
     note.bold = true;
-    theme::ShrinkToFit(note);
-    theme::PlaceRow(note.rectTransform(), 1.0f, 38.0f, y, 0.0f);
-    y -= 44.0f;
+    theme::MarkBody(theme::ShrinkToFit(note));
+    theme::PlaceRow(note.rectTransform(), 1.0f, 38.0f * growth, y, 0.0f);
+    y -= 44.0f * growth;
     const struct {
         const char* name;
         const char* key;
@@ -116,19 +124,20 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
         engine::Text& label =
             MakeKeyLabel(page, std::string(bests[b].name) + "Label", bests[b].key,
                          theme::SMALL_SIZE, theme::TEXT_MUTED, engine::TextAlignment::Left);
-        theme::ShrinkToFit(label);
-        theme::PlaceRow(label.rectTransform(), 1.0f, 30.0f, y, 0.0f);
-        MakePlot(page, bests[b].name, y - 28.0f, BEST_ROW - 28.0f, bests[b].color,
+        theme::MarkBody(theme::ShrinkToFit(label));
+        const float labelHeight = 30.0f * growth;
+        theme::PlaceRow(label.rectTransform(), 1.0f, labelHeight, y, 0.0f);
+        MakePlot(page, bests[b].name, y - labelHeight + 2.0f, BEST_ROW - 28.0f, bests[b].color,
                  progress.bests[b], POINT);
-        y -= BEST_ROW + 14.0f;
+        y -= BEST_ROW + labelHeight - 30.0f + 14.0f;
     }
 
     engine::Text& empty =
         MakeKeyLabel(page, "EmptyNote", "progress_empty", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::ShrinkToFit(empty);
+    theme::MarkBody(theme::ShrinkToFit(empty));
     // Over the first chart's empty marks, clear of its value column and its base line.
-    theme::Place(empty.rectTransform(), {1.0f, 1.0f}, {PLOT_WIDTH - 16.0f, BAR_HEIGHT - 8.0f},
-                 {-8.0f, -44.0f});
+    theme::Place(empty.rectTransform(), {1.0f, 1.0f},
+                 {PLOT_WIDTH - 16.0f, BAR_HEIGHT * growth - 8.0f}, {-8.0f, -44.0f * growth});
     progress.emptyNote = &empty.gameObject();
 
     engine::Button& turn = MakeKeyButton(card, "PageButton", "stats_progress");

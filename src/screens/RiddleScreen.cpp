@@ -8,7 +8,6 @@
 #include "economy/ShopPanManager.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "riddles/AnswerHolderBtn.h"
@@ -200,7 +199,6 @@ void MakePlayColumn(engine::GameObject& canvas, const riddle::Geometry& g,
 void BuildRiddleScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
     const riddle::Geometry g = riddle::MeasureFor(ANSWER_SLOTS, BOARD_COLUMNS);
 

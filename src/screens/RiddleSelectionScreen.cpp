@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "riddles/RiddleSelection.h"
 #include "screens/MenuWidgets.h"
@@ -126,7 +125,6 @@ void MakeUnavailableNotice(engine::GameObject& canvas) {
 void BuildRiddleSelectionScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
 
     auto& selection = scene.CreateObject("RiddleSelection").AddComponent<RiddleSelection>();

@@ -12,6 +12,7 @@
 #include "screens/OptionsWidgets.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
+#include "ui/MainAction.h"
 #include "ui/SlidingPan.h"
 
 namespace screens::riddle {
@@ -148,6 +149,8 @@ riddles::RiddleCorrection& MakeCorrectionPanel(engine::GameObject& canvas,
         theme::Place(choice->rectTransform(), {0.5f, 0.0f}, {CHOICE_WIDTH, theme::TOUCH_TARGET},
                      {theme::TOUCH_TARGET / 2.0f + 8.0f, buttonsY});
     next.AddListener([&correction] { correction.OnNextBtnClick(); });
+    next.gameObject().AddComponent<ui::MainAction>();
+    retry.gameObject().AddComponent<ui::MainAction>();
     retry.AddListener([&correction] { correction.OnRestartBtnClick(); });
     correction.homeBtn = &home.rectTransform();
     correction.nextBtn = &next.rectTransform();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/DataController.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Gradient.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -212,15 +211,18 @@ ui::SimpleObjectPool& MakePool(engine::Scene& scene, const char* name, engine::P
 }
 
 void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
+    constexpr float TEXT_HEIGHT = 130.0f;
+    const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
     ui::SlidingPan& pan =
-        MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f}, "locked_title", backdrop);
+        MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f + grown}, "locked_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& dialog = card.AddComponent<menus::LockedDialog>();
     engine::Image& padlock = theme::MakeIcon(card, "Icon", "sprites/icons/padlock.svg");
     theme::Place(padlock.rectTransform(), {0.5f, 1.0f}, {96.0f, 96.0f}, {0.0f, -112.0f});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "locked_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.rectTransform(), 1.0f, 130.0f, -218.0f, 40.0f);
+    theme::MarkBody(text);
+    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -218.0f, 40.0f);
     engine::GameObject& count = card.CreateChild("Count");
     theme::Place(count.rectTransform(), {0.5f, 0.0f}, {220.0f, 80.0f}, {0.0f, 150.0f});
     dialog.starsCountText = &theme::MakeLabel(count, "Stars", "", 64.0f, theme::TEXT_DARK,
@@ -237,7 +239,6 @@ void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backd
 void BuildSelectionScreen(engine::Scene& scene) {
     MakeHierarchy(scene);
     engine::GameObject& canvas = theme::MakeCanvas(scene);
-    canvas.AddComponent<engine::Canvas>();
     theme::MakeBackground(canvas);
 
     auto& manager = scene.CreateObject("SelectionManager").AddComponent<menus::SelectionManager>();

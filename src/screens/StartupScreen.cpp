@@ -19,7 +19,7 @@ void BuildStartupScreen(engine::Scene& scene) {
     core::BuildPersistentObject(scene);
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
+    auto& root = canvas.AddComponent<engine::Canvas>();
     canvas.rectTransform().Stretch();
 
     engine::GameObject& background = canvas.CreateChild("Background");
@@ -28,6 +28,8 @@ void BuildStartupScreen(engine::Scene& scene) {
     auto& shade = background.AddComponent<engine::Gradient>();
     shade.color1 = theme::PRIMARY;
     shade.color2 = {0x28, 0x35, 0x93, 0xFF};
+    root.barsTop = shade.color1;
+    root.barsBottom = shade.color2;
 
     engine::GameObject& title = canvas.CreateChild("Title");
     title.rectTransform().sizeDelta = {600.0f, 140.0f};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
+#include "ui/BodyText.h"
 #include "ui/KeyboardFocus.h"
 
 namespace theme {
@@ -29,6 +32,7 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
 engine::GameObject& MakeCanvas(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.rectTransform().Stretch();
+    canvas.AddComponent<engine::Canvas>();
     engine::GameObject& ring = MakeOutline(canvas, "FocusRing", ACCENT, FOCUS_RING_WIDTH);
     // Placed in canvas units from the bottom-left corner by the focus.
     ring.rectTransform().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -74,6 +78,8 @@ engine::Image& MakeBackground(engine::GameObject& parent, engine::Color color) {
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
     image.raycastTarget = false;
+    if (auto* canvas = parent.GetComponent<engine::Canvas>())
+        canvas->barsTop = canvas->barsBottom = color;
     return image;
 }
 
@@ -106,6 +112,20 @@ engine::Image& MakeIcon(engine::GameObject& parent, const std::string& name,
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
+}
+
+engine::Text& MarkBody(engine::Text& label) {
+    label.gameObject().AddComponent<ui::BodyText>();
+    return label;
+}
+
+float TextGrowth() {
+    return std::max(1.0f, engine::CurrentReadingAids().textScale);
+}
+
+float ParagraphGrowth(float height) {
+    const float growth = TextGrowth();
+    return height * (growth * growth - 1.0f) * 0.75f;
 }
 
 engine::Text& ShrinkToFit(engine::Text& label) {

@@ -59,6 +59,14 @@ void PlaceRow(engine::RectTransform& rect, float anchorY, float height, float of
 // Lets a label whose text may be too long (a name, a title, a button, a price, in either
 // language) shrink to fit its rectangle, down to about two thirds of its size.
 engine::Text& ShrinkToFit(engine::Text& label);
+// Marks the label as body text (ui::BodyText): its rectangle must give it room to grow.
+engine::Text& MarkBody(engine::Text& label);
+// The player's text size as a factor (1 to 1.5), for the room body texts are given: a screen is
+// laid out for the size chosen when it is built.
+float TextGrowth();
+// The room a paragraph `height` tall at 100 % needs beyond it at the player's text size: its lines
+// are taller, and more of them.
+float ParagraphGrowth(float height);
 // The screen's root, with the keyboard focus ring of the screen.
 engine::GameObject& MakeCanvas(engine::Scene& scene);
 // A rectangle's outline of four bars just inside the parent's edges (stretched over it).

@@ -25,9 +25,9 @@ void DarkBackgroundFader::FadeBackground(bool toOpen) {
         image.raycastTarget = true;
         running = engine::Tween::Fade(image, alphaToFade, FADE_DURATION);
     } else {
-        running = engine::Tween::Fade(image, 0.0f, FADE_DURATION).OnComplete([&image] {
-            image.raycastTarget = false;
-        });
+        // The panel is leaving: the screen behind takes taps again while the dimming fades.
+        image.raycastTarget = false;
+        running = engine::Tween::Fade(image, 0.0f, FADE_DURATION);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     engine::Image* darkBackground = nullptr;  // the image of this object
     float alphaToFade = 0.8f;                 // opacity when shown
 
-    // true: catch touches at once and fade in; false: fade out, then stop catching touches.
+    // true: catch touches at once and fade in; false: stop catching touches at once and fade out.
     void FadeBackground(bool toOpen);
 
 protected:

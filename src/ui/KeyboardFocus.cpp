@@ -9,9 +9,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "ui/MainAction.h"
 
 namespace ui {
 namespace {
+bool AnyAnswerKey() {
+    for (int k = 0; k < 6; ++k)
+        if (engine::Input::GetKeyDown(
+                static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k)))
+            return true;
+    return false;
+}
+
 bool IsSelfOrDescendant(const engine::GameObject* candidate, const engine::GameObject& ancestor) {
     for (const engine::GameObject* o = candidate; o; o = o->parent())
         if (o == &ancestor) return true;
@@ -20,6 +29,7 @@ bool IsSelfOrDescendant(const engine::GameObject* candidate, const engine::GameO
 }  // namespace
 
 void KeyboardFocus::Awake() {
+    TakeInstance(*this);  // the newest screen's ring
     reachable.reserve(64);
     candidates.reserve(64);
 }
@@ -32,6 +42,8 @@ void KeyboardFocus::Update() {
     const bool previous = Input::GetKeyDown(Key::BackTab) || Input::GetKeyDown(Key::Left) ||
                           Input::GetKeyDown(Key::Up);
     const bool enter = Input::GetKeyDown(Key::Enter);
+    if (next || previous || enter || AnyAnswerKey()) keyboardInUse = true;
+    if (engine::Runtime::Current().input.pointerPressedThisFrame()) keyboardInUse = false;
     if (focus) CheckFocus();
     if (next || previous || (enter && !focus)) {
         // Only on a key press: a walk through the screen.
@@ -39,7 +51,8 @@ void KeyboardFocus::Update() {
         if (next || previous) MoveFocus(next ? 1 : -1);
     }
     if (enter) {
-        engine::Button* pressed = focus ? focus : reachable.size() == 1 ? reachable[0] : nullptr;
+        engine::Button* pressed = focus ? focus : MainReachable();
+        if (!pressed && reachable.size() == 1) pressed = reachable[0];
         if (pressed) engine::QueueClick(engine::Runtime::Current(), pressed->gameObject());
     }
     if (focus || (ring && ring->activeSelf())) PlaceRing();
@@ -72,14 +85,27 @@ void KeyboardFocus::CollectReachable() {
     }
 }
 
+engine::Button* KeyboardFocus::MainReachable() const {
+    for (engine::Button* button : reachable)
+        if (button->gameObject().GetComponent<MainAction>()) return button;
+    return nullptr;
+}
+
+void KeyboardFocus::DropFocusWithin(const engine::GameObject& parent) {
+    if (!focusObject || !IsSelfOrDescendant(focusObject, parent)) return;
+    focus = nullptr;
+    focusObject = nullptr;
+}
+
 void KeyboardFocus::MoveFocus(int step) {
     if (reachable.empty()) return;
     const auto at = std::find(reachable.begin(), reachable.end(), focus);
     const int count = static_cast<int>(reachable.size());
+    engine::Button* main = at == reachable.end() && step > 0 ? MainReachable() : nullptr;
     int index = at == reachable.end()
                     ? (step > 0 ? 0 : count - 1)
                     : (static_cast<int>(at - reachable.begin()) + step + count) % count;
-    focus = reachable[static_cast<std::size_t>(index)];
+    focus = main ? main : reachable[static_cast<std::size_t>(index)];
     focusObject = &focus->gameObject();
     focusCentre = focusObject->rectTransform().CanvasCenter();
 }

@@ -1,10 +1,13 @@
 #include "ui/Toast.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include "engine/render/TextFit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "ui/Motion.h"
 
@@ -32,8 +35,24 @@ void Toast::SetupAndShow(const std::string& icon, const std::string& description
     ToastIcon->sprite = icon;
     ToastDescription->text = description;
     if (!rectTransform) rectTransform = &gameObject().rectTransform();  // shown before Start
-    rectTransform->sizeDelta.x = ToastDescription->PreferredWidth() + EXTRA_WIDTH;
+    FitToMessage();
     StartRoutine(ShowSequence());
+}
+
+void Toast::FitToMessage() {
+    if (layoutHeight <= 0.0f) layoutHeight = rectTransform->sizeDelta.y;
+    const float textScale = std::max(1.0f, engine::CurrentReadingAids().textScale);
+    float width = ToastDescription->PreferredWidth() * textScale + EXTRA_WIDTH;
+    if (maxWidth > 0.0f) width = std::min(width, maxWidth);
+    // Drawn `textScale` times larger, the text wraps as it would in a rectangle that much
+    // narrower at its own size.
+    const float labelWidth = width - labelInsetWidth;
+    const float lines =
+        ToastDescription->PreferredHeight(labelWidth * engine::TEXT_FIT_SLACK / textScale) *
+        textScale;
+    // The label's rectangle keeps the room a fitted text leaves, as the renderer measures it.
+    rectTransform->sizeDelta = {
+        width, std::max(layoutHeight, lines / engine::TEXT_FIT_SLACK + labelInsetHeight)};
 }
 
 engine::Routine Toast::ShowSequence() {

@@ -27,6 +27,13 @@ public:
     engine::RectTransform* rectTransform = nullptr;  // its own, taken when first active
     engine::Image* ToastIcon = nullptr;              // from the layout
     engine::Text* ToastDescription = nullptr;        // from the layout
+    // From the layout: the widest the toast may be (the screen less its margins; 0: no limit).
+    // A message too long for it wraps onto more lines, and the toast grows taller from the
+    // layout's height, so every message is drawn at the same size.
+    float maxWidth = 0.0f;
+    // Beside the label, in the label's rectangle: the room its icon and margins take.
+    float labelInsetWidth = 0.0f;
+    float labelInsetHeight = 0.0f;
 
     // icon: a sprite path; description: the final, localized text. A call while a toast is
     // showing replaces it at once, but the first one's ending still cuts the second short.
@@ -40,6 +47,10 @@ protected:
 
 private:
     engine::Routine ShowSequence();
+    // The width and height the message needs, at the player's text size.
+    void FitToMessage();
+
+    float layoutHeight = 0.0f;  // the least height, the layout's
 };
 
 }  // namespace ui

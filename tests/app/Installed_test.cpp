@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,12 +20,7 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// Runs a shell command; the exit status, with what it printed in `output`.
-int RunCommand(const std::string& command, const std::string& outputFile, std::string& output) {
-    const int status = std::system((command + " >" + outputFile + " 2>&1").c_str());
-    output = ReadText(outputFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::RunCommand;
 
 // `cmake --install` into a fresh prefix, as a package or a player would install the game.
 class InstalledGame : public ::testing::Test {
@@ -79,6 +72,32 @@ TEST_F(InstalledGame, PlaysFromItsDataArchiveWhereverThePrefixIs) {
         dir.File("save") + " --script " + TAVRIN_SOURCE_DIR + "/tests/e2e/menus_walk.txt";
     EXPECT_EQ(RunCommand(command, dir.File("run.txt"), output), 0) << output;
     EXPECT_EQ(output.find("Cannot"), std::string::npos) << output;
+}
+
+// A prefix without its data archive: the game says so, and a run that wrote nothing leaves no
+// folder in the player's home.
+TEST_F(InstalledGame, WithoutItsDataItSaysSoAndCreatesNoFolder) {
+    fs::remove(prefix + "/share/tavrin/tavrin-data.zip");
+    const std::string home = dir.File("home");
+    fs::create_directory(home);
+    std::string output;
+    EXPECT_EQ(RunCommand("env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=" + home +
+                             " ASAN_OPTIONS=detect_leaks=0 " + executable + " --headless",
+                         dir.File("run.txt"), output),
+              1);
+    EXPECT_NE(output.find("no game data at " + prefix + "/share/tavrin/tavrin-data.zip"),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
+// --help points at the scripting guide installed beside the game.
+TEST_F(InstalledGame, HelpPointsAtTheInstalledScriptingGuide) {
+    std::string help;
+    ASSERT_EQ(RunCommand(executable + " --help", dir.File("help.txt"), help), 0);
+    const std::string guide = prefix + "/share/doc/tavrin/scripting.md";
+    EXPECT_NE(help.find("see " + guide), std::string::npos) << help;
+    EXPECT_EQ(ReadText(guide), ReadText(std::string(TAVRIN_SOURCE_DIR) + "/docs/scripting.md"));
 }
 
 // The man page documents every option that --help lists.

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, BestScores,
                          ::testing::Values(Best{0, 84}, Best{83, 84}, Best{84, 84},
                                            Best{120, 120}));
 
-TEST_F(ArithmeticTest, AFinishedVideoContinuesTheSameTestWithAFullClockAndAllHearts) {
+TEST_F(ArithmeticTest, AFinishedVideoContinuesTheSameTestOnAFreshQuestionWithAFullClock) {
     StartTest();
     EndWith(2);
     const int question = Level().currentQuestionIndex;
@@ -96,7 +96,9 @@ TEST_F(ArithmeticTest, AFinishedVideoContinuesTheSameTestWithAFullClockAndAllHea
     game.Advance(PANEL_CLOSED);
     EXPECT_FALSE(Shown(PANEL));
     EXPECT_TRUE(Level().IsLevelActive());
-    EXPECT_EQ(Level().currentQuestionIndex, question);
+    EXPECT_EQ(Level().currentQuestionIndex, question + 1) << "not the missed one, answer shown";
+    for (const engine::GameObject* button : Level().answerButtonObjects)
+        EXPECT_FALSE(button->Find("RightMark")->activeSelf());
     EXPECT_EQ(Level().correctAnswersCount, 2);
     EXPECT_EQ(Hearts(), 3);
     EXPECT_EQ(Level().timeLimit, 120.0f);

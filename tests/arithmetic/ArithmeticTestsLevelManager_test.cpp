@@ -183,19 +183,40 @@ TEST_F(Generator, TheMixedTestDrawsItsOperationForEveryQuestion) {
     EXPECT_EQ(marks, (std::set<std::string>{"+", "-", "x", "/"}));
 }
 
-TEST_F(Generator, ColoursComeFromThePaletteWithNearWhiteAnswerText) {
+TEST_F(Generator, ColoursComeFromThePaletteWithAnswerDigitsThatReadOnTheirTile) {
     ArithmeticTestsLevelManager& generator = Open(ADDITION);
     const auto inPalette = [](engine::Color color) {
         const auto& palette = ArithmeticTestsLevelManager::ARITHMETIC_COLORS;
         return std::find(palette.begin(), palette.end(), color) != palette.end();
     };
-    for (int q = 0; q < 40; ++q) {
+    std::set<std::string> digitColors;
+    for (int q = 0; q < 200; ++q) {
         const core::CompleteQuestionData& question = generator.GenerateQuestion(q);
         EXPECT_TRUE(inPalette(question.questionItemColor));
         EXPECT_TRUE(inPalette(question.answerItemColor));
         EXPECT_TRUE(inPalette(question.questionMarkColor));
-        EXPECT_EQ(question.answerTextColor, (engine::Color{250, 250, 250, 255}));
+        EXPECT_GE(engine::Color::ContrastRatio(question.answerTextColor, question.answerItemColor),
+                  4.5)
+            << question.answerItemColor.ToHex();
+        digitColors.insert(question.answerTextColor.ToHex());
     }
+    // Near white on the dark tiles, black on the light ones.
+    EXPECT_EQ(digitColors, (std::set<std::string>{"#FAFAFAFF", "#000000FF"}));
+}
+
+TEST(ArithmeticDigits, LightTilesGetDarkDigitsAndDarkTilesNearWhiteOnes) {
+    const struct {
+        engine::Color tile;
+        engine::Color digits;
+    } cases[] = {
+        {{207, 220, 57, 255}, {0, 0, 0, 255}},       // lime: white read at 1.4:1
+        {{255, 193, 7, 255}, {0, 0, 0, 255}},        // amber
+        {{139, 195, 74, 255}, {0, 0, 0, 255}},       // light green
+        {{26, 35, 126, 255}, {250, 250, 250, 255}},  // indigo
+        {{21, 21, 21, 255}, {250, 250, 250, 255}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ArithmeticTestsLevelManager::DigitColorOn(c.tile), c.digits) << c.tile.ToHex();
 }
 
 TEST_F(Generator, RecentAnswersAreRememberedOnceEachAndForgottenAtEveryTenthQuestion) {

@@ -17,7 +17,7 @@ const char* const ICONS[] = {
     "music_on",   "music_off",   "language",  "iq_test",    "riddles",    "wheel",
     "quiz",       "check",       "cross",     "restart",    "next",       "home",
     "exit",       "pencil",      "eraser",    "hint",       "timer",      "trash",
-    "offline",    "house_ads",
+    "offline",    "house_ads",   "levels",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The content validator boots the real screens in both languages and rejects a text that does
-// not fit its label at the smallest window, even shrunk (a list entry, a button), and a header
-// colour that white titles cannot be read on.
+// not fit its label at the smallest window, even shrunk (a list entry, a button), a body text
+// that cannot grow with the largest text size, and a header colour that white titles cannot be
+// read on.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,23 @@ TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
                   std::string::npos)
             << errors;
     }
+}
+
+TEST(ScreenTextFit, ABodyTextWithoutRoomToGrowAtTheLargestTextSizeIsAProblemInBothWindows) {
+    std::string errors;
+    EXPECT_EQ(ValidateWithFrenchText("progress_days",
+                                     "Les trente derniers jours et le meilleur de chacun", errors),
+              1)
+        << errors;
+    for (const char* window : {"360x640", "450x800"})
+        EXPECT_NE(
+            errors.find(std::string("screens (fr, ") + window +
+                        ", 150 %): main menu: Canvas/StatsPanel/ProgressPage/BestsCaption: "
+                        "\"Les trente derniers jours et le meilleur de chacun\" is drawn at "),
+            std::string::npos)
+            << errors;
+    EXPECT_NE(errors.find("at 100 %, under 1.3 times"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("(en, 360x640, 150 %)"), std::string::npos) << errors;
 }
 
 TEST(ScreenTextFit, ATestNameThatFitsOnlyShrunkIsAccepted) {

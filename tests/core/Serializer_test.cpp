@@ -206,6 +206,46 @@ TEST_F(SerializerTest, AnOlderSmallerSaveGrowsToTheCatalogueAndKeepsProgress) {
     EXPECT_EQ(core::ToSaveJson(state), core::ToSaveJson(expected));
 }
 
+// The catalogue once the memory category came, fifth after the four there were before.
+class MemorySaveTest : public SerializerTest {
+protected:
+    MemorySaveTest() : SerializerTest({{2, 3}, {1, 1, 1}, {2}, {0, 0, 0, 0, 0}, {10, 10, 10}}) {}
+};
+
+TEST_F(MemorySaveTest, ASaveOfTheFourCategoriesGainsTheMemoryTestsAndKeepsEveryStar) {
+    ASSERT_EQ(catalogue.size(), static_cast<std::size_t>(core::MEMORY_CATEGORY) + 1);
+    core::Catalogue older = catalogue;
+    older.pop_back();
+    GameData played = core::CreateNewSave(older);
+    played.categoryDataSavedList[1].testItemDataSavedList[1].levelButtonDataList[0].obtainedStars =
+        3;
+    played.categoryDataSavedList[0].testItemDataSavedList[1].levelButtonDataList[2].obtainedStars =
+        2;
+    played.arithmeticData[3].score = 40;
+    ASSERT_TRUE(Serializer::Save(played));
+
+    const GameData state = Serializer::Load(catalogue);
+    EXPECT_EQ(state.categoryDataSavedList[1]
+                  .testItemDataSavedList[1]
+                  .levelButtonDataList[0]
+                  .obtainedStars,
+              3);
+    EXPECT_EQ(state.categoryDataSavedList[0]
+                  .testItemDataSavedList[1]
+                  .levelButtonDataList[2]
+                  .obtainedStars,
+              2);
+    EXPECT_EQ(state.arithmeticData[3].score, 40);
+    ASSERT_EQ(state.categoryDataSavedList.size(), catalogue.size());
+    const auto& memory = state.categoryDataSavedList[core::MEMORY_CATEGORY].testItemDataSavedList;
+    ASSERT_EQ(memory.size(), 3u);
+    for (const auto& test : memory) {
+        ASSERT_EQ(test.levelButtonDataList.size(), 10u);
+        // Memory questions are explained, so each level has a flag per question.
+        EXPECT_EQ(test.levelButtonDataList[0].isExplained.size(), 5u);
+    }
+}
+
 TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
     GameData bigger = WithCoins(5);
     bigger.categoryDataSavedList.emplace_back()

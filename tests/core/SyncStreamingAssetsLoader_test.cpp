@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/PackagedFiles.h"
@@ -19,7 +18,7 @@ using core::SyncStreamingAssetsLoader;
 
 const std::string LANG_EN = R"({"items":[{"key":"play","value":"Play"}]})";
 const std::string DAMAGED = "stored as is, so the test can damage it";
-const std::string HUGE_CONTENT = "claims to be larger than 2 GiB";
+const std::string HUGE_CONTENT = "claims to be larger than a data file may be";
 
 Bytes BytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
@@ -33,7 +32,8 @@ void FlipFirstLetterOf(Bytes& bytes, const std::string& marker) {
 }
 
 // The archive of a packaged game: a folder entry, the data under "assets/", a file outside it,
-// a damaged entry and one whose central directory records an uncompressed size above 2^31 - 1.
+// a damaged entry and one whose central directory records an uncompressed size above what a
+// data file may be.
 class SyncStreamingAssetsLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,19 +47,8 @@ protected:
                                                 {"classes.dex", "dex", true}});
         Bytes bytes = *engine::Files::ReadAllBytes(path);
         FlipFirstLetterOf(bytes, DAMAGED);  // the stored data: its checksum no longer matches
-        // The central directory's record of huge.bin: signature, then the uncompressed size at
-        // byte 24 (little-endian), and the name at byte 46.
-        const std::string name = "assets/huge.bin";
-        auto record = bytes.end();
-        for (auto it = bytes.begin();
-             it + 46 + static_cast<std::ptrdiff_t>(name.size()) <= bytes.end(); ++it)
-            if (std::memcmp(&*it, "PK\x01\x02", 4) == 0 &&
-                std::equal(name.begin(), name.end(), it + 46))
-                record = it;
-        ASSERT_NE(record, bytes.end());
-        const std::uint8_t size[4] = {0x00, 0x00, 0x00, 0x80};  // 2^31
-        std::copy(size, size + 4, record + 24);
         ASSERT_TRUE(engine::Files::WriteAllBytes(path, bytes));
+        testing_support::ClaimUncompressedSize(path, "assets/huge.bin", 32u << 20);
     }
 
     testing_support::TempDir dir;
@@ -89,7 +78,7 @@ TEST_F(SyncStreamingAssetsLoaderTest, LoadsPackagedFilesByTheirPathInsideTheData
         {"missing.json", std::nullopt, ""},
         {"", std::nullopt, ""},
         {"damaged.txt", std::nullopt, "assets/damaged.txt"},
-        {"huge.bin", std::nullopt, "overflow"},
+        {"huge.bin", std::nullopt, "larger than"},
     };
     for (const Case& c : cases) {
         error = "left from before";
@@ -169,7 +158,7 @@ TEST(DataArchive, TheGameBootsToTheSameMainMenuFromTheArchiveAsFromTheFolder) {
         testing_support::GameHarness game({.dataDir = data});
         game.BootToMainMenu();
         EXPECT_EQ(game.TextOf("Canvas/Modes/PlayButton/Label"), "Play") << data;
-        EXPECT_EQ(game.TextOf("Canvas/Header/Stars/Count"), "0/420") << data;
+        EXPECT_EQ(game.TextOf("Canvas/Header/Stars/Count"), "0/510") << data;
     }
     engine::PackagedFiles::Unmount();
 }

@@ -12,6 +12,8 @@
 #include "drawing/Drawer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TrailRenderer.h"
+#include "screens/LevelLayout.h"
+#include "support/CanvasRect.h"
 #include "support/LevelScreenFixture.h"
 #include "ui/Hierarchy.h"
 
@@ -60,16 +62,31 @@ protected:
     std::size_t levelEntries = 0;
 };
 
-TEST_F(DrawingPadTest, APencilTapDimsTheLevelSwapsItsControlsForTheToolsAndWakesTheDrawer) {
+TEST_F(DrawingPadTest, APencilTapSwapsTheLevelsControlsForToolsThatLeaveTheQuestionInFullView) {
     OpenPad();
     EXPECT_TRUE(Pad().IsInDrawMode());
     EXPECT_EQ(game.FindObject("Canvas/TopBar/PauseBtn")->rectTransform().localScale.x, 0.0f);
     EXPECT_EQ(game.FindObject("Canvas/HelpBar")->rectTransform().localScale.x, 0.0f);
     EXPECT_FALSE(Shown(PENCIL));
-    for (const char* tool :
-         {"Color0", "Color11", "EraseBackButton", "EraseAllButton", "ExitButton"})
-        EXPECT_TRUE(Shown(std::string(TOOLS) + tool)) << tool;
-    EXPECT_GT(game.Find<engine::Image>("Canvas/DrawingPad/Backdrop")->color.a, 0);
+    // The question is neither covered nor dimmed; the backdrop only keeps taps from the answers.
+    const engine::Vec2 canvas = game.scene().canvasSize;
+    const screens::level_layout::Box area = screens::level_layout::QuestionArea(canvas.x, canvas.y);
+    const engine::Rect question{area.left, area.bottom, area.width, area.height};
+    for (const char* tool : {"Tray", "Color0", "Color5", "Color6", "Color11", "EraseBackButton",
+                             "EraseAllButton", "ExitButton"}) {
+        SCOPED_TRACE(tool);
+        const engine::GameObject& object = *game.FindObject(std::string(TOOLS) + tool);
+        EXPECT_TRUE(Shown(std::string(TOOLS) + tool));
+        EXPECT_FALSE(testing_support::Overlap(testing_support::OnCanvas(object), question));
+        for (const engine::GameObject* item : Level().questionItemObjects) {
+            if (!item->activeInHierarchy()) continue;
+            EXPECT_FALSE(testing_support::Overlap(testing_support::OnCanvas(object),
+                                                  testing_support::OnCanvas(*item)));
+        }
+    }
+    const auto& backdrop = *game.Find<engine::Image>("Canvas/DrawingPad/Backdrop");
+    EXPECT_EQ(backdrop.color.a, 0);
+    EXPECT_TRUE(backdrop.raycastTarget);
 }
 
 TEST_F(DrawingPadTest, ATapLeavesAShortDotWhereThePointerWas) {
@@ -135,27 +152,30 @@ TEST_F(DrawingPadTest, AfterAColourChoiceOrAVisitEraseBackStillTakesTheLastStrok
     EXPECT_TRUE(Drawer().trails.empty());
 }
 
-TEST_F(DrawingPadTest, ColourFourIsPurpleAndItsButtonLooksPressedWhileThePreviousComesBack) {
+TEST_F(DrawingPadTest, ColourFourIsPurpleAndARingMarksItInsteadOfThePreviousOne) {
     OpenPad();
-    // The ring of a colour's button looks pressed; the button itself shows and hides the tools.
-    auto scale = [&](const char* name) {
-        return game.FindObject(std::string(TOOLS) + name + "/Ring")->rectTransform().localScale.x;
+    // The ring of the chosen colour is grown in; the swatches keep their size.
+    auto mark = [&](const char* name) {
+        return game.FindObject(std::string(TOOLS) + name + "/Mark")->rectTransform().localScale.x;
     };
-    EXPECT_FLOAT_EQ(scale("Color0"), 0.8f) << "the first colour, chosen from the start";
+    auto swatch = [&](const char* name) {
+        return game.FindObject(std::string(TOOLS) + name + "/Rim")->rectTransform().localScale.x;
+    };
+    EXPECT_FLOAT_EQ(mark("Color0"), 1.0f) << "the first colour, chosen from the start";
+    EXPECT_FLOAT_EQ(mark("Color4"), 0.0f);
     game.Click(std::string(TOOLS) + "Color4");
     game.Advance(0.3f);
-    EXPECT_FLOAT_EQ(scale("Color4"), 0.8f);
-    EXPECT_FLOAT_EQ(scale("Color0"), 1.0f);
+    EXPECT_FLOAT_EQ(mark("Color4"), 1.0f);
+    EXPECT_FLOAT_EQ(mark("Color0"), 0.0f);
     game.Click(std::string(TOOLS) + "Color6");
     game.Advance(0.3f);
-    EXPECT_FLOAT_EQ(scale("Color4"), 1.0f);
-    EXPECT_FLOAT_EQ(scale("Color6"), 0.8f);
+    EXPECT_FLOAT_EQ(mark("Color4"), 0.0f);
+    EXPECT_FLOAT_EQ(mark("Color6"), 1.0f);
+    for (const char* colour : {"Color0", "Color4", "Color6"}) EXPECT_FLOAT_EQ(swatch(colour), 1.0f);
 
     game.Click(std::string(TOOLS) + "Color4");
     Drag(At(100, 900), At(400, 950));
     EXPECT_EQ(Drawer().trails.back()->color, PURPLE);
-    EXPECT_EQ(Drawer().colorBtns[4],
-              &game.FindObject(std::string(TOOLS) + "Color4/Ring")->rectTransform());
 }
 
 TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
@@ -176,7 +196,7 @@ TEST_F(DrawingPadTest, StrokesAndTheColourComeBackWithThePadAfterLeavingIt) {
     EXPECT_TRUE(stroke->gameObject().activeInHierarchy());
     EXPECT_EQ(stroke->color, Drawer().colors[3]);
     EXPECT_EQ(Drawer().currentColor, Drawer().colors[3]);
-    EXPECT_FLOAT_EQ(Drawer().colorBtns[3]->localScale.x, drawing::Drawer::SELECTED_SCALE);
+    EXPECT_FLOAT_EQ(Drawer().colorMarks[3]->localScale.x, drawing::Drawer::SELECTED_SCALE);
 }
 
 TEST_F(DrawingPadTest, TheBackKeyLeavesThePadOnceItIsBound) {

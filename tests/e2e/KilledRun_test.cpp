@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/FixtureData.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,19 +19,11 @@ std::string Script(const char* name) {
     return std::string(TAVRIN_SOURCE_DIR) + "/tests/e2e/" + name;
 }
 
-// Starts the executable on a script in `workDir` (where its screenshots go) with the saves in
-// `saveDir`, its messages going to `workDir`/stderr.txt.
+// Plays `script` in `workDir` (where its screenshots go) with the saves in `saveDir`.
 pid_t Spawn(const std::string& script, const std::string& workDir, const std::string& saveDir) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (chdir(workDir.c_str()) != 0) _exit(127);
-    const int log = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (log >= 0) dup2(log, STDERR_FILENO);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    execl(TAVRIN_EXECUTABLE, TAVRIN_EXECUTABLE, "--headless", "--fixed-dt", "0.0333", "--lang",
-          "en", "--seed", "7", "--save-dir", saveDir.c_str(), "--script", script.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
+    return testing_support::SpawnGame(
+        workDir, {"--headless", "--fixed-dt", "0.0333", "--lang", "en", "--seed", "7", "--save-dir",
+                  saveDir, "--script", script});
 }
 
 std::string Messages(const testing_support::TempDir& workDir) {
@@ -47,18 +36,10 @@ TEST(KilledRun, AKillOnTheResultsOfAWonLevelLosesNoneOfItsStars) {
     const pid_t playing = Spawn(Script("killed_after_level.txt"), firstRun.path(), saves.path());
     ASSERT_GT(playing, 0);
     // The script shows the results and takes a screenshot, then waits to be killed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     int status = 0;
-    bool exited = false;
-    while (!std::filesystem::exists(firstRun.File("results.png")) &&
-           std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(playing, &status, WNOHANG) == playing) {
-            exited = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!exited) {
+    // Still running (the screenshot came, or the time ran out): the kill comes now.
+    if (testing_support::WaitForFile(playing, firstRun.File("results.png"), 120, status) ||
+        waitpid(playing, &status, WNOHANG) == 0) {
         // The screenshot is written after the pending saves, so the kill may come at once.
         kill(playing, SIGKILL);
         waitpid(playing, &status, 0);

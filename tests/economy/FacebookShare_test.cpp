@@ -9,6 +9,7 @@
 
 #include "core/LocalizationManager.h"
 #include "core/Settings.h"
+#include "engine/platform/Clock.h"
 #include "support/DailyWheel.h"
 #include "support/MenuGame.h"
 
@@ -59,14 +60,16 @@ TEST_F(FacebookShareTest, WithoutConnectivityOnlyTheToastShows) {
     EXPECT_TRUE(game.social().calls().empty());
 }
 
-TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredEachTime) {
+TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredOnceADay) {
+    engine::LocalDateTime now{2026, 12, 24, 20, 0, 0};
+    engine::Clock::SetOverride(&now);
     ASSERT_EQ(game.social().calls(), std::vector<std::string>{"Init"});
     game.social().CompleteInit();
     game.social().ClearCalls();
     ShareUpToTheSheet();
     EXPECT_EQ(game.social().calls(),
               (std::vector<std::string>{
-                  "ActivateApp", "LogIn public_profile,email",
+                  "ActivateApp", "LogIn public_profile",
                   "ShareLink " + core::Settings::Current().storePageAddress + " | Tavrin | "}));
     game.social().CompleteShare(ShareResult{});
     EXPECT_EQ(Save().coins, coins + 200);
@@ -81,7 +84,18 @@ TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredEachTime) {
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(Text("Canvas/SharePanel/Coins/Amount"), std::to_string(coins + 200));
 
-    // Still logged in: the second share goes straight to the sheet.
+    // Still logged in: the second share goes straight to the sheet, and is thanked for free.
+    game.Click("Canvas/SharePanel/ShareButton");
+    ASSERT_TRUE(game.social().sharePending());
+    game.social().CompleteShare(ShareResult{});
+    game.Advance(0.5f);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(Text("Canvas/Toast/Text"), Localized("f_thanks_today"));
+    EXPECT_EQ(Save().coins, coins + 200);
+
+    now = engine::Clock::AddSeconds(now, 24 * 60 * 60);  // the next day
+    engine::Clock::SetOverride(&now);
+    game.Advance(3.0f);
     game.Click("Canvas/SharePanel/ShareButton");
     ASSERT_TRUE(game.social().sharePending());
     game.social().CompleteShare(ShareResult{});
@@ -89,6 +103,7 @@ TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredEachTime) {
     EXPECT_TRUE(DialogShown());
     EXPECT_EQ(Save().coins, coins + 400);
     EXPECT_EQ(SavedCoins(), coins + 400);
+    engine::Clock::SetOverride(nullptr);
 }
 
 TEST_F(FacebookShareTest, ReopenedAfterCoinsWereWonThePanelShowsTheBalanceOfNow) {

@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastOffer) {
+TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastPrize) {
     const struct Case {
         const char* name;
         int firstTime;
@@ -75,7 +75,9 @@ TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastOffer) {
         {"a second short of a day", 1, "2026-12-23T20:00:01", false},
         {"exactly 24 hours later", 1, "2026-12-23T20:00:00", true},
         {"a date in the future", 1, "2026-12-25T08:00:00", false},
-        {"a day and more in the future", 1, "2026-12-26T08:00:00", false},
+        {"a day ahead", 1, "2026-12-25T20:00:00", false},
+        {"more than a day in the future", 1, "2026-12-25T20:00:01", true},
+        {"a year ahead", 1, "2027-12-24T20:00:00", true},
         {"a date in another culture's form", 1, "12/23/2026 8:00:00 PM", true},
         {"an empty date", 1, "", true},
     };
@@ -87,8 +89,13 @@ TEST_F(FortuneWheelTest, ItIsOfferedWhenAWholeDayHasPassedSinceTheLastOffer) {
         game.Advance(1.5f);
         EXPECT_EQ(Scale(PANEL), c.offered ? 1.0f : 0.0f);
         EXPECT_EQ(Prefs::GetInt(FortuneWheelManager::WHEEL_FIRST_TIME_KEY), 1);
-        EXPECT_EQ(Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY),
-                  c.offered ? "2026-12-24T20:00:00" : c.playDate);
+        // Not spent by the offer: an offered wheel leaves a date at least a day old.
+        const std::string stored = Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY);
+        if (c.offered) {
+            EXPECT_LE(stored, "2026-12-23T20:00:00");
+        } else {
+            EXPECT_EQ(stored, c.playDate);
+        }
     }
 }
 
@@ -213,6 +220,46 @@ TEST_F(FortuneWheelTest, ASecondTapWhileTheButtonShrinksRestartsTheSpinAndPaysOn
     game.Advance(5.0f);
     EXPECT_EQ(Save().coins, coins + 300);
     EXPECT_EQ(Plays("sounds/wheel_stop.wav"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A game closed with the wheel open, before its spin, offers it again at the next start: the
+// day is spent when the prize is paid.
+TEST_F(FortuneWheelTest, TheDayIsSpentWhenThePrizeIsPaidNotWhenTheWheelOpens) {
+    BootToTheOpenWheel();
+    EXPECT_LE(Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY), "2026-12-23T20:00:00");
+    game.Click(TURN);
+    game.Advance(2.0f);
+    EXPECT_LE(Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY), "2026-12-23T20:00:00")
+        << "not yet: the spin has not paid";
+    game.Advance(2.5f);
+    EXPECT_EQ(Prefs::GetString(FortuneWheelManager::PLAY_DATE_KEY), "2026-12-24T20:00:00");
+}
+
+// Popped over the shop, the wheel would pay into a balance the shop below never showed.
+TEST_F(FortuneWheelTest, ItWaitsUntilNoPanelIsOpenAndEveryBalanceShowsItsPrize) {
+    Boot();
+    game.Advance(0.4f);
+    game.Click("Canvas/ShopButton");
+    game.Advance(3.0f);
+    EXPECT_EQ(Scale(PANEL), 0.0f) << "not over the shop";
+    game.PressBack();
+    game.Advance(1.0f);
+    ASSERT_EQ(Scale(PANEL), 1.0f);
+
+    game.Click(TURN);
+    game.Advance(5.0f);
+    const std::string balance = std::to_string(Save().coins);
+    EXPECT_EQ(game.TextOf("Canvas/WheelPanel/Coins/Amount"), balance);
+    EXPECT_EQ(game.TextOf("Canvas/ShopButton/Coins/Amount"), balance);
+    game.Click(EXIT);
+    game.Advance(1.0f);
+    game.Click("Canvas/ShopButton");
+    game.Advance(1.0f);
+    EXPECT_EQ(game.TextOf("Canvas/ShopPan/Header/Coins/Amount"), balance);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "iqtest/IQGraph.h"
 #include "iqtest/IQTestEndLevelMenu.h"
+#include "support/CanvasRect.h"
 #include "support/FixtureData.h"
 #include "support/IQTestScreenFixture.h"
 
@@ -85,10 +86,30 @@ TEST_F(IQTestResultsTest, TheScoreStartsAtZeroAndTheRatingIsTypedOutALetterAtATi
     EXPECT_EQ(Card("Rating"), "Low");
 }
 
-TEST_F(IQTestResultsTest, TwelveRightLeaveTheCursorAtTheEdgeAndThirteenPutItAtATenth) {
+TEST(IQGraphCursor, ItIsDrawnWholeOnTheCurveAtEitherEnd) {
+    const struct {
+        int IQ;
+        float x;
+    } cases[] = {{0, 14.0f}, {48, 14.0f}, {52, 60.0f}, {100, 300.0f}, {160, 586.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(iqtest::IQGraph::CursorPlace(c.IQ, 600.0f, 14.0f), c.x) << c.IQ;
+}
+
+TEST_F(IQTestResultsTest, AlmostNothingRightKeepsTheCursorOnTheCurveAboveTheAxisLabels) {
     Open();
-    Play(12);
-    EXPECT_FLOAT_EQ(Cursor(), 0.0f);
+    Play(0);
+    EXPECT_EQ(Card("Score/Value"), "0");
+    const auto onCanvas = [this](const std::string& part) {
+        return testing_support::OnCanvas(*game.FindObject(std::string(CARD) + part));
+    };
+    const engine::Rect graph = onCanvas("Graph");
+    const engine::Rect line = onCanvas("Graph/Cursor");
+    EXPECT_GE(onCanvas("Graph/Cursor/Head").x, graph.x) << "inside the curve's left end";
+    // Canvas y points up: the axis stands 60 of the picture's 230 above its foot.
+    EXPECT_GE(line.y, graph.y + graph.height * (60.0f / 230.0f) - 0.5f)
+        << "the line stops at the axis, above its labels";
+    const engine::Rect rating = onCanvas("Rating");
+    EXPECT_GE(line.y, rating.y + rating.height);
     Open();
     Play(13);
     EXPECT_NEAR(Cursor(), GraphWidth() * 12.0f / 120.0f, 0.01f);

@@ -107,17 +107,6 @@ TEST_F(IQTestFlowTest, ASecondRunOfTheSameTestStartsWithNoAnswerChosen) {
         EXPECT_FALSE(Answer(i).iQTestAnswerButtonData->isSelected) << i;
 }
 
-TEST_F(IQTestFlowTest, TheBackKeyAndTheHomeButtonLeaveForTheMainMenu) {
-    Open();
-    game.PressBack();
-    game.Advance(0.4f);
-    EXPECT_EQ(game.scene().currentScreen(), screens::MAIN_MENU);
-    Open();
-    game.Click("Canvas/TopBar/HomeButton");
-    game.Advance(0.4f);
-    EXPECT_EQ(game.scene().currentScreen(), screens::MAIN_MENU);
-}
-
 TEST_F(IQTestFlowTest, TheTestTakesTheColoursOfItsTheme) {
     Open(1);
     const auto* gradient = game.Find<engine::Gradient>("Canvas/Background");

@@ -121,7 +121,7 @@ TEST_F(StatsTest, EachOpeningCountsFromZeroToTheStatisticsInOneSecond) {
     EXPECT_EQ(Value("SpeedRow"), "1200");
     EXPECT_EQ(Value("AttentionRow"), "600");
     EXPECT_EQ(Value("OverallRow"), "2710");
-    EXPECT_EQ(Value("SolvedRow"), "42.857 %");
+    EXPECT_EQ(Value("SolvedRow"), "42.9 %") << "one decimal at most";
     EXPECT_FLOAT_EQ(Bar("SolvedRow"), 3.0f / 7.0f);
     EXPECT_FLOAT_EQ(Bar("SpeedRow"), 1200.0f / (900.0f * 7.0f));
 
@@ -149,16 +149,16 @@ TEST_F(Progress, TotalStarsCountUpOverOneAndAHalfSecondsOrKeepTheirLayoutText) {
     levels[1].obtainedStars = 2;
     game.LoadScreen(1);
     const std::string path = "Canvas/Header/Stars/Count";
-    EXPECT_EQ(Text(path), "0/420");
+    EXPECT_EQ(Text(path), "0/510");
     game.Advance(0.3f + 0.75f);
-    EXPECT_EQ(Text(path), "2/420");
+    EXPECT_EQ(Text(path), "2/510");
     game.Advance(0.8f);
-    EXPECT_EQ(Text(path), "5/420");
+    EXPECT_EQ(Text(path), "5/510");
 
     levels[0].obtainedStars = levels[1].obtainedStars = 0;
     game.LoadScreen(1);
     game.Advance(2.0f);
-    EXPECT_EQ(Text(path), "0/420");
+    EXPECT_EQ(Text(path), "0/510");
 }
 
 }  // namespace

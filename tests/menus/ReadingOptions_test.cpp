@@ -1,5 +1,6 @@
 // The options' text size and high contrast: each choice is stored at once, reaches the renderer
-// at once, and a later start applies what is stored before its first frame.
+// at once, and a later start applies what is stored before its first frame; a new text size lays
+// the main menu out again when the options close, so its panels' texts get their room.
 
 #include "ui/ReadingOptions.h"
 
@@ -44,6 +45,26 @@ TEST_F(ReadingOptionsTest, TheTextSizeStepsThroughItsThreeValuesStoredAndApplied
         EXPECT_FLOAT_EQ(engine::CurrentReadingAids().textScale,
                         static_cast<float>(step.stored) / 100.0f);
     }
+}
+
+TEST_F(ReadingOptionsTest, ClosingTheOptionsOnANewTextSizeLaysTheMenuOutForIt) {
+    BootOnTheMainMenu();
+    const auto creditsHeight = [this] {
+        return game.FindObject("Canvas/CreditsPanel")->rectTransform().sizeDelta.y;
+    };
+    const float atFirst = creditsHeight();
+    OpenOptions();
+    game.Click("Canvas/OptionsPanel/CloseButton");
+    game.Advance(1.0f);
+    EXPECT_FLOAT_EQ(creditsHeight(), atFirst) << "nothing changed: the same menu";
+
+    OpenOptions();
+    game.Click(SIZE_BUTTON);
+    game.Click(SIZE_BUTTON);  // 150 %
+    game.Click("Canvas/OptionsPanel/CloseButton");
+    game.Advance(1.0f);  // the fade, then the menu built again
+    EXPECT_GT(creditsHeight(), atFirst * 1.2f);
+    EXPECT_TRUE(game.IsActive("Canvas/Modes/PlayButton"));
 }
 
 TEST_F(ReadingOptionsTest, TheHighContrastSwitchIsStoredAndAppliedAtOnce) {

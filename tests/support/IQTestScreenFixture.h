@@ -76,7 +76,15 @@ protected:
     void TapAnswer(int i) { Tap(Answer(i).gameObject()); }
     void Next() { game.Click("Canvas/BottomBar/NextButton"); }
     void Previous() { game.Click("Canvas/BottomBar/PreviousButton"); }
-    void Submit() { game.Click("Canvas/BottomBar/SubmitButton"); }
+    static constexpr float DIALOG_SHOWN = 0.35f;  // a confirmation has popped in
+    // Submits, confirming past the question about unanswered questions when it comes.
+    void Submit() {
+        const bool asks = Level().UnansweredCount() > 0;
+        game.Click("Canvas/BottomBar/SubmitButton");
+        if (!asks) return;
+        game.Advance(DIALOG_SHOWN);
+        game.Click("Canvas/SubmitDialog/ConfirmButton");
+    }
     // Answers the first `right` questions right, the next `wrong` ones wrong, then submits and
     // lets the results play out.
     void Play(int right, int wrong = 0) {

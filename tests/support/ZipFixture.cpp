@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+
+#include "engine/platform/Files.h"
+
 namespace testing_support {
 
 void WriteZipArchive(const std::string& path, const std::vector<ZipFixtureEntry>& entries) {
@@ -21,6 +25,27 @@ void WriteZipArchive(const std::string& path, const std::vector<ZipFixtureEntry>
                                  e.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+void ClaimUncompressedSize(const std::string& path, const std::string& name,
+                           std::uint32_t claimed) {
+    std::vector<std::uint8_t> bytes = *engine::Files::ReadAllBytes(path);
+    // A central directory record: its signature, the uncompressed size at byte 24
+    // (little-endian), the name's length at byte 28 and the name at byte 46.
+    const std::string signature("PK\x01\x02", 4);
+    for (auto at = bytes.begin();
+         (at = std::search(at, bytes.end(), signature.begin(), signature.end())) != bytes.end();
+         ++at) {
+        const auto header = static_cast<std::size_t>(at - bytes.begin());
+        if (header + 46 + name.size() > bytes.size()) break;
+        const std::size_t nameLength = bytes[header + 28] | bytes[header + 29] << 8;
+        if (nameLength != name.size() || !std::equal(name.begin(), name.end(), at + 46)) continue;
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[header + 24 + i] = static_cast<std::uint8_t>(claimed >> (8 * i));
+        ASSERT_TRUE(engine::Files::WriteAllBytes(path, bytes));
+        return;
+    }
+    FAIL() << name << " is not in " << path;
 }
 
 }  // namespace testing_support

@@ -43,13 +43,14 @@ TEST_F(FadesTest, ABackdropCatchesTouchesAtOnceAndDimsToItsOpacityInSevenTenths)
     EXPECT_EQ(backdrop->color.a, 204);  // 0.8 of full
 }
 
-TEST_F(FadesTest, AHidingBackdropKeepsCatchingTouchesUntilItIsClear) {
+TEST_F(FadesTest, AHidingBackdropLetsTouchesThroughAtOnceWhileItFadesToClear) {
     fader->FadeBackground(true);
+    game.Advance(0.7f);
     fader->FadeBackground(false);
+    EXPECT_FALSE(backdrop->raycastTarget) << "its panel has gone: the screen takes taps again";
     game.Advance(0.6f);
-    EXPECT_TRUE(backdrop->raycastTarget);
+    EXPECT_GT(backdrop->color.a, 0);
     game.Advance(0.1f);
-    EXPECT_FALSE(backdrop->raycastTarget);
     EXPECT_EQ(backdrop->color.a, 0);
 }
 

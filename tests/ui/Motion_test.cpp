@@ -253,6 +253,8 @@ void IQTestResults(Playthrough& run) {
     run.game.LoadScreen(screens::IQ_TEST);
     run.game.Frames(1);
     run.game.Click("Canvas/BottomBar/SubmitButton");
+    run.game.Advance(0.35f);  // the question about the unanswered questions
+    run.game.Click("Canvas/SubmitDialog/ConfirmButton");
     auto* results = run.game.Find<iqtest::IQTestEndLevelMenu>("Canvas/IQTestEndLevelMenu");
     ASSERT_NE(results, nullptr);
     run.Watch(

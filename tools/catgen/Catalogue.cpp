@@ -6,6 +6,7 @@
 #include "BalanceScales.h"
 #include "Counting.h"
 #include "Icons.h"
+#include "InWhatOrder.h"
 #include "LetterSequences.h"
 #include "MatchingShapes.h"
 #include "MirrorImages.h"
@@ -19,6 +20,8 @@
 #include "SymbolEquations.h"
 #include "TestBuilder.h"
 #include "Theme.h"
+#include "WhatChanged.h"
+#include "WhereWereThey.h"
 
 namespace catgen {
 namespace {
@@ -65,6 +68,8 @@ std::vector<Category> BuildCatalogue(std::uint64_t seed) {
         ArithmeticTest("test_mixed_operations", 0x00838F, icons::MixedOperations()),
     };
     catalogue.push_back(std::move(arithmetic));
+    catalogue.push_back(Quiz(seed, 4, {"cat_memory", icons::Memory(), true},
+                             Families<WhereWereThey, WhatChanged, InWhatOrder>()));
     return catalogue;
 }
 

@@ -211,6 +211,38 @@ Picture MixedOperations() {
     return Done(svg);
 }
 
+Picture WhereWereThey() {
+    Svg svg = Disc(0x00897B);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 32 + 22 * (i % 3), y = 28 + 22 * (i / 3);
+        const bool lit = i == 1 || i == 3 || i == 8;
+        svg.Rect(x, y, 18, 18, 3, lit ? AMBER : WHITE);
+    }
+    return Done(svg);
+}
+
+Picture WhatChanged() {
+    Svg svg = Disc(0x43A047);
+    svg.Rect(22, 34, 36, 48, 6, WHITE).Rect(70, 34, 36, 48, 6, WHITE);
+    svg.Circle({40, 58}, 10, Rgb::Hex(0x43A047));
+    svg.Polygon({{88, 46}, {99, 68}, {77, 68}}, AMBER);
+    svg.OutlinePath("M52 96Q64 104 76 96", Pen(5));
+    svg.OutlinePath("M70 91L76 96L70 101", Pen(5));
+    return Done(svg);
+}
+
+Picture InWhatOrder() {
+    Svg svg = Disc(0x1E88E5);
+    const Stroke pen = Pen(4);
+    svg.Circle({32, 58}, 11, WHITE);
+    svg.Rect(53, 47, 22, 22, 3, WHITE);
+    svg.Polygon({{96, 46}, {108, 69}, {84, 69}}, AMBER);
+    svg.OutlinePath("M44 80H50M78 80H84", pen);
+    svg.Line({26, 88}, {102, 88}, pen);
+    svg.OutlinePath("M96 82L102 88L96 94", pen);
+    return Done(svg);
+}
+
 Picture Logic() {
     Svg svg = Disc(0x3949AB);
     svg.Circle({64, 52}, 24, AMBER);
@@ -245,6 +277,14 @@ Picture Arithmetic() {
         for (int c = 0; c < 3; ++c)
             svg.Rect(45 + 14 * c, 55 + 13 * r, 10, 9, 2,
                      r == 2 && c == 2 ? Rgb::Hex(0xEF6C00) : Rgb::Hex(0x90A4AE));
+    return Done(svg);
+}
+
+Picture Memory() {
+    Svg svg = Disc(0x00695C);
+    svg.Rect(30, 30, 44, 56, 7, Rgb::Hex(0x80CBC4));
+    svg.Rect(50, 38, 48, 60, 7, WHITE);
+    QuestionMark(svg, {74, 66}, AMBER);
     return Done(svg);
 }
 

@@ -21,6 +21,9 @@ Picture Rotations();
 Picture Shades();
 Picture MirrorImages();
 Picture PaperFolding();
+Picture WhereWereThey();
+Picture WhatChanged();
+Picture InWhatOrder();
 
 // Arithmetic tests, by operation.
 Picture Addition();
@@ -34,5 +37,6 @@ Picture Logic();
 Picture Numbers();
 Picture Attention();
 Picture Arithmetic();
+Picture Memory();
 
 }  // namespace catgen::icons

@@ -22,16 +22,22 @@ Json CellJson(const Cell& cell, const char* spriteKey, const char* textKey, Spri
             {textKey, cell.isText ? cell.text : ""}};
 }
 
-Json QuestionJson(const Question& question, const QuestionColours& colours, SpriteStore& store,
-                  const std::string& folder, int level, int q) {
+Json ItemsJson(const std::vector<Cell>& cells, SpriteStore& store, const std::string& folder,
+               int level, int q, char role) {
     Json items = Json::array();
-    for (std::size_t n = 0; n < question.items.size(); ++n) {
-        const Cell& cell = question.items[n];
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        const Cell& cell = cells[n];
         Json item = CellJson(cell, "questionSprite", "questionText", store,
-                             Place(folder, level, q, 'i', n));
+                             Place(folder, level, q, role, n));
         item["isTextType"] = cell.isText;
         items.push_back(item);
     }
+    return items;
+}
+
+Json QuestionJson(const Question& question, const QuestionColours& colours, SpriteStore& store,
+                  const std::string& folder, int level, int q) {
+    const Json items = ItemsJson(question.items, store, folder, level, q, 'i');
     Json answers = Json::array();
     for (std::size_t n = 0; n < question.answers.size(); ++n) {
         const Cell& cell = question.answers[n];
@@ -41,18 +47,26 @@ Json QuestionJson(const Question& question, const QuestionColours& colours, Spri
         answer["isTextType"] = cell.isText;
         answers.push_back(answer);
     }
-    return {{"questionItems", items},
-            {"answers", answers},
-            {"questionItemColor", colours.questionItem.Catalogue()},
-            {"questionTextColor", colours.questionText.Catalogue()},
-            {"answerItemColor", colours.answerItem.Catalogue()},
-            {"answerTextColor", colours.answerText.Catalogue()},
-            {"questionMarkColor", colours.mark.Catalogue()},
-            {"questionMarkTextColor", colours.markText.Catalogue()},
-            {"questionCellSize", question.itemGrid.cellSize},
-            {"questionConstraintCount", question.itemGrid.perLine},
-            {"answerCellSize", question.answerGrid.cellSize},
-            {"answerConstraintCount", question.answerGrid.perLine}};
+    Json json = {{"questionItems", items},
+                 {"answers", answers},
+                 {"questionItemColor", colours.questionItem.Catalogue()},
+                 {"questionTextColor", colours.questionText.Catalogue()},
+                 {"answerItemColor", colours.answerItem.Catalogue()},
+                 {"answerTextColor", colours.answerText.Catalogue()},
+                 {"questionMarkColor", colours.mark.Catalogue()},
+                 {"questionMarkTextColor", colours.markText.Catalogue()},
+                 {"questionCellSize", question.itemGrid.cellSize},
+                 {"questionConstraintCount", question.itemGrid.perLine},
+                 {"answerCellSize", question.answerGrid.cellSize},
+                 {"answerConstraintCount", question.answerGrid.perLine}};
+    const Memorise& memorise = question.memorise;
+    if (!memorise.items.empty())
+        json["memorise"] = {{"items", ItemsJson(memorise.items, store, folder, level, q, 'm')},
+                            {"seconds", memorise.seconds},
+                            {"oneByOne", memorise.oneByOne},
+                            {"cellSize", question.memoriseGrid.cellSize},
+                            {"constraintCount", question.memoriseGrid.perLine}};
+    return json;
 }
 
 Json TestJson(const Test& test, SpriteStore& store, const std::string& folder) {

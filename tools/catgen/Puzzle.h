@@ -37,6 +37,17 @@ struct Explanation {
     std::string en, fr;
 };
 
+// What a memory question shows before it asks, for `seconds` (all at once, or one after another).
+// When `followsAnswers`, item i stands where answer i stands (the right answer first, then the
+// wrong ones in order), and moves with it when the answers are placed.
+struct Memorise {
+    std::vector<Cell> items;
+    double seconds = 0;
+    bool oneByOne = false;
+    int perLine = 0;  // 0: one line
+    bool followsAnswers = false;
+};
+
 // One puzzle as a family draws it: the items, the right answer, the wrong ones and how it works.
 struct Puzzle {
     std::vector<Cell> items;
@@ -44,6 +55,8 @@ struct Puzzle {
     Cell answer;
     std::vector<Cell> wrong;
     Explanation explanation;  // empty for the tests that have none
+    Memorise memorise;        // empty but for memory questions
+    int answersPerLine = 0;   // 0: the layout that gives the answers the largest cells
 };
 
 // The cells of one grid of the level screen: their side and how many make a line.
@@ -60,6 +73,9 @@ struct Question {
     int correct = 0;
     Explanation explanation;
     ScreenGrid itemGrid, answerGrid;
+    Memorise memorise;
+    ScreenGrid memoriseGrid;
+    int answersPerLine = 0;
 };
 
 // The colours of a test's text items and answers.

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "AnswerPlaces.h"
 #include "screens/LevelLayout.h"
 
 namespace catgen {
@@ -21,11 +22,13 @@ std::string Signature(const Cell& cell) {
 // with the gap filled by the right answer (a sequence is one question wherever its gap is), or,
 // for a question of answers only, the same set of answers in any order.
 std::string Signature(const Puzzle& puzzle) {
+    // A memory question asks about what it showed first.
     std::string text;
+    for (const Cell& item : puzzle.memorise.items) text += Signature(item) + '\n';
     for (const Cell& item : puzzle.items)
         text +=
             (item.isText && item.text == "?" ? Signature(puzzle.answer) : Signature(item)) + '\n';
-    if (!puzzle.items.empty()) return text;
+    if (!puzzle.items.empty() || !puzzle.memorise.items.empty()) return text;
     std::vector<std::string> answers{Signature(puzzle.answer)};
     for (const Cell& cell : puzzle.wrong) answers.push_back(Signature(cell));
     std::sort(answers.begin(), answers.end());
@@ -59,20 +62,49 @@ void FitOnScreen(Question& question, const TestStyle& style) {
     if (itemCount > 0)
         question.itemGrid = {static_cast<int>(layout::FitCells(itemCount, perLine, items, itemMax)),
                              perLine};
-    const layout::GridFit fit = layout::FitGrid(static_cast<int>(question.answers.size()), answers,
-                                                static_cast<float>(style.cellSize));
+    const Memorise& memorise = question.memorise;
+    if (!memorise.items.empty()) {
+        const int shown = memorise.oneByOne ? 1 : static_cast<int>(memorise.items.size());
+        const int line = memorise.perLine > 0 ? memorise.perLine : shown;
+        const float most = static_cast<float>(
+            shown == 1 && style.itemCellSize > 0 ? style.itemCellSize : style.cellSize);
+        question.memoriseGrid = {static_cast<int>(layout::FitCells(shown, line, items, most)),
+                                 line};
+    }
+    const int answerCount = static_cast<int>(question.answers.size());
+    const layout::GridFit fit =
+        question.answersPerLine > 0
+            ? layout::GridFit{layout::FitCells(answerCount, question.answersPerLine, answers,
+                                               static_cast<float>(style.cellSize)),
+                              question.answersPerLine}
+            : layout::FitGrid(answerCount, answers, static_cast<float>(style.cellSize));
     question.answerGrid = {static_cast<int>(fit.cellSize), fit.perLine};
 }
 
-Question Shuffled(Puzzle puzzle, Rng& rng) {
+// The answers in the order shown, the right one at `place` (-1: a random place).
+Question Shuffled(Puzzle puzzle, Rng& rng, int place) {
     Question question{
         std::move(puzzle.items), puzzle.itemsPerLine, {}, 0, std::move(puzzle.explanation)};
     const int count = static_cast<int>(puzzle.wrong.size()) + 1;
-    question.correct = rng.Int(0, count - 1);
-    rng.Shuffle(puzzle.wrong);
+    question.correct = place >= 0 ? place : rng.Int(0, count - 1);
+    // Wrong answer w comes from place order[w] of the family's list (0 is the right answer).
+    std::vector<int> order(puzzle.wrong.size());
+    for (std::size_t w = 0; w < order.size(); ++w) order[w] = static_cast<int>(w) + 1;
+    rng.Shuffle(order);
+    std::vector<int> from;
     for (int i = 0, w = 0; i < count; ++i)
+        from.push_back(i == question.correct ? 0 : order[static_cast<std::size_t>(w++)]);
+    for (const int source : from)
         question.answers.push_back(
-            i == question.correct ? puzzle.answer : puzzle.wrong[static_cast<std::size_t>(w++)]);
+            source == 0 ? puzzle.answer : puzzle.wrong[static_cast<std::size_t>(source - 1)]);
+    question.memorise = std::move(puzzle.memorise);
+    if (question.memorise.followsAnswers) {
+        std::vector<Cell> placed;
+        for (const int source : from)
+            placed.push_back(question.memorise.items[static_cast<std::size_t>(source)]);
+        question.memorise.items = std::move(placed);
+    }
+    question.answersPerLine = puzzle.answersPerLine;
     return question;
 }
 
@@ -82,6 +114,8 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                bool explained) {
     Test test{family.Style(), {}};
     std::set<std::string> seen;
+    AnswerPlaces places(Rng::For(seed, {static_cast<std::uint64_t>(categoryIndex),
+                                        static_cast<std::uint64_t>(testIndex), 1u << 20}));
     for (int level = 0; level < LEVELS_PER_TEST; ++level) {
         std::vector<Question>& questions = test.levels.emplace_back();
         for (int q = 0; q < QUESTIONS_PER_LEVEL; ++q) {
@@ -100,7 +134,10 @@ Test BuildTest(const Family& family, std::uint64_t seed, int categoryIndex, int 
                 if (!puzzle || !Sound(*puzzle, explained) ||
                     !seen.insert(Signature(*puzzle)).second)
                     continue;
-                questions.push_back(Shuffled(std::move(*puzzle), rng));
+                const int place = family.SpreadsAnswerPlaces()
+                                      ? places.Next(static_cast<int>(puzzle->wrong.size()) + 1)
+                                      : -1;
+                questions.push_back(Shuffled(std::move(*puzzle), rng, place));
                 FitOnScreen(questions.back(), test.style);
                 break;
             }

@@ -25,4 +25,8 @@ QuestionColours Arithmetic() {
     return With(0xEF6C00, 0x283593);
 }
 
+QuestionColours Memory() {
+    return With(0x00695C, 0xC62828);
+}
+
 }  // namespace catgen::theme

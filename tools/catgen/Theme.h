@@ -10,5 +10,6 @@ QuestionColours Logic();
 QuestionColours Numbers();
 QuestionColours Attention();
 QuestionColours Arithmetic();
+QuestionColours Memory();
 
 }  // namespace catgen::theme

@@ -1,10 +1,12 @@
 #include "Plan.h"
 
+#include "AnswerPlaces.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <set>
 
+#include "AnswerPlaces.h"
 #include "Completion.h"
 #include "Matrix.h"
 #include "OddOneOut.h"
@@ -154,29 +156,6 @@ std::string Look(const Item& item) {
     return look;
 }
 
-// Where the right answer goes, question after question: every place equally often over a test,
-// in a shuffled order, so that no place is a better guess than another.
-class AnswerPlaces {
-public:
-    AnswerPlaces(std::uint64_t seed, int test)
-        : rng(Rng::For(seed, {static_cast<std::uint64_t>(test), 1000})) {}
-
-    int Next(int answers) {
-        std::vector<int>& deck = decks[answers];
-        if (deck.empty()) {
-            for (int i = 0; i < answers; ++i) deck.push_back(i);
-            rng.Shuffle(deck);
-        }
-        const int place = deck.back();
-        deck.pop_back();
-        return place;
-    }
-
-private:
-    Rng rng;
-    std::map<int, std::vector<int>> decks;
-};
-
 void MoveRightAnswer(Item& item, int place) {
     const std::size_t from = static_cast<std::size_t>(item.correct),
                       to = static_cast<std::size_t>(place);
@@ -202,7 +181,7 @@ std::vector<Test> BuildTests(std::uint64_t seed) {
     tests[1].color2 = Rgb::Hex(0xC2185B);
     for (int t = 0; t < TEST_COUNT; ++t) {
         std::set<std::string> seen;
-        AnswerPlaces places(seed, t);
+        AnswerPlaces places(Rng::For(seed, {static_cast<std::uint64_t>(t), 1000}));
         int kindCounts[6] = {};
         for (int q = 0; q < QUESTIONS_PER_TEST; ++q) {
             int& index = kindCounts[static_cast<int>(ROTATION[q % 10])];

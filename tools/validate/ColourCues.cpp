@@ -83,6 +83,11 @@ void ValidateColourCues(const std::string& dataDir, std::vector<std::string>& pr
         for (std::size_t n = 0; n < question.questionItems.size(); ++n)
             if (!question.questionItems[n].isTextType)
                 shown.push_back({question.questionItems[n].questionSprite, Place("", "item", n)});
+        // What a memory question showed first is told from what it shows when it asks.
+        const auto& memorised = question.memorise.items;
+        for (std::size_t n = 0; n < memorised.size(); ++n)
+            if (!memorised[n].isTextType)
+                shown.push_back({memorised[n].questionSprite, Place("memorise", "item", n)});
         bool textAnswers = !question.answers.empty();
         for (std::size_t n = 0; n < question.answers.size(); ++n) {
             textAnswers &= question.answers[n].isTextType;

@@ -47,6 +47,11 @@ void ValidateLayoutFit(const std::string& dataDir, std::vector<std::string>& pro
                   layout::QuestionArea(canvas.x, canvas.y));
             check("answers", question.answers.size(), core::AnswerGrid(&test, question),
                   layout::AnswerArea(canvas.x));
+            const core::MemorisePhaseData& memorise = question.memorise;
+            if (memorise.IsShown())
+                check("items to remember", memorise.oneByOne ? 1 : memorise.items.size(),
+                      core::MemoriseGrid(&test, question),
+                      layout::QuestionArea(canvas.x, canvas.y));
         }
     });
 }

@@ -1,11 +1,14 @@
 #include "ScreenTextFit.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
+#include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "core/ScreenIndex.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
 #include "screens/Screens.h"
+#include "ui/BodyText.h"
 #include "ui/ReadingOptions.h"
 
 namespace validate {
@@ -54,17 +58,34 @@ public:
 };
 
 // One run of the game in one language, walked screen by screen.
+// The size each label is drawn at with text at 100 %, by language, label, text and window.
+using DrawnSizes = std::map<std::string, float>;
+
+// The windows whose drawn sizes are compared: the smallest and the default, both 720 x 1280
+// canvases, so one walk lays out both.
+struct Window {
+    const char* name;
+    float rasterScale;
+};
+constexpr std::array<Window, 2> COMPARED_WINDOWS{
+    {{"360x640", 360.0f / 720.0f}, {"450x800", 450.0f / 720.0f}}};
+// At the largest text size, a body text is drawn this much larger than at 100 % at least.
+constexpr float LARGEST_TEXT_GROWTH = 1.3f;
+
 class ScreenWalk {
 public:
     ScreenWalk(const std::string& dataDir, const std::string& language, int textSize,
-               std::vector<std::string>& problems)
+               DrawnSizes& sizesAt100, std::vector<std::string>& problems)
         : language(language),
+          textSize(textSize),
           walkName(language + ", 360x640, " + std::to_string(textSize) + " %"),
+          sizesAt100(sizesAt100),
           problems(problems),
           app(platform, Options(dataDir)) {
-        engine::SetReadingAids({static_cast<float>(textSize) / 100.0f, false});
         engine::Paths::Configure(dataDir, saves.path);
         engine::Prefs::Reset();
+        // Stored as the player's choice: the start-up screen applies it.
+        engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, textSize);
         core::Settings settings = core::Settings::Current();
         settings.connectivityProbeAddress = "http://127.0.0.1:1/";  // never the internet
         core::Settings::Override(std::move(settings));
@@ -98,6 +119,15 @@ public:
             Advance(3.0f);
             Check("level screen");
         }
+        // Each memory test while it shows what to remember, its countdown and instruction up.
+        for (int test = 0; test < static_cast<int>(MemoryTestCount()); ++test) {
+            menus::SelectionManager::clickedCategoryIndex = core::MEMORY_CATEGORY;
+            menus::SelectionManager::clickedTestIndex = test;
+            menus::SelectionManager::clickedLevelButtonIndex = 0;
+            Load(core::LEVEL);
+            Advance(2.6f);
+            Check("memorise phase");
+        }
     }
 
 private:
@@ -109,6 +139,12 @@ private:
         return options;
     }
     engine::Scene& scene() { return app.runtime().scene; }
+    static std::size_t MemoryTestCount() {
+        const core::DataController* data = core::DataController::Instance();
+        return data && data->tests.size() > static_cast<std::size_t>(core::MEMORY_CATEGORY)
+                   ? data->tests[core::MEMORY_CATEGORY].testItemData.size()
+                   : 0;
+    }
     void Load(int screen) {
         scene().LoadScreen(screen);
         scene().ApplyPendingScreen();
@@ -168,6 +204,7 @@ private:
         const engine::Vec2 size = text.rectTransform().Size();
         if (shown.empty() || size.x <= 0.0f || size.y <= 0.0f) return;
         CheckContrast(text, shown, where);
+        CheckGrowth(text, shown, size, where);
         const float scale = SMALLEST_RASTER_SCALE;
         const float fontSize = engine::BestFitFontSize(text, shown, size, scale);
         if (engine::TextFits(text, shown, fontSize, size, scale)) return;
@@ -179,6 +216,35 @@ private:
             (text.minFontSize > 0.0f ? " (its best-fit minimum)" : " (no best fit)");
         // A label seen again on a later screen of the walk is reported once.
         if (reported.insert(text.gameObject().Path() + shown).second) problems.push_back(problem);
+    }
+
+    // With text at 150 %, a body text is drawn at least 1.3 times its size at 100 %, in each
+    // compared window: it has the room to grow rather than shrinking back to fit.
+    void CheckGrowth(const engine::Text& text, const std::string& shown, engine::Vec2 size,
+                     const char* where) {
+        const bool largest = textSize == ui::TEXT_SIZES.back();
+        if (textSize != ui::TEXT_SIZES.front() && !largest) return;
+        if (!text.gameObject().GetComponent<ui::BodyText>()) return;
+        for (const Window& window : COMPARED_WINDOWS) {
+            const std::string key =
+                language + "|" + window.name + "|" + text.gameObject().Path() + "|" + shown;
+            const float drawn = engine::BestFitFontSize(text, shown, size, window.rasterScale);
+            if (!largest) {
+                sizesAt100.emplace(key, drawn);
+                continue;
+            }
+            const auto before = sizesAt100.find(key);
+            if (before == sizesAt100.end() || drawn >= LARGEST_TEXT_GROWTH * before->second)
+                continue;
+            char figures[96];
+            std::snprintf(figures, sizeof figures,
+                          "is drawn at %.0f, %.2f times its %.0f at 100 %%, under %.1f times",
+                          drawn, drawn / before->second, before->second, LARGEST_TEXT_GROWTH);
+            const std::string problem = std::string("screens (") + language + ", " + window.name +
+                                        ", " + std::to_string(textSize) + " %): " + where + ": " +
+                                        text.gameObject().Path() + ": \"" + shown + "\" " + figures;
+            if (reported.insert(problem).second) problems.push_back(problem);
+        }
     }
 
     // A label on a coloured header (a "Header" band, whose colour may come from the catalogue)
@@ -219,7 +285,9 @@ private:
     }
 
     std::string language;
+    int textSize;
     std::string walkName;  // the walk's language, window and text size, for its problems
+    DrawnSizes& sizesAt100;
     std::vector<std::string>& problems;
     ScratchFolder saves;
     engine::NullPlatform platform;
@@ -242,10 +310,12 @@ void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& p
         problems.push_back(dataDir + "/fonts: cannot measure the screens' labels");
         return;
     }
-    // Every text size the options offer: a larger one must never push a label out.
+    // Every text size the options offer: a larger one must never push a label out. The sizes
+    // drawn at 100 % are measured first, for the largest size to be compared with.
+    DrawnSizes sizesAt100;
     for (const int textSize : ui::TEXT_SIZES)
         for (const char* language : {"en", "fr"})
-            ScreenWalk(dataDir, language, textSize, problems).Run();
+            ScreenWalk(dataDir, language, textSize, sizesAt100, problems).Run();
 }
 
 }  // namespace validate

@@ -39,22 +39,27 @@ void ValidateTextFit(const std::string& dataDir, const std::string& fontPath,
                                " by " + std::to_string(static_cast<int>(cell)));
     };
 
-    ForEachQuestion(*catalogue,
-                    [&](std::size_t, const core::TestItemData& test,
+    ForEachQuestion(
+        *catalogue, [&](std::size_t, const core::TestItemData& test,
                         const core::CompleteQuestionData& question, const std::string& where) {
-                        const float itemCell = core::QuestionGrid(&test, question).cellSize;
-                        const float answerCell = core::AnswerGrid(&test, question).cellSize;
-                        for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
-                            const core::QuestionItemData& item = question.questionItems[n];
-                            if (item.isTextType)
-                                check(item.questionText, itemCell, Place(where, "item", n));
-                        }
-                        for (std::size_t n = 0; n < question.answers.size(); ++n) {
-                            const core::AnswerButtonData& answer = question.answers[n];
-                            if (answer.isTextType)
-                                check(answer.answerText, answerCell, Place(where, "answer", n));
-                        }
-                    });
+            const float itemCell = core::QuestionGrid(&test, question).cellSize;
+            const float answerCell = core::AnswerGrid(&test, question).cellSize;
+            for (std::size_t n = 0; n < question.questionItems.size(); ++n) {
+                const core::QuestionItemData& item = question.questionItems[n];
+                if (item.isTextType) check(item.questionText, itemCell, Place(where, "item", n));
+            }
+            const float memoriseCell = core::MemoriseGrid(&test, question).cellSize;
+            for (std::size_t n = 0; n < question.memorise.items.size(); ++n) {
+                const core::QuestionItemData& item = question.memorise.items[n];
+                if (item.isTextType)
+                    check(item.questionText, memoriseCell, Place(where + ", memorise", "item", n));
+            }
+            for (std::size_t n = 0; n < question.answers.size(); ++n) {
+                const core::AnswerButtonData& answer = question.answers[n];
+                if (answer.isTextType)
+                    check(answer.answerText, answerCell, Place(where, "answer", n));
+            }
+        });
 }
 
 }  // namespace validate

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ArithmeticDigits.h"
 #include "ColourCues.h"
 #include "ExplanationFit.h"
 #include "LayoutFit.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (screens) validate::ValidateScreenTexts(dataDir, problems);
     validate::ValidateLayoutFit(dataDir, problems);
     validate::ValidateColourCues(dataDir, problems);
+    validate::ValidateArithmeticDigits(problems);
     validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!problems.empty()) {

@@ -17,12 +17,15 @@ struct AppOptions {
     float fixedDeltaTime = 0.0f;        // 0: real time at the target frame rate
     std::uint64_t frames = 0;           // 0: until the player quits
     std::string scriptPath;
+    // The default window shrinks, keeping its shape, to fit the display; a size chosen on the
+    // command line is kept as it is.
     int windowWidth = 450;
     int windowHeight = 800;
-    // The smallest window the game is laid out for, short side by long side (0: any); a
-    // resizable window keeps to it in the orientation it opened in.
-    int minWindowShortSide = 0;
-    int minWindowLongSide = 0;
+    bool windowSizeChosen = false;
+    // The smallest window the game is laid out for (0: any); a resizable window keeps to it, or
+    // to the whole screen where that is smaller.
+    int minWindowWidth = 0;
+    int minWindowHeight = 0;
     bool fullscreen = false;
     float targetFrameRate = 30.0f;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,8 @@ Application::~Application() {
 }
 
 void Application::InstallSignalHandlers() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    // A closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT) end the run like Ctrl+C: saved first.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, OnQuitSignal);
 }
 
 bool Application::LoadScript(const std::string& path, std::string& error) {
@@ -53,6 +54,8 @@ void Application::RequestQuit(int code) {
 void Application::SetPaused(bool pausedNow) {
     if (paused == pausedNow) return;
     paused = pausedNow;
+    // Every clock of the game stops with it: a minimised test loses no time.
+    Time::inBackground = paused;
     rt.scene.SendApplicationPause(paused);
 }
 

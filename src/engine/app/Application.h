@@ -36,7 +36,7 @@ public:
     Platform& platform() { return host; }
     const AppOptions& options() const { return opts; }
 
-    // Installs SIGINT and SIGTERM handlers that end the run like a closed window.
+    // Installs SIGINT, SIGTERM, SIGHUP and SIGQUIT handlers that end the run like a closed window.
     static void InstallSignalHandlers();
 
     void OnQuitRequested() override { RequestQuit(0); }

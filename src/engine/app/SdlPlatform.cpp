@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -11,6 +13,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/RenderPath.h"
+#include "engine/app/WindowFit.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
@@ -31,12 +34,38 @@ struct DriverAllocationsIgnored {
 #endif
 };
 
+constexpr const char* NO_DISPLAY =
+    "No display found: set DISPLAY or WAYLAND_DISPLAY, or use --headless";
+
+// Without a reachable X11 or Wayland server SDL falls back to a driver that shows nothing; a run
+// that asked for a window must not go on unseen. Naming the driver in SDL_VIDEODRIVER is asking.
+bool WindowWouldBeUnseen(const AppOptions& options) {
+    if (options.headless || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// The usable area of the first display (the screen less its panels), when the default window
+// is to fit in it.
+std::optional<ScreenArea> AreaToFit(const AppOptions& options) {
+    SDL_Rect usable{};
+    if (options.headless || options.windowSizeChosen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::nullopt;
+    return ScreenArea{usable.x, usable.y, usable.w, usable.h};
+}
+
 // Hidden until the renderer has its first frame ready, so the window never shows up black.
-SDL_Window* OpenWindow(const AppOptions& options, Uint32 extraFlags) {
+SDL_Window* OpenWindow(const AppOptions& options, const std::optional<ScreenArea>& areaToFit,
+                       Uint32 extraFlags) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | extraFlags;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(options.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.windowWidth, options.windowHeight, flags);
+    ScreenArea place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     static_cast<int>(SDL_WINDOWPOS_CENTERED), options.windowWidth,
+                     options.windowHeight};
+    // The frame is not known before the window maps: it is allowed for once it is shown.
+    if (areaToFit) place = FitWindow(*areaToFit, options.windowWidth, options.windowHeight);
+    return SDL_CreateWindow(options.appName.c_str(), place.x, place.y, place.width, place.height,
+                            flags);
 }
 
 // The GL_RENDERER string of a throwaway context; nothing when GL cannot start.
@@ -71,7 +100,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window, const RenderPath& path) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std::string& error) {
-    // The game installs its own SIGINT/SIGTERM handling so the quit hooks run.
+    // The game installs its own handling of the quit signals so the quit hooks run.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (options.headless) {
         if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -82,7 +111,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    if (WindowWouldBeUnseen(options)) {
+        error = NO_DISPLAY;
+        SDL_Quit();
+        return nullptr;
+    }
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    platform->areaToFit = AreaToFit(options);
+    platform->defaultWidth = options.windowWidth;
+    platform->defaultHeight = options.windowHeight;
     RenderPathFacts facts;
     facts.headless = options.headless;
     if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) facts.renderDriverHint = hint;
@@ -90,22 +127,22 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const AppOptions& options, std:
 #if defined(__linux__) || defined(__FreeBSD__)
     // SDL's accelerated renderer here is GL: ask the GL driver what it runs on.
     facts.glRenderer = [&platform, &options] {
-        platform->window = OpenWindow(options, SDL_WINDOW_OPENGL);
+        platform->window = OpenWindow(options, platform->areaToFit, SDL_WINDOW_OPENGL);
         return platform->window ? GlRendererName(platform->window) : std::nullopt;
     };
 #endif
     const RenderPath path = ChooseRenderPath(facts);
     if (!platform->window)
-        platform->window = OpenWindow(options, path.needsGl() ? SDL_WINDOW_OPENGL : 0);
+        platform->window =
+            OpenWindow(options, platform->areaToFit, path.needsGl() ? SDL_WINDOW_OPENGL : 0);
     if (!platform->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    if (options.minWindowShortSide > 0 && options.minWindowLongSide > 0) {
-        const bool landscape = options.windowWidth > options.windowHeight;
-        SDL_SetWindowMinimumSize(
-            platform->window, landscape ? options.minWindowLongSide : options.minWindowShortSide,
-            landscape ? options.minWindowShortSide : options.minWindowLongSide);
+    if (options.minWindowWidth > 0 && options.minWindowHeight > 0) {
+        platform->minWidth = options.minWindowWidth;
+        platform->minHeight = options.minWindowHeight;
+        platform->KeepMinimumSize();
     }
     platform->sdlRenderer = OpenRenderer(platform->window, path);
     if (!platform->sdlRenderer) {
@@ -124,6 +161,30 @@ SdlPlatform::~SdlPlatform() {
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+void SdlPlatform::KeepMinimumSize() {
+    // A display too small for the smallest layout still gets a whole window: the shape is kept
+    // and the picture scales down.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_SetWindowMinimumSize(window, std::min(minWidth, width), std::min(minHeight, height));
+}
+
+void SdlPlatform::FitFrameInDisplay() {
+    WindowFrame frame;
+    if (!areaToFit || isFullscreen() ||
+        SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return;
+    const ScreenArea place = FitWindow(*areaToFit, defaultWidth, defaultHeight, frame);
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    if (place.x == x && place.y == y && place.width == width && place.height == height) return;
+    SDL_SetWindowMinimumSize(window, std::min(minWidth, place.width),
+                             std::min(minHeight, place.height));
+    SDL_SetWindowSize(window, place.width, place.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 void SdlPlatform::UpdateCanvasSize() {
@@ -234,8 +295,12 @@ void SdlPlatform::PollEvents(Input& input, PlatformListener& listener) {
                     case SDL_WINDOWEVENT_HIDDEN:
                         listener.OnPauseChanged(true);
                         break;
-                    case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
+                        // The window manager has told the frame by now: the first showing
+                        // makes sure the window is whole on the display.
+                        if (std::exchange(firstShowing, false)) FitFrameInDisplay();
+                        [[fallthrough]];
+                    case SDL_WINDOWEVENT_RESTORED:
                         listener.OnPauseChanged(false);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:

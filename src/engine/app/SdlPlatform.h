@@ -1,10 +1,13 @@
 #pragma once
 // The SDL platform: a resizable portrait window (or an offscreen one for headless runs), its
 // events turned into input, pause and quit, and the SDL renderer. Owns SDL's video subsystem.
+// The default window fits the display's usable area, frame included (WindowFit).
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/app/WindowFit.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -16,7 +19,8 @@ struct AppOptions;
 
 class SdlPlatform : public Platform {
 public:
-    // Fails (returns nullptr, with a message) when no window can be made.
+    // Fails (returns nullptr, with a message) when no window can be made, or when it would not
+    // be seen: no display to show it on.
     static std::unique_ptr<SdlPlatform> Create(const AppOptions& options, std::string& error);
     ~SdlPlatform() override;
 
@@ -31,6 +35,8 @@ public:
 private:
     SdlPlatform() = default;
     void UpdateCanvasSize();
+    void KeepMinimumSize();
+    void FitFrameInDisplay();
     Vec2 WindowToCanvas(int x, int y) const;
 
     SDL_Window* window = nullptr;
@@ -39,6 +45,12 @@ private:
     Vec2 canvas{720.0f, 1280.0f};
     int windowWidth = 450;
     int windowHeight = 800;
+    std::optional<ScreenArea> areaToFit;  // set for the default window
+    int defaultWidth = 450;
+    int defaultHeight = 800;
+    int minWidth = 0;
+    int minHeight = 0;
+    bool firstShowing = true;
 };
 
 }  // namespace engine

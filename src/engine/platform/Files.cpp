@@ -99,6 +99,17 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    // The player's folders are made by the first file written into them, so a run that writes
+    // nothing leaves no trace.
+    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        !folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            Log::Error("Cannot write ", path, ": cannot create its folder: ", ec.message());
+            return false;
+        }
+    }
     // The temporary file sits beside the target so the final rename stays within one file system.
     std::string temp = path + TEMP_SUFFIX + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

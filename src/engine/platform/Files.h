@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file access for the player's files and the packaged data. Writes are atomic: a
 // temporary file beside the target is written, flushed and renamed over it, so a failed write
-// leaves the old file whole.
+// leaves the old file whole. A write creates the file's folder when it is missing.
 
 #include <cstdint>
 #include <optional>

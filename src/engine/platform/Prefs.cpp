@@ -68,7 +68,7 @@ std::map<std::string, Value> LoadFrom(const std::string& path) {
 
 Store& Loaded() {
     Store& store = TheStore();
-    const std::string& folder = Paths::PersistentPath();
+    const std::string& folder = Paths::PreferencesPath();
     if (store.folder != folder) {
         store.values = LoadFrom(FilePath(folder));
         store.folder = folder;

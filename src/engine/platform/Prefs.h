@@ -1,6 +1,6 @@
 #pragma once
-// The preferences store: int and string values by key, kept as "prefs.json" in the save folder
-// (Paths::PersistentPath). Loaded on first use, and again whenever the save folder changes.
+// The preferences store: int and string values by key, kept as "prefs.json" in the preferences
+// folder (Paths::PreferencesPath). Loaded on first use, and again whenever that folder changes.
 // Every change is written through at once, atomically, so a setting survives a crash or a kill;
 // only actual changes touch the disk. A missing key, or a key holding the other type, gives the
 // caller's default. A damaged file is set aside (renamed, never deleted) and the store starts

@@ -4,17 +4,30 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
-constexpr SDL_Color BARS{0x26, 0x32, 0x38, 0xFF};
 // A texture no frame has used for this many frames is destroyed; checked every EVICT_EVERY frames.
 constexpr std::uint64_t KEEP_FRAMES = 150;
 constexpr std::uint64_t EVICT_EVERY = 30;
+
+// The bars' colours of the first canvas among the scene's roots.
+std::array<Color, 2> BarsColors(const Scene& scene) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        if (const auto* canvas = scene.root(i).GetComponent<Canvas>())
+            return {canvas->barsTop, canvas->barsBottom};
+    return {Canvas::DEFAULT_BARS_COLOR, Canvas::DEFAULT_BARS_COLOR};
+}
+
+SDL_Color ToSdl(Color color) {
+    return {color.r, color.g, color.b, 0xFF};
+}
 
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -85,6 +98,11 @@ void SdlRenderer::Draw(const Scene& scene) {
         outputHeight = h;
         redrawNeeded = true;
     }
+    const std::array<Color, 2> bars = BarsColors(scene);
+    if (bars != barsColors) {
+        barsColors = bars;
+        redrawNeeded = true;  // the bars are drawn only with a whole frame
+    }
     const Vec2 canvas = scene.canvasSize;
     if (w <= 0 || h <= 0 || canvas.x <= 0.0f || canvas.y <= 0.0f) return;
 
@@ -140,7 +158,6 @@ void SdlRenderer::EvictUnused() {
 }
 
 void SdlRenderer::Submit(const ChangedAreas* areas) {
-    SDL_SetRenderDrawColor(renderer, BARS.r, BARS.g, BARS.b, BARS.a);
     if (areas) {
         ++counts.framesPartlyDrawn;
         counts.pixelsDrawn += static_cast<std::uint64_t>(areas->pixelCount());
@@ -148,6 +165,8 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
             const SDL_Rect& area = areas->rect(i);
             SDL_RenderSetClipRect(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            const SDL_Color under = ToSdl(barsColors[0]);
+            SDL_SetRenderDrawColor(renderer, under.r, under.g, under.b, under.a);
             SDL_RenderFillRect(renderer, &area);
             current.Submit(renderer);
         }
@@ -155,7 +174,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
         counts.pixelsDrawn +=
             static_cast<std::uint64_t>(outputWidth) * static_cast<std::uint64_t>(outputHeight);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
+        DrawBars();
         SDL_RenderSetClipRect(renderer, &viewport);
         current.Submit(renderer);
     }
@@ -168,6 +187,18 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
         windowToShow = false;
     }
     SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawBars() {
+    const SDL_Color top = ToSdl(barsColors[0]), bottom = ToSdl(barsColors[1]);
+    const auto w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
+    const SDL_Vertex corners[4] = {{{0.0f, 0.0f}, top, {}},
+                                   {{w, 0.0f}, top, {}},
+                                   {{0.0f, h}, bottom, {}},
+                                   {{w, h}, bottom, {}}};
+    static constexpr int TRIANGLES[6] = {0, 1, 2, 1, 3, 2};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, nullptr, corners, 4, TRIANGLES, 6);
 }
 
 std::string SdlRenderer::DriverName() const {

@@ -6,6 +6,7 @@
 // differs only in places is drawn again only there. Owned by the platform, which owns the
 // window.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,8 @@ public:
 private:
     // The whole frame, or only the pixels of `areas` (the rest is on screen already).
     void Submit(const ChangedAreas* areas);
+    // The whole window in the bars' colours (the canvas is drawn over it).
+    void DrawBars();
     void EvictUnused();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);
@@ -63,6 +66,7 @@ private:
     SceneDrawer drawer;
     float pixelsPerUnit = 1.0f;
     SDL_Rect viewport{};
+    std::array<Color, 2> barsColors{};  // top and bottom
     int outputWidth = 0;
     int outputHeight = 0;
     std::uint64_t frame = 0;

@@ -13,7 +13,7 @@ namespace engine {
 
 class FakeSocialNetwork : public SocialNetwork {
 public:
-    // In order: "Init", "ActivateApp", "LogIn public_profile,email",
+    // In order: "Init", "ActivateApp", "LogIn public_profile",
     // "ShareLink https://example.org/game | Title | Description".
     const std::vector<std::string>& calls() const { return log; }
     void ClearCalls() { log.clear(); }

@@ -43,8 +43,13 @@ void OfflineSocialNetwork::ShareLink(const std::string& address, const std::stri
     sheet.lines.push_back({"LinkAddress", address, 26.0f, 70.0f, LINK, false, 16.0f});
     if (!description.empty())
         sheet.lines.push_back({"LinkDescription", description, 28.0f, 90.0f, overlay::GREY});
+    // Clear of the confirm button below: two lines, smaller if the language needs a third.
+    sheet.lines.push_back(
+        {"Note", Text("share_offline"), 26.0f, 80.0f, overlay::GREY, false, 20.0f});
+    // Nothing leaves the device: a confirmed sheet reports that nothing was posted, never a
+    // completed share.
     sheet.Show([onDone = std::move(onDone)](bool confirmed) {
-        onDone(ShareResult{.cancelled = !confirmed});
+        onDone(confirmed ? ShareResult{.error = NOT_POSTED} : ShareResult{.cancelled = true});
     });
 }
 

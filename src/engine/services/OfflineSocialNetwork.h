@@ -1,7 +1,8 @@
 #pragma once
 // The social network as players get it: no outside service, only sheets on the service overlay
-// that the player confirms or cancels, one to log in and one to post a link. A confirmed share
-// reports neither an error nor a post identifier. The log-in lasts for the run. Installed once
+// that the player confirms or cancels, one to log in and one to post a link. Nothing is posted
+// anywhere, so a confirmed share reports the error NOT_POSTED, never a completed share. The
+// log-in lasts for the run. Installed once
 // at start-up (see SocialNetwork::Install).
 
 #include <memory>
@@ -16,6 +17,7 @@ class OfflineSocialNetwork : public SocialNetwork {
 public:
     static constexpr const char* LOGIN_SHEET = "LogInSheet";
     static constexpr const char* SHARE_SHEET = "ShareSheet";
+    static constexpr const char* NOT_POSTED = "no social network on this device: nothing posted";
 
     explicit OfflineSocialNetwork(std::string language);
 

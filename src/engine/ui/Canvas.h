@@ -5,12 +5,19 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
 class Canvas : public Component {
 public:
     static constexpr float REFERENCE_WIDTH = 720.0f;
+
+    // What a window wider than the canvas shows beside it, from its top colour down to its bottom
+    // one: the screen's own background, so the bars read as part of the screen.
+    static constexpr Color DEFAULT_BARS_COLOR{0x26, 0x32, 0x38, 0xFF};
+    Color barsTop = DEFAULT_BARS_COLOR;
+    Color barsBottom = DEFAULT_BARS_COLOR;
 
     // The canvas a window of this size in pixels shows: 720 units wide and as tall as the window,
     // a window wider than a phone at the widest portrait aspect laid out for.

@@ -55,6 +55,10 @@ double Color::ContrastRatio(Color a, Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+Color Color::ReadableOn(Color background, Color light, Color dark) {
+    return ContrastRatio(dark, background) > ContrastRatio(light, background) ? dark : light;
+}
+
 Color Color::Lerp(Color from, Color to, float t) {
     auto mix = [t](std::uint8_t x, std::uint8_t y) {
         return ToChannel(static_cast<float>(x) +

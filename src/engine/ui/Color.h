@@ -25,6 +25,8 @@ struct Color {
     // How far apart two opaque colours read, from 1 (the same) to 21 (black and white): the ratio
     // of their relative luminances, each plus 0.05. Body text wants 4.5 at least.
     static double ContrastRatio(Color a, Color b);
+    // Of two text colours, the one that reads better on `background` (the light one on a tie).
+    static Color ReadableOn(Color background, Color light, Color dark);
 };
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "core/Serializer.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "support/GameHarness.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 using testing_support::GameHarness;
@@ -187,16 +194,18 @@ TEST(GameCommandLine, ExitsCleanlyOrExplainsWhatIsWrong) {
               std::string::npos)
         << errors;
     EXPECT_EQ(RunGame("--frames 0", errors), 2);
+    EXPECT_NE(errors.find("--frames: must be a positive number"), std::string::npos) << errors;
     EXPECT_EQ(RunGame("--window 450", errors), 2);
     EXPECT_EQ(RunGame("--lang de", errors), 2);
 }
 
 TEST(GameCommandLine, AWindowSmallerThanTheGameIsLaidOutForIsRefusedWithTheMinimum) {
+    // A landscape window shows the portrait column: shorter than 640, its text would be smaller.
     const struct {
         const char* size;
         int status;
-    } cases[] = {{"359x640", 2}, {"360x639", 2}, {"640x359", 2},
-                 {"360x640", 0}, {"640x360", 0}, {"800x450", 0}};
+    } cases[] = {{"359x640", 2},  {"360x639", 2}, {"640x360", 2}, {"800x450", 2},
+                 {"1137x639", 2}, {"360x640", 0}, {"1138x640", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         std::string errors;
@@ -205,14 +214,29 @@ TEST(GameCommandLine, AWindowSmallerThanTheGameIsLaidOutForIsRefusedWithTheMinim
     }
 }
 
-TEST(GameCommandLine, ATerminationSignalEndsTheRunNormally) {
-    testing_support::TempDir dir;
-    const std::string command = "timeout --preserve-status -s TERM 1 env " + GAME +
-                                " --headless --save-dir " + dir.path() + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "143 would mean the signal killed the game before its quit hooks ran";
+// A closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) ends a real game like SIGTERM and Ctrl+C: the
+// quit hooks run and the save is written on the way out.
+TEST(GameCommandLine, EachQuitSignalEndsTheRunWithTheQuitTimeSave) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        testing_support::TempDir work, saves;
+        WriteText(work.File("menu.txt"), "wait 1.8\nshot menu.png\nwait 600\n");
+        const pid_t game = testing_support::SpawnGame(
+            work.path(), {"--headless", "--fixed-dt", "0.0333", "--save-dir", saves.path(),
+                          "--script", work.File("menu.txt")});
+        ASSERT_GT(game, 0);
+        int status = 0;
+        ASSERT_TRUE(testing_support::WaitForFile(game, work.File("menu.png"), 60, status))
+            << ReadText(work.File("stderr.txt"));
+        // The screenshot comes once the saves are on disk: removing the save now leaves only
+        // the one written on the way out to find.
+        std::filesystem::remove(saves.File(core::Serializer::SAVE_FILE));
+        kill(game, signal);
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed before its quit hooks ran";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(std::filesystem::exists(saves.File(core::Serializer::SAVE_FILE)));
+    }
 }
 
 }  // namespace

@@ -79,9 +79,13 @@ TEST(Files, WriteThatFailsPartWayLeavesTheOldFileWhole) {
     EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"Data.dat"});
 }
 
-TEST(Files, WriteIntoAMissingFolderFails) {
+// The player's folders come with their first file; a folder that cannot be made fails the write.
+TEST(Files, WriteMakesAMissingFolderAndFailsWhereNoneCanBeMade) {
     testing_support::TempDir dir;
-    EXPECT_FALSE(engine::Files::WriteAllText(dir.File("no/such/folder/file"), "x"));
+    EXPECT_TRUE(engine::Files::WriteAllText(dir.File("new/folder/file"), "x"));
+    EXPECT_EQ(engine::Files::ReadAllText(dir.File("new/folder/file")), "x");
+    ASSERT_TRUE(engine::Files::WriteAllText(dir.File("plain"), "a file, not a folder"));
+    EXPECT_FALSE(engine::Files::WriteAllText(dir.File("plain/file"), "x"));
 }
 
 TEST(Files, DeleteRemovesTheFileAndAcceptsAMissingOne) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
@@ -98,28 +97,6 @@ TEST(Zip, MissingFileOrNotAnArchiveFailsToOpen) {
     }
 }
 
-// The archive at `path` with the uncompressed size its central directory records for `name`
-// replaced by `claimed`, as a damaged or hostile archive would have it.
-void ClaimSize(const std::string& path, const std::string& name, std::uint32_t claimed) {
-    Bytes bytes = *engine::Files::ReadAllBytes(path);
-    const std::string signature("PK\x01\x02", 4);
-    for (auto at = bytes.begin();
-         (at = std::search(at, bytes.end(), signature.begin(), signature.end())) != bytes.end();
-         ++at) {
-        const std::size_t header = static_cast<std::size_t>(at - bytes.begin());
-        const std::size_t nameLength = bytes[header + 28] | bytes[header + 29] << 8;
-        if (std::string(bytes.begin() + static_cast<std::ptrdiff_t>(header + 46),
-                        bytes.begin() + static_cast<std::ptrdiff_t>(header + 46 + nameLength)) !=
-            name)
-            continue;
-        for (std::size_t i = 0; i < 4; ++i)
-            bytes[header + 24 + i] = static_cast<std::uint8_t>(claimed >> (8 * i));
-        ASSERT_TRUE(engine::Files::WriteAllBytes(path, bytes));
-        return;
-    }
-    FAIL() << name << " is not in " << path;
-}
-
 TEST(Zip, AnEntrysClaimedSizeIsCheckedAgainstWhatArrivesAndNeverAllocatedAhead) {
     const std::string text(1000, 'x');
     struct Case {
@@ -138,7 +115,7 @@ TEST(Zip, AnEntrysClaimedSizeIsCheckedAgainstWhatArrivesAndNeverAllocatedAhead) 
         const std::string path = dir.File("data.zip");
         testing_support::WriteZipArchive(
             path, {{"assets/big.txt", text, true}, {"assets/small.txt", "small", true}});
-        ClaimSize(path, "assets/big.txt", c.claimed);
+        testing_support::ClaimUncompressedSize(path, "assets/big.txt", c.claimed);
         engine::Zip zip;
         std::string error;
         ASSERT_EQ(zip.Open(path, error), c.opens) << c.claimed << ": " << error;

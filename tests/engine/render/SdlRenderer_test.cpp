@@ -215,6 +215,25 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     EXPECT_GT(green, 200) << "its green word";
 }
 
+TEST_F(OffscreenCanvas, TheBarsBesideTheCanvasShowItsBarColoursFromTopToBottom) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    auto& root = *canvas->GetComponent<engine::Canvas>();
+    root.barsTop = root.barsBottom = BLUE;
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(Pixel(shot.get(), 10, 400), IsNear(BLUE, 0));
+    EXPECT_THAT(Pixel(shot.get(), 590, 10), IsNear(BLUE, 0));
+
+    // A new colour redraws the bars even when the canvas looks the same.
+    root.barsTop = {255, 0, 0, 255};
+    root.barsBottom = {0, 0, 255, 255};
+    shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(Pixel(shot.get(), 10, 1), IsNear(Color{255, 0, 0, 255}, 4));
+    EXPECT_THAT(Pixel(shot.get(), 590, 798), IsNear(Color{0, 0, 255, 255}, 4));
+    EXPECT_THAT(Pixel(shot.get(), 10, 400), IsNear(Color{128, 0, 128, 255}, 4));
+}
+
 TEST_F(OffscreenCanvas, AnAlphaGroupFadesEverythingUnderItAndHidesItAtZero) {
     AddImage("Background", {}, {720, 1280}, WHITE);
     engine::Image& card = AddImage("Card", {0, 200}, {400, 400}, GREEN);

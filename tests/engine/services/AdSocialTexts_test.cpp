@@ -16,9 +16,13 @@ namespace {
 TEST(ServiceTexts, EveryShippedTextAndHouseAdIsWrittenInEnglishAndFrench) {
     GameHarness game{{.registerGameScreens = false}};  // points the data folder at the build's data
     const engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
-    for (const char* key : {"ad_tag", "close", "reward_caption", "login_title", "login_body",
-                            "login_confirm", "share_title", "share_confirm", "cancel"})
+    for (const char* key :
+         {"ad_tag", "close", "reward_caption", "login_title", "login_body", "login_confirm",
+          "share_title", "share_confirm", "share_offline", "cancel"})
         EXPECT_TRUE(texts.all().contains(key)) << key;
+    for (const char* language : {"en", "fr"})
+        EXPECT_EQ(texts.Get("login_body", language).find("mail"), std::string::npos)
+            << "the log-in card asks for no e-mail address the game never uses";
     for (const auto& [key, text] : texts.all())
         for (const char* language : {"en", "fr"})
             EXPECT_FALSE(text.find(language) == text.end()) << key << " " << language;

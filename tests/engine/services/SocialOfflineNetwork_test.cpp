@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* LOGIN = "ServiceOverlay/LogInSheet/Sheet";
 constexpr const char* SHARE = "ServiceOverlay/ShareSheet/Sheet";
-const std::vector<std::string> PERMISSIONS{"public_profile", "email"};
+const std::vector<std::string> PERMISSIONS{"public_profile"};
 
 class OfflineSocialTest : public ::testing::Test {
 protected:
@@ -79,12 +79,14 @@ TEST_F(OfflineSocialTest, ALogInWhileLoggedInCompletesAtOnceWithoutASheet) {
     EXPECT_EQ(game.FindObject("ServiceOverlay/LogInSheet"), nullptr);
 }
 
-TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
+// Nothing leaves the device, so a confirmed sheet must not read as a completed share.
+TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndNeverReportsAShareItDidNotPost) {
     struct Case {
         const char* button;
         bool cancelled;
+        bool notPosted;
     };
-    for (const Case c : {Case{"ConfirmButton", false}, Case{"CancelButton", true}}) {
+    for (const Case c : {Case{"ConfirmButton", false, true}, Case{"CancelButton", true, false}}) {
         std::optional<engine::ShareResult> result;
         social.ShareLink("https://example.org/game", "Tavrin", "",
                          [&](const engine::ShareResult& r) { result = r; });
@@ -92,12 +94,13 @@ TEST_F(OfflineSocialTest, TheShareSheetShowsTheLinkAndReportsThePlayersAnswer) {
         EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkTitle"), "Tavrin");
         EXPECT_EQ(TextAt(std::string(SHARE) + "/LinkAddress"), "https://example.org/game");
         EXPECT_EQ(game.FindObject(std::string(SHARE) + "/LinkDescription"), nullptr);
+        EXPECT_EQ(TextAt(std::string(SHARE) + "/Note"), texts.Get("share_offline", "en"));
 
         game.Click(std::string(SHARE) + "/" + c.button);
         ASSERT_TRUE(result.has_value()) << c.button;
         EXPECT_EQ(result->cancelled, c.cancelled);
-        EXPECT_EQ(result->error, "");
-        EXPECT_EQ(result->postId, "") << "a post identifier would read as a failed share";
+        EXPECT_EQ(result->error, c.notPosted ? engine::OfflineSocialNetwork::NOT_POSTED : "");
+        EXPECT_EQ(result->postId, "");
     }
 }
 
@@ -144,6 +147,32 @@ TEST_F(OfflineSocialTest, SheetsSpeakTheChosenLanguage) {
     EXPECT_EQ(TextAt(std::string(LOGIN) + "/ConfirmButton/Label"),
               texts.Get("login_confirm", "fr"));
     EXPECT_NE(texts.Get("login_confirm", "fr"), texts.Get("login_confirm", "en"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfflineSocialTest, TheNoteThatNothingIsPostedFitsAboveThePostButtonInBothLanguages) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        social.SetLanguage(language);
+        social.ShareLink("https://example.org/game", "Tavrin", "",
+                         [](const engine::ShareResult&) {});
+        game.Frames(1);
+        const auto& note = *game.Find<engine::Text>(std::string(SHARE) + "/Note");
+        EXPECT_EQ(note.text, texts.Get("share_offline", language));
+        const engine::Vec2 box = note.gameObject().rectTransform().Size();
+        for (const float scale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+            EXPECT_TRUE(
+                engine::TextFits(note, note.text, note.DrawnFontSize(box, scale), box, scale))
+                << scale;
+        }
+        const float noteBottom = note.gameObject().rectTransform().CanvasCenter().y - box.y / 2.0f;
+        const auto& post = game.FindObject(std::string(SHARE) + "/ConfirmButton")->rectTransform();
+        EXPECT_GE(noteBottom, post.CanvasCenter().y + post.Size().y / 2.0f);
+        game.Click(std::string(SHARE) + "/CancelButton");
+    }
 }
 
 }  // namespace
