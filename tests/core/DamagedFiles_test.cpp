@@ -141,11 +141,12 @@ TEST_P(DamagedFiles, DamagedServiceTextsAreReportedForTheStartUpScreen) {
     engine::Paths::Configure(DataWith(engine::ServiceTexts::FILE_NAME), saves.path());
     const engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
     EXPECT_EQ(texts.Get("share_title", "en"), "share_title");
-    const std::vector<std::string> reports = engine::DamagedData::Reports();
+    const std::vector<engine::DamagedData::Problem> reports = engine::DamagedData::Reports();
     // A list where the texts should be is skipped entry by entry, not damage to the file.
     if (std::string_view(GetParam().name) != "wrong types") {
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_TRUE(reports[0].starts_with(engine::ServiceTexts::FILE_NAME)) << reports[0];
+        EXPECT_EQ(reports[0].file, engine::ServiceTexts::FILE_NAME);
+        EXPECT_EQ(reports[0].kind, engine::DamagedData::Kind::Damaged);
     }
 }
 

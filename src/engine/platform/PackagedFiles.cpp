@@ -1,5 +1,7 @@
 #include "engine/platform/PackagedFiles.h"
 
+#include <filesystem>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedPath.h"
@@ -44,6 +46,13 @@ std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::
     if (!bytes)
         Log::Warning("Cannot read ", path, ": ", error.empty() ? "not in the archive" : error);
     return bytes;
+}
+
+bool PackagedFiles::Exists(const std::string& path) {
+    if (mounted.archive && path.starts_with(mounted.prefix))
+        return mounted.archive->Contains(path.substr(mounted.prefix.size()));
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
 std::optional<std::string> PackagedFiles::ReadAllText(const std::string& path) {
