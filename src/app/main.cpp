@@ -184,5 +184,5 @@ int main(int argc, char** argv) {
     app.runtime().scene.ApplyPendingScreen();
     const int status = app.Run();
     return engine::SaveFolderLock::HeldElsewhere() || core::LoadingManager::StartFailed() ? 1
-                                                                                           : status;
+                                                                                          : status;
 }

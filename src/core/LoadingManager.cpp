@@ -6,6 +6,7 @@
 #include "core/StartupMessage.h"
 #include "engine/platform/DamagedData.h"
 #include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,11 +74,13 @@ engine::Routine LoadingManager::WaitForTexts() {
 
 void LoadingManager::ShowError(const std::string& message) {
     startFailed = true;
-    if (loadingLabel) loadingLabel->SetActive(false);
+    engine::Prefs::KeepInMemory();
     ShowNotice(message);
 }
 
 void LoadingManager::ShowNotice(const std::string& message) {
+    // The message takes the label's place.
+    if (loadingLabel) loadingLabel->SetActive(false);
     if (errorText) {
         errorText->text = message;
         errorText->gameObject().SetActive(true);

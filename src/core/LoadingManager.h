@@ -27,8 +27,8 @@ public:
     static constexpr float FALLBACK_NOTICE_TIME = 5.0f;
 
     ui::Fade* fade = nullptr;                    // from the layout
-    engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden on a failure
-    engine::Text* errorText = nullptr;           // from the layout, inactive: shown on a failure
+    engine::GameObject* loadingLabel = nullptr;  // from the layout: hidden by a message
+    engine::Text* errorText = nullptr;           // from the layout, inactive: shows a message
 
     // Whether this run stopped on a start-up failure (its exit status is then 1).
     static bool StartFailed();

@@ -41,9 +41,9 @@ std::string Text(std::string_view key, const LocalizationManager* localization, 
 std::string FileLine(const engine::DamagedData::Problem& problem,
                      const LocalizationManager* localization, bool langEn) {
     const bool missing = problem.kind == engine::DamagedData::Kind::Missing;
-    std::string line = Text(missing ? StartupMessage::FILE_MISSING_KEY
-                                    : StartupMessage::FILE_DAMAGED_KEY,
-                            localization, langEn);
+    std::string line =
+        Text(missing ? StartupMessage::FILE_MISSING_KEY : StartupMessage::FILE_DAMAGED_KEY,
+             localization, langEn);
     FillIn(line, StartupMessage::FILE_PLACE, problem.file);
     return line;
 }

@@ -41,8 +41,8 @@ void DamagedData::ReportUnreadable(const std::string& path) {
 }
 
 void DamagedData::ReportData(Kind kind, const std::string& reason) {
-    Log::Error("The game data ", Paths::DataPath(), kind == Kind::Missing ? " is missing: " : " is damaged: ",
-               reason);
+    Log::Error("The game data ", Paths::DataPath(),
+               kind == Kind::Missing ? " is missing: " : " is damaged: ", reason);
     Add(std::filesystem::path(Paths::DataPath()).filename().string(), kind, true);
 }
 

@@ -37,7 +37,9 @@ bool FontLibrary::Load(File& file, bool bold) {
     file.sizes.clear();
     file.dataDir = Paths::DataPath();
     const std::string path = Paths::Data(FONT_FILES[bold ? 1 : 0]);
-    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(path);
+    // A font the data does not ship is no fault: only one that is there and unreadable is told.
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (PackagedFiles::Exists(path)) bytes = PackagedFiles::ReadAllBytes(path);
     if (!bytes || bytes->empty()) bytes = ReadSystemFont(bold);
     file.bytes = bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
     if (file.bytes.empty()) Log::Error("Cannot read the font ", path, ": texts will not show");
