@@ -20,7 +20,7 @@ constexpr std::string_view TEXTS_FELL_BACK = "texts_fell_back";
 constexpr std::array BUILT_IN = {
     BuiltIn{StartupMessage::DAMAGED_FILES_KEY,
             "Some of the game's files are missing or damaged. Please reinstall the game.",
-            "Des fichiers du jeu manquent ou sont endommagés. Réinstalle le jeu, s'il te plaît."},
+            "Des fichiers du jeu manquent ou sont endommagés. Réinstalle le jeu, s’il te plaît."},
     BuiltIn{StartupMessage::FILE_MISSING_KEY, "{file}: missing", "{file} : manquant"},
     BuiltIn{StartupMessage::FILE_DAMAGED_KEY, "{file}: damaged", "{file} : endommagé"},
     BuiltIn{StartupMessage::SAVE_FOLDER_BUSY_KEY, "Tavrin is already running with this save folder",
@@ -28,7 +28,7 @@ constexpr std::array BUILT_IN = {
     BuiltIn{TEXTS_FELL_BACK,
             "The English texts cannot be read: the game is in French. Please reinstall the game.",
             "Les textes français ne peuvent pas être lus : le jeu est en anglais. Réinstalle le "
-            "jeu, s'il te plaît."},
+            "jeu, s’il te plaît."},
 };
 
 std::string Text(std::string_view key, const LocalizationManager* localization, bool langEn) {

@@ -22,9 +22,9 @@ using testing_support::TempDir;
 constexpr const char* REINSTALL_EN =
     "Some of the game's files are missing or damaged. Please reinstall the game.";
 constexpr const char* REINSTALL_FR =
-    "Des fichiers du jeu manquent ou sont endommagés. Réinstalle le jeu, s'il te plaît.";
+    "Des fichiers du jeu manquent ou sont endommagés. Réinstalle le jeu, s’il te plaît.";
 constexpr const char* FRENCH_UNREADABLE =
-    "Les textes français ne peuvent pas être lus : le jeu est en anglais. Réinstalle le jeu, s'il "
+    "Les textes français ne peuvent pas être lus : le jeu est en anglais. Réinstalle le jeu, s’il "
     "te plaît.";
 constexpr const char* ENGLISH_UNREADABLE =
     "The English texts cannot be read: the game is in French. Please reinstall the game.";

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileBytes.h"
+
 namespace engine {
 
 class PackagedFiles {
@@ -35,6 +37,9 @@ public:
     static std::optional<std::string> ReadAllText(const std::string& path);
     // Whether anything is at `path`, readable or not: tells a missing file from a damaged one.
     static bool Exists(const std::string& path);
+    // The same bytes for a reader that keeps them (a font, music): a file on disk is mapped
+    // rather than copied.
+    static std::optional<FileBytes> Open(const std::string& path);
 };
 
 }  // namespace engine
