@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "core/LoadingManager.h"
 #include "core/Settings.h"
 #include "core/SyncStreamingAssetsLoader.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -132,16 +134,17 @@ int main(int argc, char** argv) {
     options.appName = "Tavrin";
     engine::Paths::Configure(options.dataDir.empty() ? DefaultDataPath() : options.dataDir,
                              options.saveDir, options.appName);
+    // Without usable data the game still opens its window, to tell a player who started it from
+    // a menu; the terminal hears it too.
     std::error_code missing;
+    std::string error;
     if (!std::filesystem::exists(engine::Paths::DataPath(), missing)) {
         std::fprintf(stderr, "tavrin: no game data at %s (give its place with --data-dir)\n",
                      engine::Paths::DataPath().c_str());
-        return 1;
-    }
-    std::string error;
-    if (!core::MountDataArchive(error)) {
+        engine::DamagedData::ReportData(engine::DamagedData::Kind::Missing, "no such file");
+    } else if (!core::MountDataArchive(error)) {
         std::fprintf(stderr, "tavrin: cannot read the game data: %s\n", error.c_str());
-        return 1;
+        engine::DamagedData::ReportData(engine::DamagedData::Kind::Damaged, error);
     }
     if (!FontsFound()) {
         std::fprintf(stderr,
@@ -166,7 +169,8 @@ int main(int argc, char** argv) {
     // The folder the paths settled on is the one locked, once the game can play at all (so a
     // start that cannot creates no folder); a second copy still opens its window, to say why it
     // cannot play.
-    if (!engine::SaveFolderLock::Take(engine::Paths::PersistentPath()))
+    if (!engine::DamagedData::DataUnusable() &&
+        !engine::SaveFolderLock::Take(engine::Paths::PersistentPath()))
         std::fprintf(stderr, "tavrin: Tavrin is already running with the save folder %s\n",
                      engine::Paths::PersistentPath().c_str());
     engine::Application app(*platform, options);
@@ -179,5 +183,6 @@ int main(int argc, char** argv) {
     app.runtime().scene.LoadScreen(screens::STARTUP);
     app.runtime().scene.ApplyPendingScreen();
     const int status = app.Run();
-    return engine::SaveFolderLock::HeldElsewhere() ? 1 : status;
+    return engine::SaveFolderLock::HeldElsewhere() || core::LoadingManager::StartFailed() ? 1
+                                                                                          : status;
 }

@@ -7,6 +7,8 @@
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "core/Serializer.h"
+#include "core/Settings.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SaveFolderLock.h"
@@ -38,8 +40,17 @@ engine::Routine DataController::LoadAfterFirstFrame() {
     co_await engine::NextFrame{};
     saveFolderBusy = engine::SaveFolderLock::HeldElsewhere();
     if (saveFolderBusy) co_return;
+    if (engine::DamagedData::DataUnusable()) {
+        loadError = "The game data cannot be read.";
+        co_return;
+    }
     loadError = Serializer::SettingsProblem();
-    if (!loadError.empty()) co_return;
+    if (!loadError.empty()) {
+        // A settings file that reads well but lacks the save's cipher is damaged all the same.
+        if (Settings::Current().loadError.empty())
+            engine::DamagedData::Report(SETTINGS_FILE, loadError);
+        co_return;
+    }
     tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));
     gameData = Serializer::Load(tests);
     PlayHistory::Load();

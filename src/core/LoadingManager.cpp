@@ -3,7 +3,10 @@
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
+#include "core/StartupMessage.h"
 #include "engine/platform/DamagedData.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,8 +14,29 @@
 #include "ui/Fade.h"
 
 namespace core {
+namespace {
+bool startFailed = false;
+
+// The loaded texts, or none; and the language of the built-in ones: the save's once it is read,
+// else the device's.
+const LocalizationManager* LoadedTexts() {
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    return localization != nullptr && localization->isReady ? localization : nullptr;
+}
+
+bool PlayerLanguageIsEnglish() {
+    const DataController* data = DataController::Instance();
+    if (data != nullptr && data->isReady) return data->gameData.langEn;
+    return engine::Locale::SystemLanguage({"en", "fr"}) != "fr";
+}
+}  // namespace
+
+bool LoadingManager::StartFailed() {
+    return startFailed;
+}
 
 void LoadingManager::Start() {
+    startFailed = false;
     StartRoutine(WaitForTexts());
 }
 
@@ -26,31 +50,20 @@ engine::Routine LoadingManager::WaitForTexts() {
     }};
     co_await settled;
     if (engine::SaveFolderLock::HeldElsewhere()) {
-        const LocalizationManager* localization = LocalizationManager::Instance();
-        ShowError(localization->isReady ? localization->LabelText(SAVE_FOLDER_BUSY_KEY)
-                                        : SAVE_FOLDER_BUSY);
+        ShowError(StartupMessage::SaveFolderBusy(LoadedTexts(), PlayerLanguageIsEnglish()));
         co_return;
     }
-    const DataController* data = DataController::Instance();
-    if (data != nullptr && !data->loadError.empty()) {
-        // No language is loaded yet, so the message is in English.
-        ShowError("The game's data is incomplete.\n" + data->loadError +
-                  "\nPlease reinstall the game.");
+    const std::vector<engine::DamagedData::Problem> problems = engine::DamagedData::Reports();
+    if (!problems.empty() || LoadedTexts() == nullptr) {
+        // Each file once with its word; why it is damaged is in the log.
+        ShowError(StartupMessage::ForProblems(problems, LoadedTexts(), PlayerLanguageIsEnglish()));
         co_return;
     }
     const LocalizationManager* localization = LocalizationManager::Instance();
-    if (!localization->isReady) {
-        // No language is loaded, so the message is in English.
-        ShowError("The game's texts cannot be loaded.\n" + localization->loadError +
-                  "\nPlease reinstall the game.");
-        co_return;
-    }
-    if (const std::vector<std::string> damaged = engine::DamagedData::Reports(); !damaged.empty()) {
-        // The player's message, then the file names for whoever helps them; the log says why.
-        std::string message = localization->LabelText(DAMAGED_FILES_KEY);
-        for (const std::string& line : damaged) message += "\n" + line;
-        ShowError(message);
-        co_return;
+    if (localization->fellBackFrom) {
+        ShowNotice(StartupMessage::TextsFellBack(*localization->fellBackFrom,
+                                                 !DataController::Instance()->gameData.langEn));
+        co_await engine::Wait{FALLBACK_NOTICE_TIME};
     }
     if (fade) {
         fade->FadeOut([this] { scene().LoadScreen(MAIN_MENU); });
@@ -60,6 +73,13 @@ engine::Routine LoadingManager::WaitForTexts() {
 }
 
 void LoadingManager::ShowError(const std::string& message) {
+    startFailed = true;
+    engine::Prefs::KeepInMemory();
+    ShowNotice(message);
+}
+
+void LoadingManager::ShowNotice(const std::string& message) {
+    // The message takes the label's place.
     if (loadingLabel) loadingLabel->SetActive(false);
     if (errorText) {
         errorText->text = message;

@@ -103,10 +103,33 @@ engine::Routine LocalizationManager::StartUp() {
     if (engine::Prefs::GetInt(FIRST_TIME_KEY, 0) == 0 &&
         engine::Prefs::GetInt(LANGUAGE_CHOSEN_KEY, 0) == 0)
         gameData.langEn = engine::Locale::SystemLanguage({"en", "fr"}) != "fr";
+    if (!LoadLocalizedText(gameData.langEn)) {
+        // The other language rather than none: the player is told, in the language wanted.
+        const engine::DamagedData::Problem wanted = LanguageFileProblem(gameData.langEn);
+        if (!LoadLocalizedText(!gameData.langEn)) {
+            const engine::DamagedData::Problem other = LanguageFileProblem(!gameData.langEn);
+            for (const engine::DamagedData::Problem& problem : {wanted, other}) {
+                if (problem.kind == engine::DamagedData::Kind::Missing) {
+                    engine::DamagedData::ReportMissing(problem.file);
+                } else {
+                    engine::DamagedData::Report(problem.file, "its texts cannot be used");
+                }
+            }
+            co_return;
+        }
+        fellBackFrom = wanted;
+        gameData.langEn = !gameData.langEn;
+    }
     LoadExplanationData();
-    if (!LoadLocalizedText(gameData.langEn)) co_return;
     co_await engine::Wait{READY_DELAY};
     isReady = true;
+}
+
+engine::DamagedData::Problem LocalizationManager::LanguageFileProblem(bool langEn) const {
+    const std::string file = LanguageFile(langEn);
+    return {file, engine::PackagedFiles::Exists(engine::Paths::Data(file))
+                      ? engine::DamagedData::Kind::Damaged
+                      : engine::DamagedData::Kind::Missing};
 }
 
 std::optional<std::string> LocalizationManager::GetLocalizedValue(std::string_view key) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ExplanationData.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
@@ -47,6 +48,9 @@ public:
     // Why the last language file could not be loaded; empty while all is well. At start-up it
     // keeps the game on the loading screen, which shows it.
     std::string loadError;
+    // Set at start-up when the language wanted cannot be loaded and the game plays in the other
+    // one: the wanted language's file and what is wrong with it.
+    std::optional<engine::DamagedData::Problem> fellBackFrom;
     // Raised after a language switch, once the new tables are in place.
     engine::Event<> OnLanguageChanged;
 
@@ -87,6 +91,8 @@ protected:
 
 private:
     engine::Routine StartUp();
+    // What is wrong with a language file that failed to load (the reason is in the log).
+    engine::DamagedData::Problem LanguageFileProblem(bool langEn) const;
 
     std::map<std::string, std::string, std::less<>> localizedText;
     ExplanationData explanationData;

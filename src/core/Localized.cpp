@@ -10,10 +10,13 @@ std::string Localized(std::string_view key) {
 }
 
 void FillIn(std::string& text, std::string_view field, int value) {
-    const std::string number = std::to_string(value);
+    FillIn(text, field, std::to_string(value));
+}
+
+void FillIn(std::string& text, std::string_view field, std::string_view value) {
     for (std::size_t at = text.find(field); at != std::string::npos;
-         at = text.find(field, at + number.size()))
-        text.replace(at, field.size(), number);
+         at = text.find(field, at + value.size()))
+        text.replace(at, field.size(), value);
 }
 
 }  // namespace core

@@ -11,5 +11,6 @@ namespace core {
 std::string Localized(std::string_view key);
 // Writes `value` in place of every `field` ("{goal}") of the text.
 void FillIn(std::string& text, std::string_view field, int value);
+void FillIn(std::string& text, std::string_view field, std::string_view value);
 
 }  // namespace core

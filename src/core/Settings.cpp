@@ -43,9 +43,14 @@ const Settings& Settings::Current() {
     current = Settings{};
     const std::optional<std::string> text = engine::PackagedFiles::ReadAllText(path);
     if (!text) {
-        current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is missing.";
-        engine::Log::Error("The settings ", path, " cannot be read");
-        engine::DamagedData::ReportUnreadable(path);
+        const bool there = engine::PackagedFiles::Exists(path);
+        current.loadError = std::string("The settings file ") + SETTINGS_FILE +
+                            (there ? " is damaged." : " is missing.");
+        if (there) {
+            engine::DamagedData::Report(SETTINGS_FILE, "not a readable file");
+        } else {
+            engine::DamagedData::ReportMissing(SETTINGS_FILE);
+        }
         return current;
     }
     std::vector<std::string> issues;
@@ -54,7 +59,8 @@ const Settings& Settings::Current() {
     } else {
         current.loadError = std::string("The settings file ") + SETTINGS_FILE + " is damaged.";
     }
-    if (!issues.empty()) engine::DamagedData::Report(SETTINGS_FILE, issues.front());
+    if (!issues.empty() || !current.loadError.empty())
+        engine::DamagedData::Report(SETTINGS_FILE, issues.empty() ? "unusable" : issues.front());
     for (const std::string& issue : issues) engine::Log::Error(path, ": ", issue);
     return current;
 }

@@ -54,6 +54,10 @@ std::optional<std::vector<std::uint8_t>> SyncStreamingAssetsLoader::Load(
     return _zipFile.Read(found->second.index, error);
 }
 
+bool SyncStreamingAssetsLoader::Contains(const std::string& filePath) const {
+    return _entries.contains(std::string(ASSETS_FOLDER) + filePath);
+}
+
 void SyncStreamingAssetsLoader::Close() {
     _zipFile.Close();
 }

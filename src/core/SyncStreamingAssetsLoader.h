@@ -34,6 +34,7 @@ public:
     // nothing with `error` set when the entry is damaged or too large to hold in memory.
     std::optional<std::vector<std::uint8_t>> Load(const std::string& filePath,
                                                   std::string& error) override;
+    bool Contains(const std::string& filePath) const override;
     void Close();
 
 private:

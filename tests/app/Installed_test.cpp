@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/FixtureData.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -74,21 +75,29 @@ TEST_F(InstalledGame, PlaysFromItsDataArchiveWhereverThePrefixIs) {
     EXPECT_EQ(output.find("Cannot"), std::string::npos) << output;
 }
 
-// A prefix without its data archive: the game says so, and a run that wrote nothing leaves no
-// folder in the player's home.
+// A prefix without its data archive: the game says so in its window and on the terminal, and a
+// run that wrote nothing leaves no folder in the player's home.
 TEST_F(InstalledGame, WithoutItsDataItSaysSoAndCreatesNoFolder) {
     fs::remove(prefix + "/share/tavrin/tavrin-data.zip");
     const std::string home = dir.File("home");
     fs::create_directory(home);
+    fixtures::WriteFile(
+        dir.File("missing.txt"),
+        "wait 1\nexpect-text Canvas/Error \"Some of the game's files are missing or "
+        "damaged. Please reinstall the game.\\ntavrin-data.zip: missing\"\nquit\n");
     std::string output;
     EXPECT_EQ(RunCommand("env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=" + home +
-                             " ASAN_OPTIONS=detect_leaks=0 " + executable + " --headless",
+                             " ASAN_OPTIONS=detect_leaks=0 " + executable +
+                             " --headless --fixed-dt 0.0333 --lang en --script " +
+                             dir.File("missing.txt"),
                          dir.File("run.txt"), output),
               1);
+    EXPECT_EQ(output.find("expect-text"), std::string::npos) << output;
     EXPECT_NE(output.find("no game data at " + prefix + "/share/tavrin/tavrin-data.zip"),
               std::string::npos)
         << output;
-    EXPECT_TRUE(fs::is_empty(home));
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+        ADD_FAILURE() << "written in the home folder: " << entry.path();
 }
 
 // --help points at the scripting guide installed beside the game.

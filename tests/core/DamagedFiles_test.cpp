@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/CatalogueReader.h"
+#include "core/LoadingManager.h"
 #include "core/LocalizationManager.h"
 #include "core/Serializer.h"
 #include "engine/platform/DamagedData.h"
@@ -122,7 +123,7 @@ TEST_P(DamagedFiles, TheSaveFallsBackToANewOne) {
 }
 
 // The packaged files the game cannot work without stop it on the start-up screen with a
-// message naming the file.
+// message naming the file once, as damaged; a damaged language gives way to the other one.
 TEST_P(DamagedFiles, APackagedFileStopsTheStartUpScreenWithAMessage) {
     for (const char* file : {"catalogue.json", "settings.json", "lang_en.json"}) {
         SCOPED_TRACE(file);
@@ -132,8 +133,14 @@ TEST_P(DamagedFiles, APackagedFileStopsTheStartUpScreenWithAMessage) {
         game.Advance(3.0f);
         EXPECT_EQ(game.scene().currentScreen(), 0);
         ASSERT_TRUE(game.IsActive("Canvas/Error"));
-        EXPECT_NE(game.TextOf("Canvas/Error").find(file), std::string::npos)
-            << game.TextOf("Canvas/Error");
+        const std::string message = game.TextOf("Canvas/Error");
+        const std::string line = std::string("\n") + file + ": damaged";
+        EXPECT_TRUE(message.ends_with(line)) << message;
+        EXPECT_EQ(message.find(file), message.rfind(file)) << message;
+        if (std::string_view(file) == "lang_en.json") {
+            game.Advance(core::LoadingManager::FALLBACK_NOTICE_TIME);
+            EXPECT_EQ(game.scene().currentScreen(), 1);
+        }
     }
 }
 
@@ -141,11 +148,12 @@ TEST_P(DamagedFiles, DamagedServiceTextsAreReportedForTheStartUpScreen) {
     engine::Paths::Configure(DataWith(engine::ServiceTexts::FILE_NAME), saves.path());
     const engine::ServiceTexts texts = engine::ServiceTexts::LoadPackaged();
     EXPECT_EQ(texts.Get("share_title", "en"), "share_title");
-    const std::vector<std::string> reports = engine::DamagedData::Reports();
+    const std::vector<engine::DamagedData::Problem> reports = engine::DamagedData::Reports();
     // A list where the texts should be is skipped entry by entry, not damage to the file.
     if (std::string_view(GetParam().name) != "wrong types") {
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_TRUE(reports[0].starts_with(engine::ServiceTexts::FILE_NAME)) << reports[0];
+        EXPECT_EQ(reports[0].file, engine::ServiceTexts::FILE_NAME);
+        EXPECT_EQ(reports[0].kind, engine::DamagedData::Kind::Damaged);
     }
 }
 

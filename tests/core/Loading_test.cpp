@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingManager.h"
 #include "core/LocalizationManager.h"
 #include "core/Serializer.h"
 #include "core/Settings.h"
@@ -46,23 +47,27 @@ TEST(StartUp, TheMainMenuOpensOnceTheTextsAreReadyAndTheFadeHasCleared) {
     EXPECT_EQ(game.scene().currentScreen(), 1);
 }
 
-TEST(StartUp, UnusableTextsAreExplainedOnTheLoadingScreenInsteadOfLoadingForEver) {
+TEST(StartUp, UnusableTextsGiveWayToTheOtherLanguageAfterANoticeInTheLanguageWanted) {
     testing_support::TempDir data;
     std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(data.File("lang_fr.json"));
     engine::Locale::Override("fr");
     GameHarness game{{.dataDir = data.path()}};
     game.LoadScreen(0);
-    game.Advance(3.0f);
+    game.Advance(2.0f);
     engine::Locale::Override("");
     EXPECT_EQ(game.scene().currentScreen(), 0);
-    EXPECT_FALSE(game.FindObject("Canvas/Loading")->activeSelf());
     const std::string message = Label(game, "Canvas/Error");
     EXPECT_TRUE(game.FindObject("Canvas/Error")->activeSelf());
-    EXPECT_NE(message.find("lang_fr.json is missing"), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with("Les textes français ne peuvent pas être lus"));
+    EXPECT_TRUE(message.ends_with("\nlang_fr.json : manquant")) << message;
+    game.Advance(core::LoadingManager::FALLBACK_NOTICE_TIME + 1.0f);
+    EXPECT_EQ(game.scene().currentScreen(), 1);
+    EXPECT_EQ(core::LocalizationManager::Instance()->LabelText("menu_play"), "Play");
+    EXPECT_FALSE(core::LoadingManager::StartFailed());
 }
 
-TEST(StartUp, AMissingSettingsFileSaysTheDataIsIncompleteAndNeverTouchesTheSave) {
+TEST(StartUp, AMissingSettingsFileIsNamedAsMissingAndTheSaveIsNeverTouched) {
     testing_support::TempDir data;
     std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(data.File(core::SETTINGS_FILE));
@@ -77,8 +82,8 @@ TEST(StartUp, AMissingSettingsFileSaysTheDataIsIncompleteAndNeverTouchesTheSave)
     EXPECT_FALSE(game.FindObject("Canvas/Loading")->activeSelf());
     EXPECT_TRUE(game.FindObject("Canvas/Error")->activeSelf());
     const std::string message = Label(game, "Canvas/Error");
-    EXPECT_NE(message.find("The game's data is incomplete"), std::string::npos) << message;
-    EXPECT_NE(message.find("settings.json is missing"), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with("\nsettings.json: missing")) << message;
+    EXPECT_TRUE(core::LoadingManager::StartFailed());
 
     game.app().SetPaused(true);
     game.app().RequestQuit();

@@ -8,6 +8,7 @@
 
 #include "core/DataController.h"
 #include "core/LocalizedText.h"
+#include "engine/platform/DamagedData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
@@ -90,13 +91,16 @@ TEST_F(LocalizationTest, AMissingKeyIsReportedLoggedOnceAndLabelledWithTheKey) {
     EXPECT_NE(errors[0].find("no_such_key"), std::string::npos);
 }
 
-TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
+TEST_F(LocalizationTest, ABrokenLanguageFileGivesWayToTheOtherLanguageAndTellsWhichFileFailed) {
+    using Kind = engine::DamagedData::Kind;
     const struct {
         const char* content;  // nullptr: no file
-        const char* reason;
-    } cases[] = {
-        {nullptr, "missing"}, {"{\"items\": [", "damaged"}, {"{\"entries\": []}", "no list"}};
+        Kind kind;
+    } cases[] = {{nullptr, Kind::Missing},
+                 {"{\"items\": [", Kind::Damaged},
+                 {"{\"entries\": []}", Kind::Damaged}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content ? c.content : "no file");
         testing_support::TempDir data;
         for (const auto& entry : std::filesystem::directory_iterator(TAVRIN_DATA_DIR))
             std::filesystem::copy(entry.path(),
@@ -107,11 +111,13 @@ TEST_F(LocalizationTest, ABrokenLanguageFileStopsStartUpWithAReason) {
         GameHarness game{{.dataDir = data.path()}};
         LocalizationManager& localization = Boot(game, "en");
         game.Advance(2.0f);
-        EXPECT_FALSE(localization.isReady);
-        EXPECT_NE(localization.loadError.find("lang_en.json"), std::string::npos)
-            << localization.loadError;
-        EXPECT_NE(localization.loadError.find(c.reason), std::string::npos)
-            << localization.loadError;
+        EXPECT_TRUE(localization.isReady);
+        ASSERT_TRUE(localization.fellBackFrom.has_value());
+        EXPECT_EQ(localization.fellBackFrom->file, "lang_en.json");
+        EXPECT_EQ(localization.fellBackFrom->kind, c.kind);
+        EXPECT_EQ(localization.LabelText("menu_play"), "Jouer");
+        EXPECT_FALSE(core::DataController::Instance()->gameData.langEn);
+        EXPECT_TRUE(engine::DamagedData::Reports().empty()) << "the game plays on";
     }
 }
 

@@ -23,7 +23,9 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
                     break;
                 }
                 if (c == '\\' && i < line.size()) {
-                    word += line[i++];
+                    // "\n" stands for a line break; any other escaped character for itself.
+                    const char escaped = line[i++];
+                    word += escaped == 'n' ? '\n' : escaped;
                 } else {
                     word += c;
                 }

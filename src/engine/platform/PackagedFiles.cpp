@@ -1,5 +1,7 @@
 #include "engine/platform/PackagedFiles.h"
 
+#include <filesystem>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedPath.h"
@@ -54,6 +56,12 @@ std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::
     if (!bytes)
         Log::Warning("Cannot read ", path, ": ", error.empty() ? "not in the archive" : error);
     return bytes;
+}
+
+bool PackagedFiles::Exists(const std::string& path) {
+    if (InArchive(path)) return mounted.archive->Contains(path.substr(mounted.prefix.size()));
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
 std::optional<FileBytes> PackagedFiles::Open(const std::string& path) {

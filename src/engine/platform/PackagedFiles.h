@@ -25,6 +25,7 @@ public:
         // cannot be read.
         virtual std::optional<std::vector<std::uint8_t>> Load(const std::string& relative,
                                                               std::string& error) = 0;
+        virtual bool Contains(const std::string& relative) const = 0;
     };
 
     // Paths under `archivePath` are read from `archive` from now on; replaces an earlier one.
@@ -34,6 +35,8 @@ public:
     // Nothing when the file cannot be read (the reason is logged).
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
+    // Whether anything is at `path`, readable or not: tells a missing file from a damaged one.
+    static bool Exists(const std::string& path);
     // The same bytes for a reader that keeps them (a font, music): a file on disk is mapped
     // rather than copied.
     static std::optional<FileBytes> Open(const std::string& path);

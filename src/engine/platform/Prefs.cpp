@@ -17,6 +17,7 @@ using Value = std::variant<int, std::string>;
 struct Store {
     std::string folder;  // the save folder the values were loaded from; empty: not loaded
     std::map<std::string, Value> values;
+    bool inMemoryOnly = false;
 };
 
 Store& TheStore() {
@@ -121,6 +122,7 @@ void Prefs::DeleteKey(const std::string& key) {
 
 bool Prefs::Save() {
     const Store& store = Loaded();
+    if (store.inMemoryOnly) return true;
     JsonValue file = JsonValue::object();
     for (const auto& [key, value] : store.values) {
         std::visit([&, &name = key](const auto& v) { file[name] = v; }, value);
@@ -128,6 +130,10 @@ bool Prefs::Save() {
     if (Files::WriteAllText(FilePath(store.folder), Json::Pretty(file) + "\n")) return true;
     Log::Error("Preferences could not be saved; the changes stay in memory for this run");
     return false;
+}
+
+void Prefs::KeepInMemory() {
+    TheStore().inMemoryOnly = true;
 }
 
 void Prefs::Reset() {

@@ -22,6 +22,9 @@ public:
     static void DeleteKey(const std::string& key);
     // Writes the store to disk again; false (logged) when it cannot.
     static bool Save();
+    // From now on changes stay in memory until Reset: a run that cannot play leaves the folder
+    // as it found it (another copy's, or none at all).
+    static void KeepInMemory();
     // Forgets the loaded state so the next read loads again.
     static void Reset();
 };

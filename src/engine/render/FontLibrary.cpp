@@ -40,7 +40,9 @@ bool FontLibrary::Load(File& file, bool bold) {
     file.sizes.clear();
     file.dataDir = Paths::DataPath();
     const std::string path = Paths::Data(FONT_FILES[bold ? 1 : 0]);
-    file.bytes = PackagedFiles::Open(path);
+    // A font the data does not ship is no fault: only one that is there and unreadable is told.
+    file.bytes.reset();
+    if (PackagedFiles::Exists(path)) file.bytes = PackagedFiles::Open(path);
     if (!file.bytes || file.bytes->empty()) file.bytes = OpenSystemFont(bold);
     if (file.bytes && file.bytes->empty()) file.bytes.reset();
     if (!file.bytes) Log::Error("Cannot read the font ", path, ": texts will not show");
