@@ -103,8 +103,7 @@ TEST_F(LevelButtonsTest, TheLockedTitleWrapsAt150PercentInFrenchRatherThanShrink
     OpenLevels(0, 0);
     game.Click(LEVEL2);
     game.Advance(0.4f);
-    const auto& title =
-        *game.FindObject("Canvas/LockedDialog/Title")->GetComponent<engine::Text>();
+    const auto& title = *game.FindObject("Canvas/LockedDialog/Title")->GetComponent<engine::Text>();
     ASSERT_EQ(title.text, "Niveau verrouillé");
     const engine::Vec2 box = title.rectTransform().Size();
     for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across

@@ -249,9 +249,9 @@ TEST_F(HelpTest, ThePricesAreDrawnAtOneSizeThatFitsEachAtEveryTextSize) {
             std::vector<float> drawn;
             for (const char* button : {"TimeButton", "FiftyButton", "VoteButton", "SkipButton",
                                        "HeartButton", "ExplanationButton"}) {
-                const auto* price = game.FindObject(std::string("Canvas/HelpBar/") + button +
-                                                    "/Price")
-                                        ->GetComponent<engine::Text>();
+                const auto* price =
+                    game.FindObject(std::string("Canvas/HelpBar/") + button + "/Price")
+                        ->GetComponent<engine::Text>();
                 const engine::Vec2 box = price->rectTransform().Size();
                 drawn.push_back(price->DrawnFontSize(box, rasterScale));
                 EXPECT_TRUE(engine::TextFits(*price, price->text, drawn.back(), box, rasterScale))
