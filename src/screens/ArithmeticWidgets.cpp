@@ -9,6 +9,7 @@
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
 #include "ui/GridLayout.h"
+#include "ui/MainAction.h"
 #include "ui/ValueUpdater.h"
 
 namespace screens::level {
@@ -79,9 +80,11 @@ void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader&
         theme::MakeIcon(resume.gameObject(), "Icon", VIDEO_ICON).gameObject().rectTransform(),
         {0.0f, 0.5f}, {56.0f, 56.0f}, {24.0f, 0.0f});
     resume.AddListener([&end] { end.OnRewardedContinueBtnClick(); });
-    StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
-                  -556.0f, BUTTON_WIDTH)
-        .AddListener([&end] { end.OnRestartBtnClick(); });
+    engine::Button& restart = StackedButton(card, "RestartBtn", "lvl_restart", theme::PRIMARY_LIGHT,
+                                            theme::PRIMARY_DARK, -556.0f, BUTTON_WIDTH);
+    restart.AddListener([&end] { end.OnRestartBtnClick(); });
+    // Enter starts again rather than a video the player did not choose to watch.
+    restart.gameObject().AddComponent<ui::MainAction>();
     StackedButton(card, "ExitBtn", "lvl_exit", theme::DANGER, theme::TEXT_LIGHT, -672.0f,
                   BUTTON_WIDTH)
         .AddListener([&end] { end.OnExitBtnClick(); });

@@ -59,6 +59,16 @@ constexpr std::array<HelpButtonSpec, 6> HELP_BUTTONS{{
      &quiz::Help::OnExplanationBtnClick, &quiz::Help::expBtn},
 }};
 
+// The price with the most digits (the font's digits are all as wide).
+std::string WidestPrice() {
+    std::string widest;
+    for (const HelpButtonSpec& spec : HELP_BUTTONS) {
+        std::string price = std::to_string(quiz::Price(spec.option));
+        if (price.size() > widest.size()) widest = std::move(price);
+    }
+    return widest;
+}
+
 // A card with the option's icon and, below it, a coin and the price.
 engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& spec) {
     engine::Image& card = theme::MakePanel(bar, spec.name, theme::SURFACE, 20.0f);
@@ -75,6 +85,7 @@ engine::Button& MakeHelpButton(engine::GameObject& bar, const HelpButtonSpec& sp
     price.bold = true;
     price.wrap = false;  // a price is read whole or not at all
     theme::ShrinkToFit(price);
+    price.fitSample = WidestPrice();  // the row's prices shrink together, to one size
     theme::Place(price.gameObject().rectTransform(), {0.5f, 0.0f}, {56.0f, 34.0f}, {14.0f, 5.0f});
     return card.gameObject().AddComponent<engine::Button>();
 }

@@ -25,22 +25,23 @@ inline constexpr float SIDE_MARGIN = 32.0f;
 inline constexpr float TOP_BAR_HEIGHT = 120.0f;
 inline constexpr float TOP_BAR_INSET = 24.0f;  // from the canvas's top and side edges
 inline constexpr float GRID_SPACING = 16.0f;
-// Under the top bar: the level and question counter, then the test's instruction on two lines.
+// Under the top bar: the level and question counter, then the test's instruction on two lines,
+// tall enough for those two lines with text at 150 %.
 inline constexpr float COUNTER_TOP = TOP_BAR_HEIGHT + 30.0f;  // from the canvas's top edge
 inline constexpr float COUNTER_HEIGHT = 40.0f;
-inline constexpr float INSTRUCTION_TOP = COUNTER_TOP + COUNTER_HEIGHT + 14.0f;
-inline constexpr float INSTRUCTION_HEIGHT = 68.0f;
+inline constexpr float INSTRUCTION_TOP = COUNTER_TOP + COUNTER_HEIGHT + 8.0f;
+inline constexpr float INSTRUCTION_HEIGHT = 96.0f;
 // The question area, below the instruction and clear of the help bar on the smallest canvas.
 inline constexpr float QUESTION_AREA_GAP =
     INSTRUCTION_TOP + INSTRUCTION_HEIGHT + 8.0f - TOP_BAR_HEIGHT;
 inline constexpr float QUESTION_AREA_HEIGHT = 450.0f;
-inline constexpr float HELP_BAR_BOTTOM = 440.0f;
+inline constexpr float HELP_BAR_BOTTOM = 418.0f;
 inline constexpr float HELP_BAR_HEIGHT = 110.0f;
 // The drawing pad's pencil (and its way out, in the same place) stands at the top right of the
 // question area, where a centred grid is narrowest: a pyramid's top row holds one brick.
 inline constexpr float PENCIL_SIZE = 88.0f;
 inline constexpr float PENCIL_EDGE = 16.0f;  // from the canvas's right edge
-inline constexpr float ANSWER_AREA_BOTTOM = 48.0f;
+inline constexpr float ANSWER_AREA_BOTTOM = 40.0f;
 inline constexpr float ANSWER_AREA_HEIGHT = 360.0f;
 // The memorise phase's countdown card, over the help bar and the answers it stands in for.
 inline constexpr float MEMORISE_COUNTDOWN_BOTTOM = 200.0f;

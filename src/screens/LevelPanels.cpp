@@ -214,7 +214,10 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
 
 economy::Rater& MakeRater(engine::GameObject& canvas) {
     ui::DarkBackgroundFader& backdrop = MakeBackdrop(canvas, "RaterBackdrop");
-    engine::GameObject& panel = MakePopPanel(canvas, "RaterPan", {600.0f, 560.0f}, &backdrop);
+    constexpr float TEXT_HEIGHT = 100.0f;
+    const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
+    engine::GameObject& panel =
+        MakePopPanel(canvas, "RaterPan", {600.0f, 560.0f + grown}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
     theme::Place(
         theme::MakeIcon(card, "Icon", "sprites/icons/star.svg").gameObject().rectTransform(),
@@ -226,12 +229,13 @@ economy::Rater& MakeRater(engine::GameObject& canvas) {
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 60.0f, -160.0f);
     engine::Text& text =
         MakeKeyLabel(card, "Text", "rate_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.gameObject().rectTransform(), 1.0f, 100.0f, -224.0f, 48.0f);
+    theme::MarkBody(text);
+    theme::PlaceRow(text.gameObject().rectTransform(), 1.0f, TEXT_HEIGHT + grown, -224.0f, 48.0f);
     auto& rater = panel.AddComponent<economy::Rater>();
-    StackedButton(card, "RateBtn", "rate_now", theme::ACCENT, theme::TEXT_DARK, -340.0f)
+    StackedButton(card, "RateBtn", "rate_now", theme::ACCENT, theme::TEXT_DARK, -340.0f - grown)
         .AddListener([&rater] { rater.OnRateBtnClick(); });
     StackedButton(card, "RemindBtn", "rate_later", theme::PRIMARY_LIGHT, theme::PRIMARY_DARK,
-                  -452.0f)
+                  -452.0f - grown)
         .AddListener([&rater] { rater.OnRemindMeBtnClick(); });
     return rater;
 }

@@ -59,7 +59,7 @@ void MakePlayHeader(engine::GameObject& canvas, quiz::LevelHud& hud,
     engine::Text& instruction = MakeKeyLabel(canvas, "Instruction", instructionKey,
                                              theme::BODY_SIZE - 2.0f, theme::TEXT_DARK);
     instruction.bold = true;
-    theme::ShrinkToFit(instruction);
+    theme::MarkBody(theme::ShrinkToFit(instruction));
     theme::PlaceRow(instruction.gameObject().rectTransform(), 1.0f, INSTRUCTION_HEIGHT,
                     -INSTRUCTION_TOP);
 }

@@ -146,6 +146,7 @@ quiz::LevelStartScreen& MakeStartScreen(engine::GameObject& canvas, const std::s
     engine::Text& test =
         MakeKeyLabel(screen, "TestName", testKey, theme::TITLE_SIZE, theme::TEXT_LIGHT);
     test.bold = true;
+    theme::ShrinkToFit(test);
     // The instruction's two lines grow with the text; the name and "Ready" make way.
     const float grown = 84.0f * (theme::TextGrowth() - 1.0f);
     theme::PlaceRow(test.gameObject().rectTransform(), 0.5f, 90.0f, 330.0f + grown / 2.0f);

@@ -211,18 +211,25 @@ ui::SimpleObjectPool& MakePool(engine::Scene& scene, const char* name, engine::P
 }
 
 void MakeLockedDialog(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
+    constexpr float TITLE_HEIGHT = 80.0f;
     constexpr float TEXT_HEIGHT = 130.0f;
+    const float titleGrown = theme::ParagraphGrowth(TITLE_HEIGHT);
     const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
-    ui::SlidingPan& pan =
-        MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f + grown}, "locked_title", backdrop);
+    ui::SlidingPan& pan = MakeDialog(canvas, "LockedDialog", {600.0f, 600.0f + titleGrown + grown},
+                                     "locked_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& dialog = card.AddComponent<menus::LockedDialog>();
+    // No close button in its corner: the title takes the card's width and, at larger text sizes,
+    // a second line rather than shrinking.
+    theme::PlaceRow(card.Find("Title")->rectTransform(), 1.0f, TITLE_HEIGHT + titleGrown,
+                    -theme::MARGIN);
     engine::Image& padlock = theme::MakeIcon(card, "Icon", "sprites/icons/padlock.svg");
-    theme::Place(padlock.rectTransform(), {0.5f, 1.0f}, {96.0f, 96.0f}, {0.0f, -112.0f});
+    theme::Place(padlock.rectTransform(), {0.5f, 1.0f}, {96.0f, 96.0f},
+                 {0.0f, -112.0f - titleGrown});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "locked_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::MarkBody(text);
-    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -218.0f, 40.0f);
+    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -218.0f - titleGrown, 40.0f);
     engine::GameObject& count = card.CreateChild("Count");
     theme::Place(count.rectTransform(), {0.5f, 0.0f}, {220.0f, 80.0f}, {0.0f, 150.0f});
     dialog.starsCountText = &theme::MakeLabel(count, "Stars", "", 64.0f, theme::TEXT_DARK,

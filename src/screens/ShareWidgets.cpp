@@ -35,7 +35,10 @@ void MakeReward(engine::GameObject& parent, const std::string& name, float fontS
 }  // namespace
 
 FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    ui::SlidingPan& pan = MakeDialog(canvas, "SharePanel", CARD_SIZE, "share_title", backdrop);
+    constexpr float TEXT_HEIGHT = 130.0f;
+    const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
+    ui::SlidingPan& pan = MakeDialog(canvas, "SharePanel", {CARD_SIZE.x, CARD_SIZE.y + grown},
+                                     "share_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& share = card.AddComponent<FacebookShare>();
     share.internetSprite = "sprites/icons/offline.svg";
@@ -46,11 +49,12 @@ FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFade
     theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, -120.0f});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "share_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(text.rectTransform(), 1.0f, 130.0f, -244.0f, 40.0f);
-    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -408.0f});
+    theme::MarkBody(text);
+    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -244.0f, 40.0f);
+    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -408.0f - grown});
     engine::Button& post = MakeKeyButton(card, "ShareButton", "share_btn");
     theme::Place(post.rectTransform(), {0.5f, 1.0f}, {360.0f, theme::TOUCH_TARGET},
-                 {0.0f, -500.0f});
+                 {0.0f, -500.0f - grown});
     post.AddListener([&share] { share.OnFacebookShareClick(); });
 
     // The balance, which catches up once the reward dialog has gone.

@@ -25,12 +25,12 @@ constexpr float PRIZE_FONT_SIZE = 40.0f;
 constexpr int JACKPOT = 500;  // its sector is amber: the only light one, written in dark ink
 
 // The wheel's picture, turned by the manager, with each sector's prize written across it so it
-// reads upright when the sector comes under the pointer.
-engine::GameObject& MakeWheel(engine::GameObject& card) {
+// reads upright when the sector comes under the pointer; `lowered` makes way for the text above.
+engine::GameObject& MakeWheel(engine::GameObject& card, float lowered) {
     engine::GameObject& wheel = card.CreateChild("Wheel");
     theme::Place(wheel.rectTransform(), {0.5f, 1.0f}, {WHEEL_SIZE, WHEEL_SIZE}, {0.0f, 0.0f});
     wheel.rectTransform().pivot = {0.5f, 0.5f};
-    wheel.rectTransform().anchoredPosition = {0.0f, WHEEL_Y};
+    wheel.rectTransform().anchoredPosition = {0.0f, WHEEL_Y - lowered};
     engine::Image& circle = theme::MakeIcon(wheel, "Circle", "sprites/wheel/wheel.svg");
     circle.rectTransform().Stretch();
     for (int k = 0; k < FortuneWheelManager::SECTOR_COUNT; ++k) {
@@ -57,7 +57,10 @@ engine::GameObject& MakeWheel(engine::GameObject& card) {
 
 economy::FortuneWheelManager& MakeWheelPanel(engine::GameObject& canvas,
                                              ui::DarkBackgroundFader& backdrop) {
-    ui::SlidingPan& pan = MakeDialog(canvas, "WheelPanel", CARD_SIZE, "wheel_title", backdrop);
+    constexpr float TEXT_HEIGHT = 80.0f;
+    const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
+    ui::SlidingPan& pan = MakeDialog(canvas, "WheelPanel", {CARD_SIZE.x, CARD_SIZE.y + grown},
+                                     "wheel_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& wheel = card.AddComponent<FortuneWheelManager>();
 
@@ -67,9 +70,10 @@ economy::FortuneWheelManager& MakeWheelPanel(engine::GameObject& canvas,
     wheel.coinsDisplay = &balance;
     engine::Text& line =
         MakeKeyLabel(card, "Text", "wheel_text", theme::BODY_SIZE, theme::TEXT_MUTED);
-    theme::PlaceRow(line.rectTransform(), 1.0f, 80.0f, -204.0f, 40.0f);
+    theme::MarkBody(line);
+    theme::PlaceRow(line.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -204.0f, 40.0f);
 
-    wheel.Circle = &MakeWheel(card);
+    wheel.Circle = &MakeWheel(card, grown);
 
     constexpr engine::Vec2 BUTTON{360.0f, theme::TOUCH_TARGET};
     engine::Button& turn = MakeKeyButton(card, "TurnButton", "wheel_turn", theme::SUCCESS);

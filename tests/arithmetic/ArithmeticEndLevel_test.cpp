@@ -8,9 +8,11 @@
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
 #include "quiz/QuestionItemHolder.h"
 #include "support/FixtureData.h"
 #include "support/LevelScreenFixture.h"
+#include "ui/KeyboardFocus.h"
 
 namespace {
 
@@ -144,10 +146,22 @@ TEST_F(ArithmeticTest, ARestartFromThePauseKeepsTheTimeLeftButStartsTheCountAgai
     EXPECT_LT(Level().timeRemaining, 120.0f - 6.0f) << "the seconds left were kept";
 }
 
-TEST_F(ArithmeticTest, ARestartFromTheEndPanelStartsAgainWithAFullClock) {
+// Restart is the panel's main action (the video is the player's choice, never Enter's):
+// a click, Enter with no ring and the first Tab stop all start again.
+enum class RestartBy { Click, Enter, FirstTabStop };
+class EndPanelRestart : public ArithmeticTest, public ::testing::WithParamInterface<RestartBy> {};
+
+TEST_P(EndPanelRestart, StartsAgainWithAFullClock) {
     StartTest();
     EndWith(3);
-    game.Click("Canvas/ArithmeticEndLevel/Card/RestartBtn");
+    if (GetParam() == RestartBy::Click) game.Click("Canvas/ArithmeticEndLevel/Card/RestartBtn");
+    if (GetParam() == RestartBy::FirstTabStop) {
+        game.PressKey(engine::Key::Tab);
+        const ui::KeyboardFocus* keys = ui::KeyboardFocus::Instance();
+        ASSERT_TRUE(keys && keys->focused());
+        EXPECT_EQ(keys->focused()->gameObject().name(), "RestartBtn");
+    }
+    if (GetParam() != RestartBy::Click) game.PressKey(engine::Key::Enter);
     game.Advance(PANEL_CLOSED);
     EXPECT_FALSE(Shown(PANEL));
     EXPECT_EQ(Level().timeRemaining, 120.0f) << "the closing gave a full clock";
@@ -158,6 +172,9 @@ TEST_F(ArithmeticTest, ARestartFromTheEndPanelStartsAgainWithAFullClock) {
     EXPECT_EQ(Level().correctAnswersCount, 0);
     EXPECT_EQ(TextOf(SCORE), "0");
 }
+INSTANTIATE_TEST_SUITE_P(Arithmetic, EndPanelRestart,
+                         ::testing::Values(RestartBy::Click, RestartBy::Enter,
+                                           RestartBy::FirstTabStop));
 
 TEST_F(ArithmeticTest, TheBackKeyOnTheEndPanelLeavesForTheTestsList) {
     StartTest(4);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Prefs.h"
+#include "engine/render/TextFit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
+#include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
 #include "support/MenuGame.h"
+#include "ui/ReadingOptions.h"
 
 namespace {
 
@@ -90,6 +95,23 @@ TEST_F(LevelButtonsTest, AnOpenLevelRecordsTheSelectionAndLeavesForTheLevelScree
     EXPECT_EQ(menus::SelectionManager::clickedTestIndex, 1);
     EXPECT_EQ(menus::SelectionManager::clickedLevelButtonIndex, 0);
     EXPECT_GT(game.Find<engine::Image>("Canvas/Fade")->color.a, 0) << "fading to the level screen";
+}
+
+TEST_F(LevelButtonsTest, TheLockedTitleWrapsAt150PercentInFrenchRatherThanShrinking) {
+    engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, 150);
+    Boot("fr");
+    OpenLevels(0, 0);
+    game.Click(LEVEL2);
+    game.Advance(0.4f);
+    const auto& title = *game.FindObject("Canvas/LockedDialog/Title")->GetComponent<engine::Text>();
+    ASSERT_EQ(title.text, "Niveau verrouillé");
+    const engine::Vec2 box = title.rectTransform().Size();
+    for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+        const float drawn = title.DrawnFontSize(box, rasterScale);
+        EXPECT_FLOAT_EQ(drawn, title.fontSize * 1.5f) << rasterScale;
+        EXPECT_TRUE(engine::TextFits(title, title.text, drawn, box, rasterScale)) << rasterScale;
+    }
+    engine::SetReadingAids({});
 }
 
 }  // namespace

@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "economy/LevelShopPan.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/TextFit.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "menus/SelectionManager.h"
 #include "quiz/ExplanationBtn.h"
@@ -234,6 +238,31 @@ TEST_F(HelpTest, TheExplanationCardIsAsTallAsItsTextUpToItsLargestHeight) {
     for (int i = 0; i < 40; ++i) longText += "Each brick is the sum of the two under it. ";
     pan.OpenPan({0, longText});
     EXPECT_FLOAT_EQ(card.sizeDelta.y, pan.largestHeight);
+}
+
+TEST_F(HelpTest, ThePricesAreDrawnAtOneSizeThatFitsEachAtEveryTextSize) {
+    Play(0, 1000);
+    for (const float textScale : {1.0f, 1.5f}) {
+        engine::SetReadingAids({textScale, false});
+        for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+            SCOPED_TRACE(std::to_string(textScale) + " at " + std::to_string(rasterScale));
+            std::vector<float> drawn;
+            for (const char* button : {"TimeButton", "FiftyButton", "VoteButton", "SkipButton",
+                                       "HeartButton", "ExplanationButton"}) {
+                const auto* price =
+                    game.FindObject(std::string("Canvas/HelpBar/") + button + "/Price")
+                        ->GetComponent<engine::Text>();
+                const engine::Vec2 box = price->rectTransform().Size();
+                drawn.push_back(price->DrawnFontSize(box, rasterScale));
+                EXPECT_TRUE(engine::TextFits(*price, price->text, drawn.back(), box, rasterScale))
+                    << button;
+            }
+            EXPECT_EQ(std::count(drawn.begin(), drawn.end(), drawn.front()),
+                      static_cast<std::ptrdiff_t>(drawn.size()))
+                << "90 is drawn at " << drawn.front() << ", 200 at " << drawn.back();
+        }
+    }
+    engine::SetReadingAids({});
 }
 
 TEST_F(HelpTest, AFreezeThatEndsDuringAnExplanationDoesNotSellTimeAgain) {

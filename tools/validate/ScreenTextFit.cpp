@@ -111,16 +111,19 @@ public:
         Advance(1.0f);
         Check("main menu");
         WalkSelection();
+        // Every quiz test's level screen: each has its own name and instruction.
         for (int category = 0; category < 3; ++category) {
-            menus::SelectionManager::clickedCategoryIndex = category;
-            menus::SelectionManager::clickedTestIndex = 0;
-            menus::SelectionManager::clickedLevelButtonIndex = 0;
-            Load(core::LEVEL);
-            Advance(3.0f);
-            Check("level screen");
+            for (int test = 0; test < static_cast<int>(TestCount(category)); ++test) {
+                menus::SelectionManager::clickedCategoryIndex = category;
+                menus::SelectionManager::clickedTestIndex = test;
+                menus::SelectionManager::clickedLevelButtonIndex = 0;
+                Load(core::LEVEL);
+                Advance(3.0f);
+                Check("level screen");
+            }
         }
         // Each memory test while it shows what to remember, its countdown and instruction up.
-        for (int test = 0; test < static_cast<int>(MemoryTestCount()); ++test) {
+        for (int test = 0; test < static_cast<int>(TestCount(core::MEMORY_CATEGORY)); ++test) {
             menus::SelectionManager::clickedCategoryIndex = core::MEMORY_CATEGORY;
             menus::SelectionManager::clickedTestIndex = test;
             menus::SelectionManager::clickedLevelButtonIndex = 0;
@@ -139,11 +142,10 @@ private:
         return options;
     }
     engine::Scene& scene() { return app.runtime().scene; }
-    static std::size_t MemoryTestCount() {
+    static std::size_t TestCount(int category) {
         const core::DataController* data = core::DataController::Instance();
-        return data && data->tests.size() > static_cast<std::size_t>(core::MEMORY_CATEGORY)
-                   ? data->tests[core::MEMORY_CATEGORY].testItemData.size()
-                   : 0;
+        const auto index = static_cast<std::size_t>(category);
+        return data && data->tests.size() > index ? data->tests[index].testItemData.size() : 0;
     }
     void Load(int screen) {
         scene().LoadScreen(screen);

@@ -32,8 +32,9 @@ float Text::DrawnFontSize(Vec2 size, float rasterScale) const {
     if (minFontSize <= 0.0f && textScale <= 1.0f) return fontSize;
     const FittedSize::Key key{fontSize,  minFontSize, size, rasterScale,
                               textScale, bold,        wrap, richText};
-    if (fitted.text != text || fitted.key != key)
-        fitted = {text, key, BestFitFontSize(*this, text, size, rasterScale)};
+    const std::string& measured = fitSample.empty() ? text : fitSample;
+    if (fitted.text != measured || fitted.key != key)
+        fitted = {measured, key, BestFitFontSize(*this, measured, size, rasterScale)};
     return fitted.fitted;
 }
 

@@ -38,6 +38,9 @@ public:
     bool richText = true;
     // Best fit: above 0, the text shrinks to fit its rectangle, down to this size.
     float minFontSize = 0.0f;
+    // When set, best fit measures this text instead of the one shown: labels of a row given the
+    // row's widest text are all drawn at one size.
+    std::string fitSample;
 
     // The width the text needs on one line (the widest line when it holds line breaks), in
     // canvas units, tags left out. Measured with the font itself: needs no window.
