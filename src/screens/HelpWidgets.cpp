@@ -212,13 +212,13 @@ void BuildIndications(engine::GameObject& root) {
     theme::PlaceRow(nav.rectTransform(), 0.0f, theme::TOUCH_TARGET,
                     2.0f * theme::MARGIN + theme::TOUCH_TARGET);
     engine::Button& prev =
-        theme::MakeIconButton(nav, "PrevButton", "sprites/icons/back.svg", theme::SURFACE);
+        theme::MakeFadingArrow(nav, "PrevButton", "sprites/icons/back.svg", theme::SURFACE);
     theme::Place(prev.gameObject().rectTransform(), {0.0f, 0.5f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     prev.interactable = false;
     prev.AddListener([&pages] { pages.OnSwipeBtnClick(true); });
     engine::Button& next =
-        theme::MakeIconButton(nav, "NextButton", "sprites/icons/next.svg", theme::SURFACE);
+        theme::MakeFadingArrow(nav, "NextButton", "sprites/icons/next.svg", theme::SURFACE);
     theme::Place(next.gameObject().rectTransform(), {1.0f, 0.5f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     next.AddListener([&pages] { pages.OnSwipeBtnClick(false); });

@@ -54,13 +54,15 @@ engine::GameObject& MakeRightMark(engine::GameObject& button) {
     mark.SetActive(false);
     return mark;
 }
-// The number key of an answer, in the corner the right answer's badge leaves free. Hidden until
+// The number key of an answer, on the corner the right answer's badge leaves free. Hidden until
 // the keyboard is used.
 void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
     engine::Image& badge = theme::MakePanel(button, "KeyHint", theme::TEXT_DARK, KEY_HINT / 2.0f);
     badge.raycastTarget = false;
+    // Half outside the card, so it hides no corner of a picture that fills the card (a memory
+    // grid).
     theme::Place(badge.gameObject().rectTransform(), {0.0f, 1.0f}, {KEY_HINT, KEY_HINT},
-                 {8.0f, -8.0f});
+                 {-KEY_HINT / 2.0f, KEY_HINT / 2.0f});
     engine::Text& digit =
         theme::MakeLabel(badge.gameObject(), "Key", "", theme::SMALL_SIZE, theme::TEXT_LIGHT);
     digit.bold = true;

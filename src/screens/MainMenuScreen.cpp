@@ -94,8 +94,9 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
     theme::MarkBody(line);
     theme::Place(line.rectTransform(), {0.0f, 0.5f}, {MODE_SIZE.x - 180.0f, 40.0f},
                  {150.0f, -30.0f});
+    // Level with the short name, so the longer line under it has the card's width to grow into.
     engine::Image& arrow = theme::MakeIcon(object, "Arrow", "sprites/icons/next.svg");
-    theme::Place(arrow.rectTransform(), {1.0f, 0.5f}, {44.0f, 44.0f}, {-24.0f, 0.0f});
+    theme::Place(arrow.rectTransform(), {1.0f, 0.5f}, {44.0f, 44.0f}, {-24.0f, 22.0f});
     return object.AddComponent<engine::Button>();
 }
 

@@ -99,15 +99,6 @@ void AddReadingRows(engine::GameObject& switches) {
                       ui::SetReducedMotion);
 }
 
-// An arrow of the language chooser: a round icon button whose icon fades when it has nothing to
-// do, with no halo behind it.
-engine::Button& MakeChooserArrow(engine::GameObject& box, const char* name, const char* icon) {
-    engine::Button& arrow = theme::MakeIconButton(box, name, icon, theme::BACKGROUND);
-    arrow.targetGraphic = arrow.gameObject().Find("Icon")->GetComponent<engine::Image>();
-    arrow.disabledColor = {255, 255, 255, 70};
-    return arrow;
-}
-
 void AddSwitches(engine::GameObject& parent, menus::Options& options, float topOffset) {
     options.soundToggle = &MakeSwitchRow(parent, "SoundRow", "sprites/icons/sound_on.svg",
                                          "options_sound", topOffset);
@@ -150,12 +141,12 @@ menus::Options& MakeOptionsPanel(engine::GameObject& canvas, ui::DarkBackgroundF
     theme::Place(box.rectTransform(), {0.5f, 0.0f}, {ROW_WIDTH, theme::TOUCH_TARGET},
                  {0.0f, 30.0f});
     box.raycastTarget = false;
-    engine::Button& previous =
-        MakeChooserArrow(box.gameObject(), "PreviousButton", "sprites/icons/back.svg");
+    engine::Button& previous = theme::MakeFadingArrow(box.gameObject(), "PreviousButton",
+                                                      "sprites/icons/back.svg", theme::BACKGROUND);
     theme::Place(previous.rectTransform(), {0.0f, 0.5f},
                  {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
-    engine::Button& next =
-        MakeChooserArrow(box.gameObject(), "NextButton", "sprites/icons/next.svg");
+    engine::Button& next = theme::MakeFadingArrow(box.gameObject(), "NextButton",
+                                                  "sprites/icons/next.svg", theme::BACKGROUND);
     theme::Place(next.rectTransform(), {1.0f, 0.5f}, {theme::TOUCH_TARGET, theme::TOUCH_TARGET});
     options.langText =
         &theme::MakeLabel(box.gameObject(), "Language", "", theme::BODY_SIZE, theme::TEXT_DARK);

@@ -157,4 +157,12 @@ engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& na
     return object.AddComponent<engine::Button>();
 }
 
+engine::Button& MakeFadingArrow(engine::GameObject& parent, const std::string& name,
+                                const std::string& sprite, engine::Color behind) {
+    engine::Button& arrow = MakeIconButton(parent, name, sprite, behind);
+    arrow.targetGraphic = arrow.gameObject().Find("Icon")->GetComponent<engine::Image>();
+    arrow.disabledColor = {255, 255, 255, 70};
+    return arrow;
+}
+
 }  // namespace theme

@@ -91,5 +91,9 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
 // A round button showing an icon (child "Icon").
 engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name,
                                const std::string& sprite, engine::Color color = SURFACE);
+// A round icon button whose icon fades while it has nothing to do (the first or last of a set of
+// pages), drawn on a disk of the colour behind it so no halo shows.
+engine::Button& MakeFadingArrow(engine::GameObject& parent, const std::string& name,
+                                const std::string& sprite, engine::Color behind);
 
 }  // namespace theme

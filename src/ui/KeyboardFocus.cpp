@@ -43,7 +43,8 @@ void KeyboardFocus::Update() {
                           Input::GetKeyDown(Key::Up);
     const bool enter = Input::GetKeyDown(Key::Enter);
     if (next || previous || enter || AnyAnswerKey()) keyboardInUse = true;
-    if (engine::Runtime::Current().input.pointerPressedThisFrame()) keyboardInUse = false;
+    const engine::Input& pointer = engine::Runtime::Current().input;
+    if (pointer.pointerPressedThisFrame() && !pointer.pointerPressedByKey()) keyboardInUse = false;
     if (focus) CheckFocus();
     if (next || previous || (enter && !focus)) {
         // Only on a key press: a walk through the screen.

@@ -350,7 +350,12 @@ TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
         2.0f);
     auto& pages = *help->indicationObj->GetComponent<quiz::IndicationsPan>();
     const std::string root = help->indicationObj->Path();
+    const auto faded = [](const engine::Button& arrow) {
+        return arrow.TintedGraphic() ==
+               arrow.gameObject().Find("Icon")->GetComponent<engine::Image>();
+    };
     EXPECT_FALSE(pages.prevBtn->interactable);
+    EXPECT_TRUE(faded(*pages.prevBtn)) << "an idle arrow fades, not only the disk behind it";
     for (int page = 1; page < quiz::IndicationsPan::PAGE_COUNT; ++page) {
         game.Click(root + "/Navigation/NextButton");
         game.Advance(0.35f);
@@ -362,6 +367,7 @@ TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
         EXPECT_TRUE(pages.prevBtn->interactable);
     }
     EXPECT_FALSE(pages.nextBtn->interactable);
+    EXPECT_TRUE(faded(*pages.nextBtn));
     pages.OnSwipeBtnClick(false);  // nothing after the last page
     EXPECT_EQ(pages.swipeIndex, quiz::IndicationsPan::PAGE_COUNT - 1);
     game.Click(root + "/Navigation/PrevButton");

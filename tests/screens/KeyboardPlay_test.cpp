@@ -68,6 +68,10 @@ TEST_F(KeyboardLevelTest, AnswersShowTheirKeysWhileTheKeyboardIsInUse) {
     EXPECT_EQ(hints(), std::string(count, '-'));
     game.PressKey(engine::Key::Tab);
     EXPECT_EQ(hints(), std::string("123456").substr(0, count));
+    game.PressKey(engine::Key::Digit1);  // answers through a tap the key stands for
+    game.Advance(1.6f);
+    EXPECT_EQ(hints(), std::string("123456").substr(0, Level().answerButtonObjects.size()))
+        << "an answer given by its key keeps them";
     game.runtime().input.PointerDown({10.0f, 10.0f});
     game.runtime().input.PointerUp({10.0f, 10.0f});
     game.Frames(2);

@@ -40,8 +40,7 @@ ClickTarget FindClickTarget(Runtime& runtime, const GameObject& object) {
 bool QueueClick(Runtime& runtime, const GameObject& object) {
     const ClickTarget target = FindClickTarget(runtime, object);
     if (!target.error.empty()) return false;
-    runtime.input.PointerDown(target.canvasPoint);
-    runtime.input.PointerUp(target.canvasPoint);
+    runtime.input.KeyTap(target.canvasPoint);
     return true;
 }
 

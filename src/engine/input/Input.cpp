@@ -109,6 +109,7 @@ void Input::TurnWheel(Vec2 p, float notches) {
 }
 
 void Input::PointerDown(Vec2 p) {
+    keyTapQueued = false;
     downQueued = true;
     queuedDown = p;
     position = p;
@@ -122,6 +123,12 @@ void Input::PointerUp(Vec2 p) {
     upQueued = true;
     queuedUp = p;
     position = p;
+}
+
+void Input::KeyTap(Vec2 p) {
+    PointerDown(p);
+    PointerUp(p);
+    keyTapQueued = true;
 }
 
 void Input::FingerDown(int id, Vec2 p) {
@@ -147,6 +154,8 @@ void Input::BeginFrame() {
     wheelAt = queuedWheelAt;
     wheelQueued = 0.0f;
     pressedThisFrame = downQueued;
+    pressedByKey = downQueued && keyTapQueued;
+    keyTapQueued = false;
     releasedThisFrame = upQueued;
     if (downQueued) {
         held = true;

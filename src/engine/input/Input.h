@@ -86,6 +86,9 @@ public:
     void PointerDown(Vec2 position);
     void PointerMove(Vec2 position);
     void PointerUp(Vec2 position);
+    // A key standing for a tap: a press and release there, landing next frame as a tap does,
+    // while the player stays on the keyboard.
+    void KeyTap(Vec2 position);
     void FingerDown(int fingerId, Vec2 position);
     void FingerMove(int fingerId, Vec2 position);
     void FingerUp(int fingerId, Vec2 position);
@@ -98,6 +101,8 @@ public:
     void SetBackKeyClaim(std::function<bool()> claim) { backClaim = std::move(claim); }
 
     bool pointerPressedThisFrame() const { return pressedThisFrame; }
+    // This frame's press came from a key (KeyTap), not from the player's pointer.
+    bool pointerPressedByKey() const { return pressedByKey; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame; }
     bool pointerHeld() const { return held; }
     Vec2 pointerPosition() const { return position; }
@@ -121,6 +126,7 @@ private:
     std::uint32_t keysQueued = 0;  // one bit per Key
     bool downQueued = false;
     bool upQueued = false;
+    bool keyTapQueued = false;
     Vec2 queuedDown{};
     Vec2 queuedUp{};
     std::vector<FingerEvent> fingerEvents;
@@ -137,6 +143,7 @@ private:
     float wheelNotches = 0.0f;
     Vec2 wheelAt{};
     bool pressedThisFrame = false;
+    bool pressedByKey = false;
     bool releasedThisFrame = false;
     bool held = false;
     Vec2 position{};
