@@ -9,6 +9,7 @@
 #include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "ui/PanelSounds.h"
 
 namespace core {
 namespace {
@@ -65,6 +66,9 @@ std::vector<Sound> AudioManager::LoadSoundTable(const std::string& path) {
 
 void AudioManager::Awake() {
     TakeInstance(*this);
+    ui::SetPanelSoundPlayer([](ui::PanelSound sound) {
+        PlaySound(sound == ui::PanelSound::Open ? OPEN_SOUND : CLOSE_SOUND);
+    });
     for (Sound& sound : sounds) {
         auto& source = gameObject().AddComponent<engine::AudioSource>();
         source.clip = sound.clip;

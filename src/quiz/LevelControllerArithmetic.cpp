@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "arithmetic/ArithmeticEndLevel.h"
 #include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
+#include "quiz/ArithmeticEndLevel.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
@@ -63,8 +63,7 @@ void LevelController::OnArithmeticEndLevel() {
                                .test = core::currentSelection.clickedTestIndex,
                                .score = result.Attention});
     menus::DailyGoal::CelebrateIfJustMet();
-    if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
-        panel->OnTestEnd(result);
+    if (ArithmeticEndLevel* panel = ArithmeticEndLevel::Instance()) panel->OnTestEnd(result);
 }
 
 void LevelController::ContinuePlayingArithmeticTest() {

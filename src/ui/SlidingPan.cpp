@@ -1,6 +1,5 @@
 #include "ui/SlidingPan.h"
 
-#include "core/AudioManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +7,7 @@
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
 #include "ui/Motion.h"
+#include "ui/PanelSounds.h"
 
 namespace ui {
 void SlidingPan::Awake() {
@@ -43,7 +43,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     toPop = action && backStack;
     if (toPop) backStack->Push(std::move(action));
     gameObject().SetActive(true);
-    if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
+    if (playSound) PlayPanelSound(PanelSound::Open);
     if (pop) {
         (void)Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
         return;
@@ -62,7 +62,7 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
 }
 
 void SlidingPan::ClosePan() {
-    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
+    PlayPanelSound(PanelSound::Close);
     ClosePanWithoutSound();
 }
 

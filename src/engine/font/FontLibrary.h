@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/FontFace.h"
+#include "engine/font/FontFace.h"
 
 namespace engine {
 
