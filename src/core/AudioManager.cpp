@@ -1,4 +1,5 @@
 #include "core/AudioManager.h"
+#include "core/ItemAt.h"
 
 #include <stdexcept>
 
@@ -99,7 +100,7 @@ void AudioManager::OnApplicationQuit() {
 }
 
 engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
-    if (soundIndex < 0 || static_cast<std::size_t>(soundIndex) >= sounds.size()) {
+    if (!HasIndex(sounds, soundIndex)) {
         engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(),
                            " sounds");
         return nullptr;

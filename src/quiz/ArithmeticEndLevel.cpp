@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Localized.h"
+#include "core/SelectedTest.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "quiz/LevelController.h"
-#include "quiz/SelectedTest.h"
 #include "ui/SlidingPan.h"
 #include "ui/Toast.h"
 #include "ui/ValueUpdater.h"
@@ -33,7 +33,7 @@ void ArithmeticEndLevel::OnTestEnd(ResultData data) {
 }
 
 void ArithmeticEndLevel::ShowBestScore() {
-    const core::ArithmeticData* saved = SelectedArithmeticTest();
+    const core::ArithmeticData* saved = core::SelectedArithmeticTest();
     const std::string text =
         core::Localized("ar_best") + " " + std::to_string(saved ? saved->score : 0);
     if (bestScoreText && bestScoreText->text != text) bestScoreText->text = text;

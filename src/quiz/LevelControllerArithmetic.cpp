@@ -7,6 +7,7 @@
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/PlayHistory.h"
+#include "core/SelectedTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyGoal.h"
@@ -16,7 +17,6 @@
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
 #include "quiz/QuestionItemHolder.h"
-#include "quiz/SelectedTest.h"
 
 namespace quiz {
 namespace {
@@ -56,7 +56,7 @@ void LevelController::OnArithmeticEndLevel() {
     // The same figure as the score label the test counted up.
     result.Attention =
         arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
-    core::ArithmeticData* saved = SelectedArithmeticTest();
+    core::ArithmeticData* saved = core::SelectedArithmeticTest();
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
     core::DataController::SaveCheckpoint();
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,

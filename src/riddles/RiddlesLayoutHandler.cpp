@@ -89,12 +89,12 @@ engine::Routine RiddlesLayoutHandler::ScaleUpRandomly(
     std::mt19937 generator = engine::Random::NewGenerator();
     for (const std::size_t i : RandomOrder(generator, answerHolderBtns.size())) {
         co_await engine::Wait{POP_STEP};
-        (void)ui::ScaleTo(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
+        ui::ScaleTo(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
     }
     for (const std::size_t i : RandomOrder(generator, letterHolders.size())) {
         // A letter revealed into a slot before its turn stays off the board.
         if (!letterHolders[i]->IsInSlot())
-            (void)ui::ScaleTo(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
+            ui::ScaleTo(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
         co_await engine::Wait{POP_STEP};
     }
 }

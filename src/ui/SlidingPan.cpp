@@ -45,17 +45,17 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     gameObject().SetActive(true);
     if (playSound) PlayPanelSound(PanelSound::Open);
     if (pop) {
-        (void)Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
+        Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
         return;
     }
     if (Bounces()) {
         panRect->anchoredPosition = startPos;
-        (void)MoveTo(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION, MotionWay::In)
+        MoveTo(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION, MotionWay::In)
             .SetCurve(animationCurveIn)
             .OnComplete([this] { OnOpenFinish(); });
     } else {
         // From wherever the panel stands: a panel opened at the centre stays put.
-        (void)MoveTo(*panRect, {0.0f, 0.0f}, duration, MotionWay::In)
+        MoveTo(*panRect, {0.0f, 0.0f}, duration, MotionWay::In)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnOpenFinish(); });
     }
@@ -68,14 +68,14 @@ void SlidingPan::ClosePan() {
 
 void SlidingPan::ClosePanWithoutSound() {
     if (pop) {
-        (void)Pop(MotionWay::Out).OnComplete([this] { OnLerpEnd.Invoke(false); });
+        Pop(MotionWay::Out).OnComplete([this] { OnLerpEnd.Invoke(false); });
     } else if (Bounces()) {
         // Out through the far side; the next opening starts again from startPos.
-        (void)MoveTo(*panRect, -startPos, duration, MotionWay::Out)
+        MoveTo(*panRect, -startPos, duration, MotionWay::Out)
             .SetCurve(animationCurveOut)
             .OnComplete([this] { OnCloseFinish(); });
     } else {
-        (void)MoveTo(*panRect, startPos, duration, MotionWay::Out)
+        MoveTo(*panRect, startPos, duration, MotionWay::Out)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnCloseFinish(); });
     }

@@ -7,6 +7,7 @@
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/SelectedTest.h"
 #include "economy/LevelShopPan.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Paths.h"
@@ -188,7 +189,7 @@ TEST_F(HelpTest, ABoughtExplanationIsSavedShowsItsDotAndReopensForFreeInALaterPl
     AnswerRight();  // question 3
     Tap(help->expBtn);
     game.Advance(0.8f);
-    const auto& flags = core::DataController::Instance()->GetAllLevelButtonData()[0].isExplained;
+    const auto& flags = core::SelectedSavedTest()->levelButtonDataList[0].isExplained;
     ASSERT_GT(flags.size(), 2u);
     EXPECT_TRUE(flags[2]);
     EXPECT_FALSE(flags[0]);
