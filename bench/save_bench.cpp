@@ -1,6 +1,8 @@
 // The save file's costs on a save of 10,000 played levels: Load (read, decipher, parse, check the
-// shape), Save (text, encipher, keep the backup, write atomically) and UpdateDataValues.
-// Goals: Load and Save under 10 ms each, UpdateDataValues under 0.2 ms. Run the release preset.
+// shape), Save (text, encipher, keep the backup, write atomically) and UpdateDataValues; and what
+// a checkpoint costs the frame, up to 100,000 levels.
+// Goals: Load and Save under 10 ms each, UpdateDataValues under 0.2 ms, no checkpoint over 1 ms
+// of the frame at 100,000 levels. Run the release preset.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,11 @@ core::Catalogue CatalogueOf(const std::array<int, 4>& testsPerCategory, int leve
 // category's five tests.
 core::Catalogue BigCatalogue() {
     return CatalogueOf({34, 33, 33, 5}, 100);
+}
+
+// 100,000 levels: ten times the above.
+core::Catalogue HugeCatalogue() {
+    return CatalogueOf({334, 333, 333, 5}, 100);
 }
 
 // The packaged catalogue's shape: 110 quiz levels of ten in eleven tests, and five arithmetic
@@ -89,30 +96,59 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
-// Writes the whole save, atomically and synced, as a pause or a quit does.
+// Writes the whole save, atomically and synced, as a pause or a quit does: a changed state
+// each time.
 void BM_Save(benchmark::State& state, core::Catalogue (*shape)()) {
     const BenchFolders folders;
+    core::GameData data = PlayedSave(shape());
+    for (auto _ : state) {
+        ++data.coins;
+        if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
+    }
+}
+BENCHMARK_CAPTURE(BM_Save, ten_thousand_levels, &BigCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, hundred_thousand_levels, &HugeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Save, shipped_catalogue, &ShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// A quit after nothing changed since the last save.
+void BM_SaveUnchanged(benchmark::State& state, core::Catalogue (*shape)()) {
+    const BenchFolders folders;
     const core::GameData data = PlayedSave(shape());
+    if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
     for (auto _ : state)
         if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
 }
-BENCHMARK_CAPTURE(BM_Save, ten_thousand_levels, &BigCatalogue)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Save, shipped_catalogue, &ShippedCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveUnchanged, hundred_thousand_levels, &HugeCatalogue)
+    ->Unit(benchmark::kMillisecond);
 
-// What a checkpoint (DataController::SaveCheckpoint) costs the frame: enciphering the state and
-// handing the bytes to the writer thread, which writes them as above.
+// What a checkpoint (DataController::SaveCheckpoint) costs the frame: the call alone, with a
+// changed state each time; the write it starts is waited for outside the timing, as frames go
+// on while the writer works.
 void BM_SaveCheckpoint(benchmark::State& state, core::Catalogue (*shape)()) {
     const BenchFolders folders;
-    const core::GameData data = PlayedSave(shape());
-    for (auto _ : state)
+    core::GameData data = PlayedSave(shape());
+    // A run's first saves, after which the state handed over has its shape (as after a load).
+    for (int i = 0; i < 2; ++i)
+        if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
+    for (auto _ : state) {
+        ++data.coins;
         if (!core::Serializer::SaveInBackground(data))
             state.SkipWithError("cannot encipher the save");
-    engine::BackgroundWriter::WaitUntilWritten();
+        state.PauseTiming();
+        engine::BackgroundWriter::WaitUntilWritten();
+        state.ResumeTiming();
+    }
 }
+// A fixed count: the untimed writes would otherwise run for as long as the timed calls are short.
 BENCHMARK_CAPTURE(BM_SaveCheckpoint, ten_thousand_levels, &BigCatalogue)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK_CAPTURE(BM_SaveCheckpoint, hundred_thousand_levels, &HugeCatalogue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK_CAPTURE(BM_SaveCheckpoint, shipped_catalogue, &ShippedCatalogue)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void BM_UpdateDataValues(benchmark::State& state) {
     core::DataController controller;

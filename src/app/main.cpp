@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/services/Http.h"
 #include "engine/services/OfflineAdNetwork.h"
 #include "screens/Screens.h"
@@ -162,6 +163,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrin: %s\n", error.c_str());
         return 1;
     }
+    // The folder the paths settled on is the one locked, once the game can play at all (so a
+    // start that cannot creates no folder); a second copy still opens its window, to say why it
+    // cannot play.
+    if (!engine::SaveFolderLock::Take(engine::Paths::PersistentPath()))
+        std::fprintf(stderr, "tavrin: Tavrin is already running with the save folder %s\n",
+                     engine::Paths::PersistentPath().c_str());
     engine::Application app(*platform, options);
     if (!options.scriptPath.empty() && !app.LoadScript(options.scriptPath, error)) {
         std::fprintf(stderr, "tavrin: %s\n", error.c_str());
@@ -171,5 +178,6 @@ int main(int argc, char** argv) {
     screens::RegisterScreens(app.runtime().scene);
     app.runtime().scene.LoadScreen(screens::STARTUP);
     app.runtime().scene.ApplyPendingScreen();
-    return app.Run();
+    const int status = app.Run();
+    return engine::SaveFolderLock::HeldElsewhere() ? 1 : status;
 }

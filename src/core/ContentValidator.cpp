@@ -10,8 +10,10 @@
 #include "core/CatalogueReader.h"
 #include "core/ContentReport.h"
 #include "core/ExplanationData.h"
+#include "core/FrenchTypography.h"
 #include "core/JsonFields.h"
 #include "core/LocalizationManager.h"
+#include "core/SequenceShape.h"
 #include "core/Settings.h"
 
 namespace core {
@@ -143,9 +145,16 @@ private:
                 CheckQuestion(question, questionWhere);
                 if (memory && !question.memorise.IsShown())
                     problems.Add(questionWhere, "a memory question needs a memorise phase");
-                const auto [first, isNew] = seen.emplace(
-                    Look(question), RecordPlace(RecordPlace("", "level", k), "question", q));
+                const std::string place = RecordPlace(RecordPlace("", "level", k), "question", q);
+                const auto [first, isNew] = seen.emplace(Look(question), place);
                 if (!isNew) problems.Add(questionWhere, "repeats " + first->second);
+                for (const std::string& shape : Shapes(test, question)) {
+                    const auto [earlier, shapeIsNew] = seen.emplace(shape, place);
+                    if (isNew && !shapeIsNew)
+                        problems.Add(questionWhere, "repeats " + earlier->second +
+                                                        " from another start (the same " +
+                                                        shape.substr(0, shape.find(':')) + ")");
+                }
             }
         }
     }
@@ -175,6 +184,22 @@ private:
         std::sort(answers.begin(), answers.end());
         for (const std::string& answer : answers) look += '|' + answer;
         return look;
+    }
+
+    // The shapes of a question whose items are one line of numbers or letters, gap filled.
+    static std::vector<std::string> Shapes(const TestItemData& test,
+                                           const CompleteQuestionData& question) {
+        const auto right = std::find_if(question.answers.begin(), question.answers.end(),
+                                        [](const AnswerButtonData& a) { return a.isCorrect; });
+        if (right == question.answers.end() || !right->isTextType ||
+            static_cast<int>(question.questionItems.size()) > QuestionGrid(&test, question).perLine)
+            return {};
+        std::vector<std::string> terms;
+        for (const QuestionItemData& item : question.questionItems) {
+            if (!item.isTextType) return {};
+            terms.push_back(item.questionText == "?" ? right->answerText : item.questionText);
+        }
+        return SequenceShapes(terms);
     }
 
     static std::string AnswerLook(const AnswerButtonData& answer) {
@@ -327,6 +352,8 @@ void ValidateExplanations(const std::string& dataDir, std::vector<std::string>& 
             report.Add("", "cannot be read");
             continue;
         }
+        if (!english && HasStraightApostrophe(*text))
+            report.Add("", StraightApostropheFault(*text));
         std::vector<std::string> issues;
         const std::optional<ExplanationData> explanations = ParseExplanationData(*text, issues);
         for (const std::string& issue : issues) report.Add("", issue);

@@ -9,6 +9,7 @@
 #include "core/Serializer.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -29,6 +30,8 @@ void DataController::Start() {
 engine::Routine DataController::LoadAfterFirstFrame() {
     // The loading screen is drawn first: the catalogue and the save take a while to read.
     co_await engine::NextFrame{};
+    saveFolderBusy = engine::SaveFolderLock::HeldElsewhere();
+    if (saveFolderBusy) co_return;
     loadError = Serializer::SettingsProblem();
     if (!loadError.empty()) co_return;
     tests = LoadCatalogue(engine::Paths::Data(CATALOGUE_FILE));

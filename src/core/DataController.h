@@ -23,6 +23,9 @@ public:
     // Then the save file is neither read nor written, isReady stays false and the start-up
     // screen says why.
     std::string loadError;
+    // Another copy of the game holds the save folder: nothing is read or written, isReady stays
+    // false and the start-up screen says so.
+    bool saveFolderBusy = false;
     bool fromLevel = false;        // the selection screen is being re-entered from a level
     int clickedCategoryIndex = 0;  // the selection to restore after a level
     int clickedTestIndex = 0;

@@ -73,6 +73,12 @@ struct GameData {
         const long long sum = static_cast<long long>(coins) + amount;
         coins = static_cast<int>(sum < 0 ? 0 : sum > MAX_COINS ? MAX_COINS : sum);
     }
+    // A riddle's reward or cost: the same ceiling, but no floor (a wrong answer may take the
+    // balance below zero), saturating far below any run's reach.
+    void AddRiddleCoins(int amount) {
+        const long long sum = static_cast<long long>(coins) + amount;
+        coins = static_cast<int>(sum < -MAX_COINS ? -MAX_COINS : sum > MAX_COINS ? MAX_COINS : sum);
+    }
 };
 
 }  // namespace core

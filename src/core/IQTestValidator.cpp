@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/ContentReport.h"
+#include "core/FrenchTypography.h"
 #include "core/GameData.h"
 #include "core/IQTestContent.h"
 
@@ -40,6 +41,9 @@ void CheckQuestion(const std::string& dataDir, const IQTestCompleteQuestionData&
         {"ExplanationFr", &question.ExplanationFr}};
     for (const auto& [key, text] : texts)
         if (text->empty()) problems.Add(where, std::string("has no \"") + key + "\"");
+    for (const std::string* french : {&question.questionTextFr, &question.ExplanationFr})
+        if (HasStraightApostrophe(*french))
+            problems.Add(where, "the French text " + StraightApostropheFault(*french));
     for (std::size_t n = 0; n < pictures; ++n)
         CheckSpritePath(dataDir, question.questionItems[n].questionSprite, "questionSprite",
                         RecordPlace(where, "item", n), problems);

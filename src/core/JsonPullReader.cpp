@@ -1,5 +1,6 @@
 #include "core/JsonPullReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -185,6 +186,27 @@ int JsonPullReader::ReadInt() {
         Fail("expected a whole number");
     if (value < INT_MIN || value > INT_MAX) Fail("whole number out of range");
     return static_cast<int>(value);
+}
+
+int JsonPullReader::ReadClampedInt(int lowest, int highest) {
+    const char c = Peek();
+    if (c != '-' && !IsDigit(c)) Fail("expected a whole number");
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data() + pos, text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        value = c == '-' ? LLONG_MIN : LLONG_MAX;
+    } else if (error != std::errc()) {
+        Fail("bad whole number");
+    }
+    pos = static_cast<std::size_t>(end - text.data());
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E'))
+        Fail("expected a whole number");
+    return static_cast<int>(std::clamp<long long>(value, lowest, highest));
+}
+
+std::string_view JsonPullReader::ReadText() {
+    if (Peek() != '"') Fail("expected a string");
+    return ReadString();
 }
 
 void JsonPullReader::ExpectWord(std::string_view word) {

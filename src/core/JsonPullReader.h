@@ -1,5 +1,6 @@
 #pragma once
-// A forward-only JSON reader over a text in memory, for the save file: the caller asks for the
+// A forward-only JSON reader over a text in memory, for the save file and the play history: the
+// caller asks for the
 // value it expects next and skips what it does not know. Much faster than building a document,
 // which matters for saves of thousands of levels. Any syntax fault or unexpected value raises
 // JsonReadError with the offset of the fault. Keys are views into the text, or into a buffer of
@@ -30,12 +31,18 @@ public:
     bool NextElement();
 
     int ReadInt();
+    // A whole number of any size, brought within [lowest, highest].
+    int ReadClampedInt(int lowest, int highest);
+    // A string; the view is valid until the next read.
+    std::string_view ReadText();
     bool ReadBool();
     // Reads a null if one comes next.
     bool ReadNull();
     void SkipValue();
     // Only white space may follow the value read.
     void ExpectEnd();
+    // How far into the text the reader has come.
+    std::size_t Offset() const { return pos; }
 
 private:
     enum class Container { Object, Array };

@@ -4,6 +4,7 @@
 #include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
 #include "engine/platform/DamagedData.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,12 @@ engine::Routine LoadingManager::WaitForTexts() {
                 (localization->isReady || !localization->loadError.empty()));
     }};
     co_await settled;
+    if (engine::SaveFolderLock::HeldElsewhere()) {
+        const LocalizationManager* localization = LocalizationManager::Instance();
+        ShowError(localization->isReady ? localization->LabelText(SAVE_FOLDER_BUSY_KEY)
+                                        : SAVE_FOLDER_BUSY);
+        co_return;
+    }
     const DataController* data = DataController::Instance();
     if (data != nullptr && !data->loadError.empty()) {
         // No language is loaded yet, so the message is in English.

@@ -89,9 +89,14 @@ void LocalizationManager::Start() {
 engine::Routine LocalizationManager::StartUp() {
     engine::Until saveLoaded{[] {
         const DataController* data = DataController::Instance();
-        return data != nullptr && data->isReady;
+        return data != nullptr && (data->isReady || data->saveFolderBusy);
     }};
     co_await saveLoaded;
+    if (DataController::Instance()->saveFolderBusy) {
+        // No save to say the language: the device's, for the one message shown.
+        isReady = LoadLocalizedText(engine::Locale::SystemLanguage({"en", "fr"}) != "fr");
+        co_return;
+    }
     GameData& gameData = DataController::Instance()->gameData;
     // Until the player has settled in or picked a language, the game follows the device's
     // language at every start.

@@ -1,6 +1,7 @@
 #include "core/PlayDays.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace core {
@@ -45,10 +46,14 @@ bool ParseDay(const std::string& text, int& day) {
     return true;
 }
 
+int AddSaturating(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
+
 void MergeDay(DayTotal& into, const DayTotal& more) {
-    into.plays += more.plays;
-    into.stars += more.stars;
-    into.seconds += more.seconds;
+    into.plays = AddSaturating(into.plays, more.plays);
+    into.stars = AddSaturating(into.stars, more.stars);
+    into.seconds = AddSaturating(into.seconds, more.seconds);
     into.bestSpeed = std::max(into.bestSpeed, more.bestSpeed);
     into.bestAttention = std::max(into.bestAttention, more.bestAttention);
     into.bestArithmetic = std::max(into.bestArithmetic, more.bestArithmetic);

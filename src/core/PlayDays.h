@@ -30,6 +30,8 @@ struct DayTotal {
     bool operator==(const DayTotal&) const = default;
 };
 
+// a + b, held at the ends of int's range: sums over a long or damaged history never wrap.
+int AddSaturating(int a, int b);
 // Adds `more` (of the same day) into `into`.
 void MergeDay(DayTotal& into, const DayTotal& more);
 // Adds the day into `days` (sorted by day), merging it with the same day when there is one.

@@ -1,24 +1,23 @@
 #include "core/PlayHistory.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <deque>
 #include <optional>
 
+#include "core/PlayHistoryReader.h"
+#include "core/Serializer.h"
+#include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Time.h"
 
 namespace core {
 namespace {
-constexpr int FILE_VERSION = 1;
-constexpr int MAX_SECONDS = 24 * 3600;
-constexpr std::array<PlayMode, 4> MODES{PlayMode::Quiz, PlayMode::Arithmetic, PlayMode::IQTest,
-                                        PlayMode::Riddle};
+// Some 400,000 records: far more than any player's, and read in well under a second.
+constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{64} * 1024 * 1024;
 
 struct Store {
     std::string folder;  // the save folder the history was loaded from; empty: not loaded
@@ -38,75 +37,6 @@ Store& TheStore() {
 
 std::string FilePath(const std::string& folder) {
     return folder + "/" + PlayHistory::FILE_NAME;
-}
-
-std::optional<PlayMode> ModeNamed(const std::string& name) {
-    for (PlayMode mode : MODES)
-        if (name == PlayHistory::ModeName(mode)) return mode;
-    return std::nullopt;
-}
-
-// Reads a whole member that must be a non-negative int.
-bool ReadCount(const engine::JsonValue& object, const char* key, int& out) {
-    const engine::JsonValue* value = engine::Json::Find(object, key);
-    const std::optional<int> number = value ? engine::Json::AsInt(*value) : std::nullopt;
-    if (!number || *number < 0) return false;
-    out = *number;
-    return true;
-}
-
-bool ReadRecord(const engine::JsonValue& item, PlayRecord& record) {
-    if (!item.is_object()) return false;
-    const std::optional<PlayMode> mode = ModeNamed(engine::Json::GetString(item, "mode"));
-    if (!mode || !engine::Clock::Parse(engine::Json::GetString(item, "at"), record.when))
-        return false;
-    record.mode = *mode;
-    return ReadCount(item, "category", record.category) && ReadCount(item, "test", record.test) &&
-           ReadCount(item, "level", record.level) && ReadCount(item, "stars", record.stars) &&
-           ReadCount(item, "speed", record.speed) && ReadCount(item, "score", record.score) &&
-           ReadCount(item, "seconds", record.seconds);
-}
-
-bool ReadDay(const engine::JsonValue& item, DayTotal& day) {
-    return item.is_object() && ParseDay(engine::Json::GetString(item, "date"), day.day) &&
-           ReadCount(item, "plays", day.plays) && ReadCount(item, "stars", day.stars) &&
-           ReadCount(item, "seconds", day.seconds) && ReadCount(item, "speed", day.bestSpeed) &&
-           ReadCount(item, "attention", day.bestAttention) &&
-           ReadCount(item, "arithmetic", day.bestArithmetic) && ReadCount(item, "iq", day.bestIQ);
-}
-
-// The history in the file, or nothing when the file cannot be used (the reason is logged).
-std::optional<Store> Parse(const std::string& text) {
-    std::string error;
-    const std::optional<engine::JsonValue> file = engine::Json::Parse(text, error);
-    if (!file) {
-        engine::Log::Error("The play history is not JSON: ", error);
-        return std::nullopt;
-    }
-    const engine::JsonValue* days = file->is_object() ? engine::Json::Find(*file, "days") : nullptr;
-    const engine::JsonValue* records =
-        file->is_object() ? engine::Json::Find(*file, "records") : nullptr;
-    if (engine::Json::GetInt(*file, "version") != FILE_VERSION || !days || !days->is_array() ||
-        !records || !records->is_array()) {
-        engine::Log::Error("The play history has not the shape of version ", FILE_VERSION);
-        return std::nullopt;
-    }
-    Store store;
-    for (const engine::JsonValue& item : *days) {
-        if (!ReadDay(item, store.folded.emplace_back())) {
-            engine::Log::Error("The play history holds an unreadable day");
-            return std::nullopt;
-        }
-    }
-    for (const engine::JsonValue& item : *records) {
-        if (!ReadRecord(item, store.records.emplace_back())) {
-            engine::Log::Error("The play history holds an unreadable record");
-            return std::nullopt;
-        }
-    }
-    std::sort(store.folded.begin(), store.folded.end(),
-              [](const DayTotal& a, const DayTotal& b) { return a.day < b.day; });
-    return store;
 }
 
 void Append(std::string& out, const char* format, auto... values) {
@@ -133,12 +63,17 @@ void Load(Store& store, const std::string& folder) {
     store.clockStart = clockStart;
     store.folder = folder;
     const std::string path = FilePath(folder);
+    engine::Files::RemoveTemporariesOf(path);
     if (!engine::Files::Exists(path)) return;
-    const std::optional<std::string> text = engine::Files::ReadAllText(path);
-    std::optional<Store> loaded = text ? Parse(*text) : std::nullopt;
+    // Mapped and given back as it is read: a long file costs the start little memory.
+    engine::MappedFile file(path, MAX_FILE_SIZE);
+    std::optional<PlayHistoryFile> loaded =
+        file.IsMapped()
+            ? ReadPlayHistory(file.Text(), [&file](std::size_t offset) { file.Release(offset); })
+            : std::nullopt;
     if (loaded) {
         store.folded = std::move(loaded->folded);
-        store.records = std::move(loaded->records);
+        store.records.assign(loaded->records.begin(), loaded->records.end());
         store.recordLines.reserve(store.records.size() * 160);
         for (const PlayRecord& record : store.records) AppendLine(store, record);
         return;
@@ -173,7 +108,7 @@ void KeepBounded(Store& store) {
 // The whole file: the folded days (a line a day, few) written anew, then the kept record lines.
 std::vector<std::uint8_t> FileBytes(const Store& store) {
     std::string head;
-    Append(head, "{\"version\":%d,\"days\":[", FILE_VERSION);
+    Append(head, "{\"version\":%d,\"days\":[", PlayHistory::FILE_VERSION);
     for (std::size_t i = 0; i < store.folded.size(); ++i) {
         const DayTotal& d = store.folded[i];
         Append(head,
@@ -245,8 +180,8 @@ void PlayHistory::Record(PlayRecord record) {
     Store& store = Loaded();
     record.when = engine::Clock::Now();
     if (store.clockStart >= 0.0)
-        record.seconds = static_cast<int>(
-            std::clamp(engine::Time::time - store.clockStart, 0.0, double{MAX_SECONDS}));
+        record.seconds = static_cast<int>(std::clamp(engine::Time::time - store.clockStart, 0.0,
+                                                     double{PlayHistory::MAX_SECONDS}));
     store.clockStart = -1.0;
     // The file holds counts only: an index the game could not place is stored as 0.
     for (int* count : {&record.category, &record.test, &record.level, &record.stars, &record.speed,
@@ -255,7 +190,13 @@ void PlayHistory::Record(PlayRecord record) {
     store.records.push_back(record);
     AppendLine(store, record);
     KeepBounded(store);
-    engine::BackgroundWriter::Write(FilePath(store.folder), FileBytes(store));
+    // The whole file is written each time, so a history that failed to reach the disk is tried
+    // again with this record; the player hears of a failure at the record after it, unless the
+    // save is failing too: its notice, at the checkpoint that follows, says more.
+    const std::string path = FilePath(store.folder);
+    if (!Serializer::LastSaveFailed())
+        WriteFailureNotice::History().Record(!engine::BackgroundWriter::LastWriteFailed(path));
+    engine::BackgroundWriter::Write(path, FileBytes(store));
 }
 
 const std::vector<PlayRecord>& PlayHistory::Records() {

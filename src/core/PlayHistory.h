@@ -1,10 +1,13 @@
 #pragma once
 // The player's play history: one record per finished quiz level, arithmetic test, IQ test and
 // judged riddle, kept in "History.json" in the save folder beside (never inside) the save.
-// Loaded on first use and again whenever the save folder changes; each record is written through
-// at once with the atomic background write, so a crash loses none. Past MAX_RECORDS the oldest
-// records fold into daily totals, so the file stays bounded and the graphs keep every day. A
-// damaged file is set aside (renamed, never deleted) and a new history starts. Main thread only.
+// Loaded on first use and again whenever the save folder changes, in one pass without building a
+// document; each record is written through at once with the atomic background write, so a crash
+// loses none. Past MAX_RECORDS the oldest records fold into daily totals, when a play is recorded
+// and when a longer file is loaded, so the history stays bounded and the graphs keep every day.
+// Every field read is held to what play can produce. A damaged file is set aside (renamed, never
+// deleted) and a new history starts. A history that cannot be written is told once
+// (WriteFailureNotice) and written again with the next record. Main thread only.
 
 #include <string>
 #include <vector>
@@ -34,6 +37,8 @@ class PlayHistory {
 public:
     static constexpr const char* FILE_NAME = "History.json";
     static constexpr std::size_t MAX_RECORDS = 10000;
+    static constexpr int FILE_VERSION = 1;
+    static constexpr int MAX_SECONDS = 24 * 3600;  // of one play
 
     // Reads the file now unless it is loaded: the start-up screen calls it beside the save's
     // load, so no later frame waits for the disk but to write.

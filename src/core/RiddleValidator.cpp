@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ContentReport.h"
+#include "core/FrenchTypography.h"
 #include "core/RiddleContent.h"
 #include "core/RiddleLimits.h"
 
@@ -33,8 +34,10 @@ bool EndsWithNoBreakSpace(std::string_view text) {
 }
 
 // French sets ? ! : ; and the inside of « » off with a no-break space, so that a line never
-// starts with the mark alone. A mark right after another mark ("?!") needs none.
-std::optional<std::string> FrenchSpacingFault(std::string_view text) {
+// starts with the mark alone (a mark right after another mark, "?!", needs none), and its
+// apostrophe is the typographic one.
+std::optional<std::string> FrenchTypographyFault(std::string_view text) {
+    if (HasStraightApostrophe(text)) return StraightApostropheFault(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view before = text.substr(0, i);
         if (std::string_view("?!:;").find(text[i]) != std::string_view::npos) {
@@ -66,7 +69,7 @@ public:
             const std::string where = RecordPlace("", "riddle", i);
             CheckLanguage(riddle.questionEn, riddle.correctAnswerEn, english, where);
             CheckLanguage(riddle.questionFr, riddle.correctAnswerFr, french, where);
-            if (const auto fault = FrenchSpacingFault(riddle.questionFr))
+            if (const auto fault = FrenchTypographyFault(riddle.questionFr))
                 problems.Add(where, "the French question " + *fault);
         }
     }

@@ -1,13 +1,14 @@
 #include "core/Serializer.h"
 
 #include <exception>
+#include <mutex>
 #include <optional>
 
 #include "core/Rijndael.h"
-#include "core/SaveFailureNotice.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
 #include "core/Settings.h"
+#include "core/WriteFailureNotice.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -23,9 +24,9 @@ bool CipherSettingsUsable() {
     return false;
 }
 
-// The state stored in one file, or nothing (with the reason logged) when it cannot be used.
-std::optional<GameData> ReadSaveFile(const std::string& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(path);
+// The state stored in the file's bytes, or nothing (with the reason logged) when it cannot be used.
+std::optional<GameData> ReadSaveFile(const std::string& path,
+                                     const std::optional<std::vector<std::uint8_t>>& bytes) {
     if (!bytes) return std::nullopt;
     if (bytes->empty()) {
         // What a kill between creating the file and writing it leaves.
@@ -75,48 +76,84 @@ const std::string& Serializer::JSON_ENCRYPTED_KEY() {
 }
 
 namespace {
-// The save file's bytes, or nothing (logged) when the state cannot be enciphered.
-std::optional<std::vector<std::uint8_t>> Encode(const GameData& toSerialize) {
-    if (!CipherSettingsUsable()) return std::nullopt;
-    try {
-        return Rijndael::Encrypt(ToSaveJson(toSerialize), Serializer::JSON_ENCRYPTED_KEY());
-    } catch (const std::exception& e) {
-        engine::Log::Error("The save cannot be enciphered: ", e.what());
-        return std::nullopt;
-    }
+// The save state handed to the writer. The frame copies the state into `pending`, whose lists
+// keep their storage from the copy before, so once the shape is set a copy allocates nothing;
+// the worker swaps it with `working` and makes the file of that, off the frame.
+struct SaveSnapshot {
+    std::mutex mutex;
+    GameData pending;
+    // A state newer than `working` is in `pending`. A job may find it already taken by the job
+    // before (which started after the copy): `working` is then the newest state.
+    bool pendingIsNewer = false;
+    GameData working;  // the worker's alone
+};
+
+SaveSnapshot& TheSnapshot() {
+    static SaveSnapshot snapshot;
+    return snapshot;
 }
+
+std::vector<std::uint8_t> Ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// Hands the state to the writer; false (logged) when the settings give no cipher.
+bool QueueSave(const GameData& toSerialize) {
+    if (!CipherSettingsUsable()) return false;
+    SaveSnapshot& snapshot = TheSnapshot();
+    {
+        const std::lock_guard lock(snapshot.mutex);
+        snapshot.pending = toSerialize;
+        snapshot.pendingIsNewer = true;
+    }
+    // The cipher's settings are read here: the worker touches nothing but the snapshot.
+    auto produce = [key = Ascii(Serializer::JSON_ENCRYPTED_KEY()),
+                    iv = Ascii(Settings::Current().saveIV)]()
+        -> std::optional<engine::BackgroundWriter::Bytes> {
+        SaveSnapshot& shared = TheSnapshot();
+        {
+            const std::lock_guard lock(shared.mutex);
+            if (shared.pendingIsNewer) std::swap(shared.pending, shared.working);
+            shared.pendingIsNewer = false;
+        }
+        try {
+            return Rijndael::EncryptStringToBytes(ToSaveJson(shared.working), key, iv);
+        } catch (const std::exception& e) {
+            engine::Log::Error("The save cannot be enciphered: ", e.what());
+            return std::nullopt;
+        }
+    };
+    const std::string path = engine::Paths::Persistent(Serializer::SAVE_FILE);
+    engine::BackgroundWriter::Write(path, std::move(produce), path + Serializer::BACKUP_SUFFIX);
+    return true;
+}
+
+// Shapes both copies like the loaded state, so no checkpoint of the run pays for allocating them.
+void PrimeSnapshot(const GameData& loaded) {
+    SaveSnapshot& snapshot = TheSnapshot();
+    const std::lock_guard lock(snapshot.mutex);
+    snapshot.pending = loaded;
+    snapshot.working = loaded;
+    snapshot.pendingIsNewer = false;
+}
+
 }  // namespace
 
+bool Serializer::LastSaveFailed() {
+    return engine::BackgroundWriter::LastWriteFailed(engine::Paths::Persistent(SAVE_FILE));
+}
+
 bool Serializer::SaveInBackground(const GameData& toSerialize) {
-    std::optional<std::vector<std::uint8_t>> bytes = Encode(toSerialize);
     // The write runs beside the frames: the player hears of a failed one at the next checkpoint.
-    SaveFailureNotice::Record(bytes && !engine::BackgroundWriter::LastWriteFailed());
-    if (!bytes) return false;
-    const std::string path = engine::Paths::Persistent(SAVE_FILE);
-    engine::BackgroundWriter::Write(path, std::move(*bytes), path + BACKUP_SUFFIX);
-    return true;
+    WriteFailureNotice::Save().Record(!LastSaveFailed());
+    return QueueSave(toSerialize);
 }
 
 bool Serializer::Save(const GameData& toSerialize) {
-    const bool saved = Write(toSerialize);
-    SaveFailureNotice::Record(saved);
+    const bool saved =
+        QueueSave(toSerialize) && (engine::BackgroundWriter::WaitUntilWritten(), !LastSaveFailed());
+    WriteFailureNotice::Save().Record(saved);
     return saved;
-}
-
-bool Serializer::Write(const GameData& toSerialize) {
-    const std::optional<std::vector<std::uint8_t>> encoded = Encode(toSerialize);
-    if (!encoded) return false;
-    const std::vector<std::uint8_t>& bytes = *encoded;
-    // A checkpoint still being written goes first, so this newer state is the one that stays.
-    engine::BackgroundWriter::WaitUntilWritten();
-    const std::string path = engine::Paths::Persistent(SAVE_FILE);
-    if (engine::Files::Exists(path) && !engine::Files::Move(path, path + BACKUP_SUFFIX))
-        engine::Log::Warning("Cannot keep the previous save as a backup");
-    if (!engine::Files::WriteAllBytes(path, bytes)) {
-        engine::Log::Error("The save ", path, " cannot be written");
-        return false;
-    }
-    return true;
 }
 
 GameData Serializer::Load(const Catalogue& tests) {
@@ -126,12 +163,22 @@ GameData Serializer::Load(const Catalogue& tests) {
     engine::Files::RemoveTemporariesOf(path);
     for (const std::string& candidate : {path, path + BACKUP_SUFFIX}) {
         if (!engine::Files::Exists(candidate)) continue;
-        if (std::optional<GameData> data = ReadSaveFile(candidate)) {
-            if (candidate != path) engine::Log::Warning("Loaded the backup save ", candidate);
-            if (ExtendToCatalogue(*data, tests))
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            engine::Files::ReadAllBytes(candidate);
+        if (std::optional<GameData> data = ReadSaveFile(candidate, bytes)) {
+            bool changed = candidate != path;
+            if (changed) engine::Log::Warning("Loaded the backup save ", candidate);
+            if (ExtendToCatalogue(*data, tests)) {
+                changed = true;
                 engine::Log::Info("The save has grown to the catalogue's shape");
-            if (ClampToPlay(*data))
+            }
+            if (ClampToPlay(*data)) {
+                changed = true;
                 engine::Log::Warning("The save held values play cannot reach; they are clamped");
+            }
+            // A save of the state as loaded writes nothing.
+            if (!changed) engine::BackgroundWriter::KnowContent(path, *bytes);
+            PrimeSnapshot(*data);
             return std::move(*data);
         }
         SetAside(candidate);

@@ -26,22 +26,22 @@ public:
     // of the wrong length); empty when the save file can be read and written.
     static std::string SettingsProblem();
 
-    // Writes the save state; false (logged) when the file could not be written, in which case the
-    // previous file is still on disk as the backup. The player hears of a failure once
-    // (SaveFailureNotice).
+    // Writes the save state and returns once it is on disk; false (logged) when the file could
+    // not be written, in which case the previous file is still on disk as the backup. Nothing is
+    // written when the file already holds this state. The player hears of a failure once
+    // (WriteFailureNotice).
     static bool Save(const GameData& toSerialize);
-    // The same file, enciphered now and written by a worker thread within milliseconds, so the
-    // frame does not wait for the disk; false (logged) when it cannot be enciphered. Save and
-    // Load wait for it.
+    // The same file, written by the worker thread within milliseconds: the frame pays only for
+    // copying the state, and enciphering it happens with the write. False (logged) when the
+    // settings give no cipher. A failed write is told at the next save. Save and Load wait for it.
     static bool SaveInBackground(const GameData& toSerialize);
+    // The last save that has finished could not be written.
+    static bool LastSaveFailed();
 
     // The saved state, extended with fresh records where the catalogue has grown since it was
     // written. A first start creates, writes and returns a new save shaped like `tests`. Always
     // returns a usable state: with unusable key settings it neither reads nor writes a file.
     static GameData Load(const Catalogue& tests);
-
-private:
-    static bool Write(const GameData& toSerialize);
 };
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/ContentReport.h"
+#include "core/FrenchTypography.h"
 #include "core/LocalizationManager.h"
 #include "engine/platform/Files.h"
 
@@ -30,8 +31,12 @@ void ValidateInstructions(const std::string& dataDir, std::vector<std::string>& 
             continue;
         }
         std::set<std::string, std::less<>> keys;
-        for (const LocalizationItem& item : table->items)
+        for (const LocalizationItem& item : table->items) {
             if (!item.value.empty()) keys.insert(item.key);
+            if (!english && HasStraightApostrophe(item.value))
+                problems.push_back(file + ": \"" + item.key + "\" " +
+                                   StraightApostropheFault(item.value));
+        }
         for (std::size_t c = 0; c < catalogue->size(); ++c) {
             const auto& tests = (*catalogue)[c].testItemData;
             for (std::size_t t = 0; t < tests.size(); ++t) {

@@ -72,13 +72,14 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
     const int IQ = ComputeIQ(correctAnswersCount);
     core::IQTestSaveData* saved = SavedResult();
     const bool best = saved && saved->IQ < IQ;
+    // The record goes to the writer first, so no kill leaves a play in the save without it.
+    core::PlayHistory::Record({.mode = core::PlayMode::IQTest,
+                               .test = IQTestSelectionManager::clickedIQtestIndex,
+                               .score = IQ});
     if (best) {
         saved->IQ = IQ;
         core::DataController::SaveCheckpoint();
     }
-    core::PlayHistory::Record({.mode = core::PlayMode::IQTest,
-                               .test = IQTestSelectionManager::clickedIQtestIndex,
-                               .score = IQ});
     menus::DailyGoal::CelebrateIfJustMet();
     if (iQScoreTitleText)
         iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");

@@ -32,8 +32,8 @@ ProgressSeries ProgressSeries::Compute(const std::vector<core::DayTotal>& days, 
     for (int i = 0; i < DAYS; ++i) {
         // Days after today (a clock moved back) wait until their day comes.
         for (; day != days.end() && day->day <= series.firstDay + i; ++day) {
-            series.plays[i] += day->plays;
-            series.stars[i] += day->stars;
+            series.plays[i] = core::AddSaturating(series.plays[i], day->plays);
+            series.stars[i] = core::AddSaturating(series.stars[i], day->stars);
             for (int b = 0; b < BESTS; ++b) bestSoFar[b] = std::max(bestSoFar[b], BestIn(*day, b));
         }
         series.anyPlay = series.anyPlay || series.plays[i] > 0;

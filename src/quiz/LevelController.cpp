@@ -306,7 +306,7 @@ void LevelController::EndLevel() {
         (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
     saved.speed = std::max(saved.speed, result.Speed);
     saved.attention = std::max(saved.attention, result.Attention);
-    core::DataController::SaveCheckpoint();
+    // The record goes to the writer first, so no kill leaves a play in the save without it.
     core::PlayHistory::Record({.mode = core::PlayMode::Quiz,
                                .category = core::currentSelection.clickedCategoryIndex,
                                .test = core::currentSelection.clickedTestIndex,
@@ -314,6 +314,7 @@ void LevelController::EndLevel() {
                                .stars = result.StarsCount,
                                .speed = result.Speed,
                                .score = result.Attention});
+    core::DataController::SaveCheckpoint();
     menus::DailyGoal::CelebrateIfJustMet();
 
     if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);

@@ -58,10 +58,11 @@ void LevelController::OnArithmeticEndLevel() {
         arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
     core::ArithmeticData* saved = core::SelectedArithmeticTest();
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
-    core::DataController::SaveCheckpoint();
+    // The record goes to the writer first, so no kill leaves a play in the save without it.
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,
                                .test = core::currentSelection.clickedTestIndex,
                                .score = result.Attention});
+    core::DataController::SaveCheckpoint();
     menus::DailyGoal::CelebrateIfJustMet();
     if (ArithmeticEndLevel* panel = ArithmeticEndLevel::Instance()) panel->OnTestEnd(result);
 }

@@ -148,10 +148,11 @@ void RiddlesLevelController::CheckAnswer() {
         else
             rater->OpenRater();
     }
-    // Only a riddle not solved before moves coins or progress.
-    if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
+    // The record goes to the writer first, so no kill leaves a play in the save without it.
     core::PlayHistory::Record(
         {.mode = core::PlayMode::Riddle, .level = currentQuestionIndex, .score = right ? 1 : 0});
+    // Only a riddle not solved before moves coins or progress.
+    if (!isQuestionAlreadyAnswered) core::DataController::SaveCheckpoint();
     menus::DailyGoal::CelebrateIfJustMet();
 }
 
@@ -234,7 +235,7 @@ void RiddlesLevelController::OnEraseKey() {
 }
 
 void RiddlesLevelController::ChangeCoins(int amount) {
-    if (core::GameData* save = Save()) save->coins += amount;
+    if (core::GameData* save = Save()) save->AddRiddleCoins(amount);
     if (coinsDisplay) coinsDisplay->UpdateCoinsDisplay();
 }
 

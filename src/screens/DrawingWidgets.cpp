@@ -25,7 +25,8 @@ constexpr float STROKE_WIDTH = 12.0f;
 constexpr float BACKDROP_ALPHA = 0.0f;
 // The tools stand where the question is not: on a tray over the help bar and the top of the
 // answers, two rows of seven cells (six colours and an eraser each), the way out at the right
-// end of the upper row.
+// end of the upper row. The pencil stands where the level's layout keeps it clear of the
+// question.
 constexpr float CELL_WIDTH = 84.0f;
 constexpr float CELL_HEIGHT = 96.0f;
 constexpr float TOOLS_LEFT = 24.0f;
@@ -36,8 +37,7 @@ constexpr float TRAY_TOP = level_layout::HELP_BAR_BOTTOM + level_layout::HELP_BA
 constexpr float UPPER_ROW_Y = TRAY_TOP - TRAY_PADDING - CELL_HEIGHT;
 constexpr float LOWER_ROW_Y = UPPER_ROW_Y - ROW_GAP - CELL_HEIGHT;
 constexpr float TRAY_BOTTOM = LOWER_ROW_Y - TRAY_PADDING;
-constexpr float SWITCH_SIZE = 88.0f;
-constexpr Vec2 SWITCH_OFFSET{-16.0f, level_layout::HELP_BAR_BOTTOM + CELL_HEIGHT + ROW_GAP + 4.0f};
+constexpr float SWITCH_SIZE = level_layout::PENCIL_SIZE;
 constexpr Vec2 EXIT_OFFSET{-16.0f, UPPER_ROW_Y + (CELL_HEIGHT - SWITCH_SIZE) / 2.0f};
 constexpr float SWATCH = 54.0f;
 constexpr float RIM = 62.0f;  // a thin dark rim, so the white swatch shows on the tray
@@ -122,11 +122,11 @@ engine::Button& MakeEraser(engine::GameObject& tools, const std::string& name,
     return cell.AddComponent<engine::Button>();
 }
 
+// A round switch of the pad, anchored at `anchor` (a corner of its parent) and moved by `offset`.
 engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
-                           const std::string& sprite, engine::Color color, Vec2 offset) {
-    engine::Button& button = theme::MakeIconButton(parent, name, sprite, color);
-    theme::Place(button.gameObject().rectTransform(), {1.0f, 0.0f}, {SWITCH_SIZE, SWITCH_SIZE},
-                 offset);
+                           const std::string& sprite, Vec2 anchor, Vec2 offset) {
+    engine::Button& button = theme::MakeIconButton(parent, name, sprite, theme::SURFACE);
+    theme::Place(button.gameObject().rectTransform(), anchor, {SWITCH_SIZE, SWITCH_SIZE}, offset);
     return button;
 }
 
@@ -134,8 +134,9 @@ engine::Button& MakeSwitch(engine::GameObject& parent, const std::string& name,
 
 drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
                                        std::vector<engine::RectTransform*> levelItems) {
-    engine::Button& pencil = MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg",
-                                        theme::SURFACE, SWITCH_OFFSET);
+    engine::Button& pencil =
+        MakeSwitch(canvas, "PencilButton", "sprites/icons/pencil.svg", {1.0f, 1.0f},
+                   {-level_layout::PENCIL_EDGE, -level_layout::PENCIL_TOP});
     levelItems.push_back(&pencil.gameObject().rectTransform());
 
     engine::GameObject& pad = canvas.CreateChild("DrawingPad");
@@ -165,7 +166,7 @@ drawing::DrawDisplayer& MakeDrawingPad(engine::GameObject& canvas,
     engine::Button& eraseAll = MakeEraser(tools, "EraseAllButton", "sprites/icons/trash.svg", 1);
     eraseAll.AddListener([&drawer] { drawer.EraseAll(); });
     engine::Button& exit =
-        MakeSwitch(tools, "ExitButton", "sprites/icons/close.svg", theme::SURFACE, EXIT_OFFSET);
+        MakeSwitch(tools, "ExitButton", "sprites/icons/close.svg", {1.0f, 0.0f}, EXIT_OFFSET);
     exit.gameObject().rectTransform().localScale = {0.0f, 0.0f};
     exit.AddListener([&displayer] { displayer.OnExitDrawMode(); });
     for (engine::Button* tool : {&eraseBack, &eraseAll, &exit})

@@ -4,6 +4,7 @@
 // that the screen, the content generator and the content validator share one source.
 
 #include <algorithm>
+#include <array>
 
 namespace screens::level_layout {
 
@@ -22,6 +23,7 @@ struct Box {
 
 inline constexpr float SIDE_MARGIN = 32.0f;
 inline constexpr float TOP_BAR_HEIGHT = 120.0f;
+inline constexpr float TOP_BAR_INSET = 24.0f;  // from the canvas's top and side edges
 inline constexpr float GRID_SPACING = 16.0f;
 // Under the top bar: the level and question counter, then the test's instruction on two lines.
 inline constexpr float COUNTER_TOP = TOP_BAR_HEIGHT + 30.0f;  // from the canvas's top edge
@@ -34,6 +36,10 @@ inline constexpr float QUESTION_AREA_GAP =
 inline constexpr float QUESTION_AREA_HEIGHT = 450.0f;
 inline constexpr float HELP_BAR_BOTTOM = 440.0f;
 inline constexpr float HELP_BAR_HEIGHT = 110.0f;
+// The drawing pad's pencil (and its way out, in the same place) stands at the top right of the
+// question area, where a centred grid is narrowest: a pyramid's top row holds one brick.
+inline constexpr float PENCIL_SIZE = 88.0f;
+inline constexpr float PENCIL_EDGE = 16.0f;  // from the canvas's right edge
 inline constexpr float ANSWER_AREA_BOTTOM = 48.0f;
 inline constexpr float ANSWER_AREA_HEIGHT = 360.0f;
 // The memorise phase's countdown card, over the help bar and the answers it stands in for.
@@ -60,11 +66,43 @@ constexpr Box QuestionArea(float canvasWidth, float canvasHeight) {
     return {SIDE_MARGIN, canvasHeight - TOP_BAR_HEIGHT - QUESTION_AREA_GAP - QUESTION_AREA_HEIGHT,
             canvasWidth - 2.0f * SIDE_MARGIN, QUESTION_AREA_HEIGHT};
 }
+constexpr Box TopBar(float canvasWidth, float canvasHeight) {
+    return {TOP_BAR_INSET, canvasHeight - TOP_BAR_INSET - TOP_BAR_HEIGHT,
+            canvasWidth - 2.0f * TOP_BAR_INSET, TOP_BAR_HEIGHT};
+}
+constexpr Box Counter(float canvasWidth, float canvasHeight) {
+    return {SIDE_MARGIN, canvasHeight - COUNTER_TOP - COUNTER_HEIGHT,
+            canvasWidth - 2.0f * SIDE_MARGIN, COUNTER_HEIGHT};
+}
+constexpr Box Instruction(float canvasWidth, float canvasHeight) {
+    return {SIDE_MARGIN, canvasHeight - INSTRUCTION_TOP - INSTRUCTION_HEIGHT,
+            canvasWidth - 2.0f * SIDE_MARGIN, INSTRUCTION_HEIGHT};
+}
+// Its offset from the canvas's top right corner, as the screen places it.
+inline constexpr float PENCIL_TOP = TOP_BAR_HEIGHT + QUESTION_AREA_GAP;
+constexpr Box PencilButton(float canvasWidth, float canvasHeight) {
+    return {canvasWidth - PENCIL_EDGE - PENCIL_SIZE, canvasHeight - PENCIL_TOP - PENCIL_SIZE,
+            PENCIL_SIZE, PENCIL_SIZE};
+}
 constexpr Box HelpBar(float canvasWidth) {
     return {SIDE_MARGIN, HELP_BAR_BOTTOM, canvasWidth - 2.0f * SIDE_MARGIN, HELP_BAR_HEIGHT};
 }
 constexpr Box AnswerArea(float canvasWidth) {
     return {SIDE_MARGIN, ANSWER_AREA_BOTTOM, canvasWidth - 2.0f * SIDE_MARGIN, ANSWER_AREA_HEIGHT};
+}
+
+// The controls that stand on the level screen whatever the question: no question item may lie
+// under one.
+struct Control {
+    const char* name;
+    Box box;
+};
+constexpr std::array<Control, 5> FixedControls(float canvasWidth, float canvasHeight) {
+    return {{{"the top bar", TopBar(canvasWidth, canvasHeight)},
+             {"the counter", Counter(canvasWidth, canvasHeight)},
+             {"the instruction", Instruction(canvasWidth, canvasHeight)},
+             {"the pencil", PencilButton(canvasWidth, canvasHeight)},
+             {"the help bar", HelpBar(canvasWidth)}}};
 }
 
 // Square cells of one side, so many to a line.
@@ -87,6 +125,16 @@ constexpr Box GridBlock(const Box& area, GridFit fit, int count) {
             width, height};
 }
 
+// Cell `index` of that block, filled a line at a time from the top left as the grid does.
+constexpr Box CellBox(const Box& area, GridFit fit, int count, int index) {
+    const Box block = GridBlock(area, fit, count);
+    const float step = fit.cellSize + GRID_SPACING;
+    const int line = index / fit.perLine, column = index % fit.perLine;
+    return {block.left + static_cast<float>(column) * step,
+            block.top() - fit.cellSize - static_cast<float>(line) * step, fit.cellSize,
+            fit.cellSize};
+}
+
 // The largest cells, up to `maxCell`, that put `count` cells so many to a line inside the area.
 constexpr float FitCells(int count, int perLine, const Box& area, float maxCell) {
     const float lines = static_cast<float>(Lines(count, perLine));
@@ -94,6 +142,26 @@ constexpr float FitCells(int count, int perLine, const Box& area, float maxCell)
     const float cell = std::min({maxCell, (area.width - (across - 1.0f) * GRID_SPACING) / across,
                                  (area.height - (lines - 1.0f) * GRID_SPACING) / lines});
     return static_cast<float>(static_cast<int>(cell));  // whole units
+}
+
+// The largest cells, up to `maxCell`, that put `count` cells so many to a line inside the area
+// of a canvas with every cell that shows something (`shows(index)`) clear of its fixed controls.
+template <typename Shows>
+constexpr float FitCellsClear(int count, int perLine, const Box& area, float maxCell,
+                              float canvasWidth, float canvasHeight, Shows shows) {
+    const auto controls = FixedControls(canvasWidth, canvasHeight);
+    float cell = FitCells(count, perLine, area, maxCell);
+    auto clear = [&](float side) {
+        for (int i = 0; i < count; ++i) {
+            if (!shows(i)) continue;
+            const Box box = CellBox(area, {side, perLine}, count, i);
+            for (const Control& control : controls)
+                if (control.box.Overlaps(box)) return false;
+        }
+        return true;
+    };
+    while (cell > 1.0f && !clear(cell)) cell -= 1.0f;
+    return cell;
 }
 
 // The largest cells, up to `maxCell`, that put `count` cells inside the area; among equal sizes,

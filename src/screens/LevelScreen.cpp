@@ -70,7 +70,7 @@ engine::Button& MakeTopBar(engine::GameObject& canvas, quiz::LevelController& co
                            quiz::LevelHearts& hearts, quiz::LevelHud& hud,
                            economy::CoinsDisplay*& coins) {
     engine::GameObject& bar = canvas.CreateChild("TopBar");
-    theme::PlaceRow(bar.rectTransform(), 1.0f, TOP_BAR_HEIGHT, -24.0f, 24.0f);
+    theme::PlaceRow(bar.rectTransform(), 1.0f, TOP_BAR_HEIGHT, -TOP_BAR_INSET, TOP_BAR_INSET);
 
     engine::Button& pause =
         theme::MakeIconButton(bar, "PauseBtn", "sprites/icons/pause.svg", theme::SURFACE);

@@ -45,7 +45,7 @@ std::string Tile(const char* colour) {
 
 }  // namespace
 
-TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported) {
+TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrLieUnderAControlAreReported) {
     const struct {
         const char* what;
         int count;
@@ -56,7 +56,11 @@ TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported)
         {"answers", 6, 200, 2, false, "6 answers in cells of 200, 2 to a line, need 416 by 632"},
         {"answers", 6, 172, 3, true, ""},
         {"answers", 9, 150, 3, false, "9 answers in cells of 150, 3 to a line, need 482 by 482"},
-        {"items", 20, 100, 5, true, ""},
+        {"items", 20, 89, 5, true, ""},
+        // Four lines of five reach the pencil at the question area's top right corner.
+        {"items", 20, 100, 5, false,
+         "20 items in cells of 100, 5 to a line: items 4 lies under "
+         "the pencil"},
         {"items", 9, 170, 3, false, "9 items in cells of 170, 3 to a line, need 542 by 542"},
     };
     for (const auto& c : cases) {
@@ -86,7 +90,7 @@ TEST(CatalogueScreenChecks, GridsThatLeaveTheirAreaOrCoverTheHelpBarAreReported)
         // Answers spilling upwards reach the help bar (questions spilling downwards may too: the
         // question area ends where the help bar begins).
         if (answers) {
-            EXPECT_NE(run.errors.find("cover the help bar"), std::string::npos) << run.errors;
+            EXPECT_NE(run.errors.find("lies under the help bar"), std::string::npos) << run.errors;
         }
     }
 }
@@ -100,6 +104,8 @@ TEST(CatalogueScreenChecks, ASequenceIsARepeatWhereverItsGapAndWhateverItsWrongA
     } cases[] = {
         {{"1", "2", "?"}, {"1", "?", "3"}, "2", true},   // 1 2 3 both times
         {{"1", "2", "?"}, {"1", "?", "4"}, "2", false},  // 1 2 3 against 1 2 4
+        {{"1", "2", "?"}, {"4", "?", "6"}, "5", true},   // the same steps from another start
+        {{"1", "2", "?"}, {"2", "4", "?"}, "6", false},  // twice the steps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second[2]);
@@ -121,6 +127,31 @@ TEST(CatalogueScreenChecks, ASequenceIsARepeatWhereverItsGapAndWhateverItsWrongA
                                   "question 0") != std::string::npos,
                   c.repeat)
             << run.errors;
+    }
+}
+
+// Twenty questions whose right answer is always the middle number in the second place: a player
+// who picks the answer most like the others, or the second one, never needs to think. Spread over
+// the places and ranks, they give nothing away.
+TEST(CatalogueScreenChecks, SurfaceRulesThatFindTheRightAnswersAreReported) {
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread" : "always the middle one");
+        Json catalogue = fixtures::Catalogue({{1}, {1}, {4}, {0, 0, 0, 0, 0}});
+        for (int level = 0; level < 4; ++level)
+            for (int q = 0; q < 5; ++q) {
+                Json& question = QuestionAt(catalogue, level, q, 2);
+                const int right = spread ? (level * 5 + q) % 3 : 1;
+                for (int a = 0; a < 3; ++a) question["answers"][a]["isCorrect"] = a == right;
+            }
+        const Outcome run = Validate(catalogue);
+        EXPECT_EQ(run.status, spread ? 0 : 1) << run.errors;
+        for (const char* rule :
+             {"the answer most like the others finds 100 %", "the answer in place 2 finds 100 %"})
+            EXPECT_EQ(run.errors.find(std::string("category 2, test 0: picking ") + rule +
+                                      " of the right answers, where chance finds 33 %") !=
+                          std::string::npos,
+                      !spread)
+                << run.errors;
     }
 }
 

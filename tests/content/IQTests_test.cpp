@@ -143,25 +143,33 @@ TEST(IQTests, PicturesUseOnlyWhatTheRasteriserDraws) {
     EXPECT_TRUE(fs::is_regular_file(DATA / "sprites/iq/iq_curve.svg"));
 }
 
-// The number of rules behind a question of each kind never falls along a test, and the second
-// test asks for more of them than the first.
+// The number of rules behind a question of each kind never falls along a test and ends higher
+// than it starts, and the second test asks for more of them than the first. The odd ones out
+// (no pictures) use five relations at least.
 TEST(IQTests, DifficultyClimbsWithinEachTestAndFromTheFirstTestToTheSecond) {
     const engine::JsonValue choices = ChoicesAudit();
     const std::vector<core::IQTestLevelData> tests = PackagedTests();
     ASSERT_EQ(choices.size(), 2u);
     double means[2] = {0, 0};
+    std::set<int> oddOneOutRules;
     for (std::size_t t = 0; t < 2; ++t) {
-        std::map<std::size_t, int> lastByPictures;
+        std::map<std::size_t, int> firstByPictures, lastByPictures;
         for (std::size_t q = 0; q < choices[t].size(); ++q) {
             const int rules = choices[t][q]["rules"].get<int>();
             const std::size_t pictures =
                 tests[t].iQTestCompleteQuestionData[q].questionItems.size();
             EXPECT_GE(rules, lastByPictures[pictures]) << "test " << t << ", question " << q;
+            firstByPictures.try_emplace(pictures, rules);
             lastByPictures[pictures] = rules;
             means[t] += rules / 40.0;
+            if (pictures == 0) oddOneOutRules.insert(rules);
         }
+        for (const auto& [pictures, first] : firstByPictures)
+            EXPECT_GT(lastByPictures[pictures], first)
+                << "test " << t << ", questions of " << pictures << " pictures";
     }
     EXPECT_GT(means[1], means[0] + 0.5);
+    EXPECT_GE(oddOneOutRules.size(), 5u);
 }
 
 // A solver that sees only the answers votes, feature by feature, for the most frequent values and

@@ -23,7 +23,7 @@ std::string Dot(int radius) {
 // Two sound tests of 40 questions: one picture, four answers, the first correct.
 Json SoundTests() {
     Json question = {{"questionTextEn", "Which piece completes the picture?"},
-                     {"questionTextFr", "Quelle pièce complète l'image ?"},
+                     {"questionTextFr", "Quelle pièce complète l\u2019image ?"},
                      {"questionItems", Json::array({{{"questionSprite", fixtures::PICTURE}}})},
                      {"answerItems", Json::array()},
                      {"ExplanationEn", "Each row turns."},
@@ -73,6 +73,10 @@ TEST(IQTestValidator, EachFaultIsNamedWithTheFileAndTheRecord) {
              Question(j, 0, 4)["questionItems"].push_back({{"questionSprite", fixtures::PICTURE}});
          },
          "iqtests.json: test 0, question 4: has 2 pictures; the layout knows 0, 1, 3, 4, 6 or 9"},
+        {"a straight apostrophe in French",
+         [](Json& j) { Question(j, 1, 7)["ExplanationFr"] = "C'est la bonne."; },
+         "iqtests.json: test 1, question 7: the French text has a straight apostrophe where French "
+         "sets \"\u2019\" (in \"C'est\")"},
         {"two correct answers",
          [](Json& j) { Question(j, 1, 7)["answerItems"][2]["isCorrect"] = true; },
          "iqtests.json: test 1, question 7: needs exactly one correct answer, has 2"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -147,6 +148,69 @@ TEST_F(PlayHistoryTest, PastTheBoundTheOldestRecordsFoldIntoTheirDays) {
             .day = core::DayNumber(At(1)), .plays = 3, .stars = 6, .seconds = 3, .bestSpeed = 2}));
     EXPECT_EQ(PlayHistory::FoldedDays()[1].plays, 1);
     EXPECT_EQ(PlayHistory::Days(), expected);
+}
+
+TEST_F(PlayHistoryTest, AFileFarPastTheBoundIsFoldedAsItLoadsAndKeepsEveryPlay) {
+    const std::size_t count = 10 * PlayHistory::MAX_RECORDS;
+    ASSERT_TRUE(engine::Files::WriteAllText(FilePath(), HistoryOf(count)));
+    PlayHistory::Reset();
+    PlayHistory::Load();
+
+    EXPECT_EQ(PlayHistory::Records().size(), PlayHistory::MAX_RECORDS);
+    EXPECT_EQ(PlayHistory::Records().back().speed, static_cast<int>((count - 1) % 7));
+    const std::vector<DayTotal> days = PlayHistory::Days();
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0].plays, 3);
+    EXPECT_EQ(days[1].plays + days[2].plays, static_cast<int>(count) - 3);
+    EXPECT_EQ(days[2].stars, 2 * days[2].plays);
+}
+
+TEST_F(PlayHistoryTest, FieldsBeyondWhatPlayGivesAreHeldToItAndSumsSaturate) {
+    const struct {
+        const char* record;
+        PlayRecord expected;
+    } cases[] = {
+        {R"("mode":"quiz","stars":99999999999,"speed":5000,"score":-4,"seconds":1000000000)",
+         {.mode = PlayMode::Quiz, .stars = 3, .speed = 900, .seconds = 24 * 3600}},
+        {R"("mode":"arithmetic","stars":3,"speed":700,"score":5000000,"seconds":-1)",
+         {.mode = PlayMode::Arithmetic, .score = 1'000'000}},
+        {R"("mode":"iq_test","stars":0,"speed":0,"score":500,"seconds":0)",
+         {.mode = PlayMode::IQTest, .score = 160}},
+        {R"("mode":"riddle","stars":0,"speed":0,"score":7,"seconds":0)",
+         {.mode = PlayMode::Riddle, .score = 1}},
+    };
+    std::string file =
+        R"({"version":1,"days":[)"
+        R"({"date":"2026-12-01","plays":2147483647,"stars":99999999999,)"
+        R"("seconds":2147483647,"speed":901,"attention":-1,"arithmetic":7,"iq":161}],)"
+        R"("records":[)";
+    for (const auto& c : cases)
+        file += std::string(&c == cases ? "" : ",") +
+                R"({"at":"2026-12-01T12:00:00","category":0,"test":0,"level":0,)" + c.record + "}";
+    ASSERT_TRUE(engine::Files::WriteAllText(FilePath(), file + "]}"));
+    PlayHistory::Reset();
+
+    ASSERT_EQ(PlayHistory::Records().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        PlayRecord expected = cases[i].expected;
+        expected.when = At(1);
+        EXPECT_EQ(PlayHistory::Records()[i], expected) << cases[i].record;
+    }
+    ASSERT_EQ(PlayHistory::FoldedDays().size(), 1u);
+    EXPECT_EQ(PlayHistory::FoldedDays()[0], (DayTotal{.day = core::DayNumber(At(1)),
+                                                      .plays = INT_MAX,
+                                                      .stars = INT_MAX,
+                                                      .seconds = INT_MAX,
+                                                      .bestSpeed = 900,
+                                                      .bestArithmetic = 7,
+                                                      .bestIQ = 160}));
+    // The day's four records add to totals already at the top.
+    const std::vector<DayTotal> days = PlayHistory::Days();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].plays, INT_MAX);
+    EXPECT_EQ(days[0].stars, INT_MAX);
+    EXPECT_EQ(days[0].seconds, INT_MAX);
+    EXPECT_EQ(days[0].bestArithmetic, 1'000'000);
 }
 
 TEST_F(PlayHistoryTest, ADamagedFileIsSetAsideAndANewHistoryStarts) {

@@ -104,6 +104,10 @@ TEST(RiddleValidator, EachFaultIsNamedWithTheFileAndTheRiddle) {
         {"a closing guillemet without its space",
          [](Json& j) { Riddle(j, 6)["questionFr"] = "Dis «\u00A0oui »."; },
          {"riddles.json: riddle 6: the French question needs a no-break space before \"»\""}},
+        {"a straight apostrophe in French",
+         [](Json& j) { Riddle(j, 6)["questionFr"] = "Qu'est-ce que c\u2019est\u00A0?"; },
+         {"riddles.json: riddle 6: the French question has a straight apostrophe where French "
+          "sets \"\u2019\" (in \"Qu'est-ce\")"}},
         {"a wrong type",
          [](Json& j) { Riddle(j, 2)["correctAnswerEn"] = 7; },
          {"riddles.json: riddle 2: \"correctAnswerEn\" should be a text",

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -81,15 +82,29 @@ TEST_F(SerializerTest, FirstLoadCreatesANewSaveShapedLikeTheCatalogue) {
     EXPECT_EQ(fixtures::DecryptSave(SavePath()), core::ToSaveJson(state));
 }
 
-TEST_F(SerializerTest, SavingTwiceGivesIdenticalFilesAndKeepsThePreviousOneAsBackup) {
+TEST_F(SerializerTest, ASaveKeepsThePreviousFileAsBackupAndAnUnchangedStateWritesNothing) {
     ASSERT_TRUE(Serializer::Save(WithCoins(10)));
     const std::string first = fixtures::ReadFile(SavePath());
     ASSERT_TRUE(Serializer::Save(WithCoins(20)));
     EXPECT_EQ(fixtures::ReadFile(BackupPath()), first);
-    ASSERT_TRUE(Serializer::Save(WithCoins(20)));
 
-    EXPECT_EQ(fixtures::ReadFile(SavePath()), fixtures::ReadFile(BackupPath()));
+    const std::optional<engine::FileStamp> written = engine::Files::Stamp(SavePath());
+    ASSERT_TRUE(Serializer::Save(WithCoins(20)));
+    EXPECT_EQ(engine::Files::Stamp(SavePath()), written);
+    EXPECT_EQ(fixtures::ReadFile(BackupPath()), first) << "nothing moved to the backup";
+
+    // Nor does saving the state just loaded; a file changed by anyone else is written again.
+    const GameData loaded = Serializer::Load(catalogue);
+    EXPECT_EQ(loaded.coins, 20);
+    ASSERT_TRUE(Serializer::Save(loaded));
+    EXPECT_EQ(engine::Files::Stamp(SavePath()), written);
+    fs::remove(SavePath());
+    ASSERT_TRUE(Serializer::Save(loaded));
     EXPECT_EQ(Serializer::Load(catalogue).coins, 20);
+
+    // The same state gives the same bytes.
+    ASSERT_TRUE(Serializer::Save(WithCoins(10)));
+    EXPECT_EQ(fixtures::ReadFile(SavePath()), first);
 }
 
 TEST_F(SerializerTest, AWriteThatFailsPartWayLeavesThePreviousStateLoadable) {

@@ -196,6 +196,14 @@ TEST_F(RiddlePlayTest, AWrongAnswerWithThreeCoinsLeavesMinusTwo) {
     EXPECT_NE(SavedJson().find(R"("coins":-2)"), std::string::npos);
 }
 
+TEST_F(RiddlePlayTest, ASolveAtTheCoinCapKeepsTheBalanceAtTheCap) {
+    Save().coins = core::MAX_COINS - 5;
+    OpenRiddle(0);
+    Spell("ABC");
+    EXPECT_EQ(Save().coins, core::MAX_COINS);
+    EXPECT_NE(SavedJson().find("\"coins\":" + std::to_string(core::MAX_COINS)), std::string::npos);
+}
+
 TEST_F(RiddlePlayTest, AnAnswerToARiddleSolvedBeforeMovesNoCoinsRightOrWrong) {
     Save().lastSolvedRiddleIndex = 5;
     OpenRiddle(2);

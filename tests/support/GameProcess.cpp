@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/FixtureData.h"
+
 namespace testing_support {
 
 int RunCommand(const std::string& command, const std::string& outputFile, std::string& output) {
@@ -37,6 +39,20 @@ pid_t SpawnGame(const std::string& workDir, const std::vector<std::string>& argu
     _exit(127);
 }
 
+std::string E2eScript(const char* name) {
+    return std::string(TAVRIN_SOURCE_DIR) + "/tests/e2e/" + name;
+}
+
+pid_t SpawnScriptedGame(const std::string& script, const std::string& workDir,
+                        const std::string& saveDir) {
+    return SpawnGame(workDir, {"--headless", "--fixed-dt", "0.0333", "--lang", "en", "--seed", "7",
+                               "--save-dir", saveDir, "--script", script});
+}
+
+std::string GameMessages(const TempDir& workDir) {
+    return fixtures::ReadFile(workDir.File("stderr.txt"));
+}
+
 bool WaitForFile(pid_t game, const std::string& path, double seconds, int& status) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!std::filesystem::exists(path)) {
@@ -45,6 +61,17 @@ bool WaitForFile(pid_t game, const std::string& path, double seconds, int& statu
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
+}
+
+bool WaitForFile(pid_t game, const std::string& path) {
+    int status = 0;
+    return WaitForFile(game, path, 120, status);
+}
+
+int ExitStatus(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 }  // namespace testing_support

@@ -181,22 +181,30 @@ std::optional<Puzzle> BalanceScales::Draw(int level, Rng& rng) const {
     puzzle.items.push_back(Cell::Image(ScaleSvg(last, glyphs, true)));
     const Glyph& unitGlyph = glyphs[static_cast<std::size_t>(unit)];
     puzzle.answer = Cell::Image(AnswerSvg(unitGlyph, answer));
-    // Slips: one too many or too few, the right count of another shape, or the shapes counted
-    // instead of weighed.
-    std::vector<Cell> slips;
+    // Slips as a balanced tree, so that the right answer is no more like the others than any of
+    // them: a count one too many or too few (or the shapes counted instead of weighed), the right
+    // count of another shape, and that shape in the wrong count.
+    std::vector<int> counts;
     for (int c : {answer - 1, answer + 1, Count(last.left)})
-        if (c >= 1 && c <= PAN_HOLDS) slips.push_back(Cell::Image(AnswerSvg(unitGlyph, c)));
-    for (int i = 0; i < n; ++i)
-        if (i != unit)
-            slips.push_back(Cell::Image(AnswerSvg(glyphs[static_cast<std::size_t>(i)], answer)));
-    std::vector<Cell> wrong;
-    for (const Cell& c : slips)
-        if (!(c == puzzle.answer) && std::find(wrong.begin(), wrong.end(), c) == wrong.end())
-            wrong.push_back(c);
-    if (wrong.size() < 3) return std::nullopt;
-    rng.Shuffle(wrong);
-    wrong.resize(3);
-    puzzle.wrong = wrong;
+        if (c >= 1 && c <= PAN_HOLDS && c != answer &&
+            std::find(counts.begin(), counts.end(), c) == counts.end())
+            counts.push_back(c);
+    // A wrong answer must not balance the scale too (one star against one star would).
+    auto balances = [&](int shape, int count) {
+        return weights[static_cast<std::size_t>(shape)] * count == total;
+    };
+    std::vector<std::pair<int, int>> trees;  // another shape, a slipped count
+    for (int other = 0; other < n; ++other)
+        for (int count : counts)
+            if (other != unit && !balances(unit, count) && !balances(other, answer) &&
+                !balances(other, count))
+                trees.push_back({other, count});
+    if (trees.empty()) return std::nullopt;
+    const auto [otherShape, slipCount] = rng.Pick(trees);
+    const Glyph& other = glyphs[static_cast<std::size_t>(otherShape)];
+    puzzle.wrong = {Cell::Image(AnswerSvg(unitGlyph, slipCount)),
+                    Cell::Image(AnswerSvg(other, answer)),
+                    Cell::Image(AnswerSvg(other, slipCount))};
 
     std::string sumText;
     for (int i = n - 1; i >= 0; --i)

@@ -121,8 +121,8 @@ std::optional<Puzzle> Counting::Draw(int level, Rng& rng) const {
 
     const int wrongCount = level < 5 ? 2 : 5;
     std::vector<long long> near;
-    for (int d = -3; d <= 3; ++d) near.push_back(targets + d);
-    const auto wrong = WrongNumbers(near, {targets}, wrongCount, 1, 99, rng);
+    for (int d = -5; d <= 5; ++d) near.push_back(targets + d);
+    const auto wrong = WrongNumbers(targets, near, {targets}, wrongCount, 1, 99, rng);
     if (!wrong) return std::nullopt;
 
     Puzzle puzzle;

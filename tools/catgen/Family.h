@@ -20,9 +20,6 @@ public:
     // The level whose rules draw question `question` of `level`: the level itself, or, for a
     // family that mixes its rules, an earlier one now and then (see MixedRuleLevel).
     virtual int RuleLevel(int level, int /*question*/) const { return level; }
-    // The right answer takes every place equally often over the test (dealt from a shuffled
-    // deck per answer count), rather than a place drawn afresh for each question.
-    virtual bool SpreadsAnswerPlaces() const { return false; }
 };
 
 // Mixes three rule families in every level from the third on, so no level is one trick five

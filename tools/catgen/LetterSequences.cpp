@@ -25,21 +25,41 @@ long long Signed(Rng& rng, int lo, int hi) {
     return rng.Chance(0.5) ? magnitude : -magnitude;
 }
 
+// A constant step or a pair of alternating steps.
+struct Steps {
+    long long first, second;  // equal: one step
+};
+
+// Each early level has its own steps, enough of them that no two questions of a test share
+// their steps (the same steps from another start is the same question shifted).
+SequenceRule StepsRule(const std::vector<Steps>& choices, Rng& rng) {
+    const Steps steps = rng.Pick(choices);
+    const long long start = rng.Int(0, static_cast<int>(LAST));
+    if (steps.first == steps.second) return {SequenceKind::Arithmetic, start, 0, steps.first};
+    return {SequenceKind::AlternatingSteps, start, 0, steps.first, steps.second};
+}
+
 SequenceRule DrawRule(int level, Rng& rng) {
     switch (level) {
         case 0:
-            return {SequenceKind::Arithmetic, rng.Int(0, 20), 0, 1};
+            return StepsRule(
+                {{1, 1}, {-1, -1}, {2, 2}, {-2, -2}, {1, 2}, {2, 1}, {-1, -2}, {-2, -1}}, rng);
         case 1:
-            return {SequenceKind::Arithmetic, rng.Int(0, 15), 0, rng.Int(2, 3)};
+            return StepsRule({{3, 3}, {-3, -3}, {1, 3}, {3, 1}, {-1, -3}, {-3, -1}, {2, 3}, {3, 2}},
+                             rng);
         case 2:
-            return {SequenceKind::Arithmetic, rng.Int(12, 25), 0, -rng.Int(1, 3)};
+            return StepsRule({{4, 4}, {-4, -4}, {2, 4}, {4, 2}, {-2, -4}, {-4, -2}, {1, 4}, {4, 1}},
+                             rng);
         case 3:
-            return {SequenceKind::Arithmetic, rng.Int(0, 25), 0, Signed(rng, 3, 5)};
+            return StepsRule(
+                {{5, 5}, {-5, -5}, {-2, -3}, {-3, -2}, {3, 4}, {4, 3}, {-1, -4}, {-4, -1}}, rng);
         case 4:
-            return {SequenceKind::AlternatingSteps, rng.Int(0, 12), 0, rng.Int(1, 3),
-                    rng.Int(1, 3)};
-        case 5:
-            return {SequenceKind::GrowingStep, rng.Int(0, 10), 0, rng.Int(1, 2), 1};
+            return {SequenceKind::AlternatingSteps, rng.Int(0, 25), 0, Signed(rng, 2, 4),
+                    -rng.Int(1, 3)};
+        case 5: {
+            const long long first = Signed(rng, 1, 3);
+            return {SequenceKind::GrowingStep, rng.Int(0, 25), 0, first, first > 0 ? 1 : -1};
+        }
         case 6:
             return {SequenceKind::Interleaved, rng.Int(0, 6), rng.Int(19, 25), 1, -1};
         case 7:
@@ -49,8 +69,12 @@ SequenceRule DrawRule(int level, Rng& rng) {
             return {SequenceKind::AlternatingSteps, rng.Int(0, 25), 0, Signed(rng, 2, 5),
                     Signed(rng, 1, 3)};
         default:
-            if (rng.Chance(0.5)) return {SequenceKind::GrowingStep, rng.Int(0, 3), 0, 1, 2};
-            return {SequenceKind::GrowingStep, rng.Int(20, 25), 0, -1, -1};
+            if (rng.Chance(0.5)) {
+                const long long first = Signed(rng, 1, 2);
+                return {SequenceKind::GrowingStep, rng.Int(0, 25), 0, first, first > 0 ? 2 : -2};
+            }
+            return {SequenceKind::AlternatingSteps, rng.Int(0, 25), 0, Signed(rng, 4, 5),
+                    Signed(rng, 1, 5)};
     }
 }
 
@@ -134,7 +158,8 @@ std::optional<Puzzle> LetterSequences::Draw(int level, Rng& rng) const {
 
     const long long before = terms[static_cast<std::size_t>(gap - 1)];
     const auto wrong =
-        WrongNumbers({answer + 1, answer - 1, answer + 2, answer - 2, answer + 3, answer - 3,
+        WrongNumbers(answer,
+                     {answer + 1, answer - 1, answer + 2, answer - 2, answer + 3, answer - 3,
                       before + (before - terms[static_cast<std::size_t>(gap - 2)])},
                      allowed, 3, 0, LAST, rng);
     if (!wrong) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "Icons.h"
 #include "Kit.h"
@@ -44,44 +45,75 @@ std::vector<Rgb> Colours() {
     return colours;
 }
 
-// The model with one difference, or nothing when that difference cannot be made on it.
-std::optional<Layout> Differ(const Layout& model, Difference difference, Rng& rng) {
+// The model with the shape at `place` changed, or nothing when that change cannot be made there.
+std::optional<Layout> DifferAt(const Layout& model, std::size_t place, Difference difference,
+                               Rng& rng) {
     Layout changed = model;
-    const std::vector<int> filled = Filled(model), empty = Empty(model);
-    const auto place = static_cast<std::size_t>(rng.Pick(filled));
     Glyph& glyph = *changed[place];
-    switch (difference) {
-        case Difference::Reshape:
-            glyph.shape = rng.Pick(AllShapes());
-            break;
-        case Difference::Recolour:
-            glyph.colour = rng.Pick(Colours());
-            break;
-        case Difference::Turn:
-            if (!Info(glyph.shape).pointing) return std::nullopt;
-            glyph = glyph.Turned(rng.Int(1, 3));
-            break;
-        case Difference::Move:
-            if (empty.empty()) return std::nullopt;
-            changed[static_cast<std::size_t>(rng.Pick(empty))] = glyph;
-            changed[place].reset();
-            break;
-        case Difference::Swap: {
-            const auto other = static_cast<std::size_t>(rng.Pick(filled));
-            std::swap(changed[place], changed[other]);
-            break;
-        }
-        case Difference::Mirror:
-            for (int row = 0; row < 3; ++row)
-                std::swap(changed[static_cast<std::size_t>(row * 3)],
-                          changed[static_cast<std::size_t>(row * 3 + 2)]);
-            for (std::optional<Glyph>& g : changed)
-                if (g && g->quarter % 2 == 1)
-                    *g = g->Turned(2);  // a left-pointing shape points right in the mirror
-            break;
+    if (difference == Difference::Reshape) glyph.shape = rng.Pick(AllShapes());
+    if (difference == Difference::Recolour) glyph.colour = rng.Pick(Colours());
+    if (difference == Difference::Turn) {
+        if (!Info(glyph.shape).pointing) return std::nullopt;
+        glyph = glyph.Turned(rng.Int(1, 3));
     }
     if (changed == model) return std::nullopt;
     return changed;
+}
+
+// One difference made the same way on any layout of the question: a shape changed, moved or
+// swapped away from `avoid`, or the whole layout mirrored.
+using Change = std::function<Layout(const Layout&)>;
+
+std::optional<Change> ChangeAwayFrom(const Layout& model, std::size_t avoid, Difference difference,
+                                     Rng& rng) {
+    std::vector<int> others;
+    for (int p : Filled(model))
+        if (static_cast<std::size_t>(p) != avoid) others.push_back(p);
+    const std::vector<int> empty = Empty(model);
+    if (difference == Difference::Mirror) {
+        return Change([](const Layout& layout) {
+            Layout mirrored = layout;
+            for (int row = 0; row < 3; ++row)
+                std::swap(mirrored[static_cast<std::size_t>(row * 3)],
+                          mirrored[static_cast<std::size_t>(row * 3 + 2)]);
+            for (std::optional<Glyph>& g : mirrored)
+                if (g && g->quarter % 2 == 1) *g = g->Turned(2);
+            return mirrored;
+        });
+    }
+    if (others.empty()) return std::nullopt;
+    const auto place = static_cast<std::size_t>(rng.Pick(others));
+    if (difference == Difference::Move) {
+        if (empty.empty()) return std::nullopt;
+        const auto to = static_cast<std::size_t>(rng.Pick(empty));
+        return Change([place, to](const Layout& layout) {
+            Layout moved = layout;
+            std::swap(moved[place], moved[to]);
+            return moved;
+        });
+    }
+    if (difference == Difference::Swap) {
+        std::vector<int> partners;
+        for (int p : others)
+            if (static_cast<std::size_t>(p) != place &&
+                model[static_cast<std::size_t>(p)] != model[place])
+                partners.push_back(p);
+        if (partners.empty()) return std::nullopt;
+        const auto other = static_cast<std::size_t>(rng.Pick(partners));
+        return Change([place, other](const Layout& layout) {
+            Layout swapped = layout;
+            std::swap(swapped[place], swapped[other]);
+            return swapped;
+        });
+    }
+    const std::optional<Layout> changed = DifferAt(model, place, difference, rng);
+    if (!changed) return std::nullopt;
+    const Glyph glyph = *(*changed)[place];
+    return Change([place, glyph](const Layout& layout) {
+        Layout with = layout;
+        with[place] = glyph;
+        return with;
+    });
 }
 
 std::vector<Difference> Differences(int level) {
@@ -110,15 +142,34 @@ std::optional<Puzzle> MatchingShapes::Draw(int level, Rng& rng) const {
             Glyph{shape, rng.Pick(Colours()), false, Info(shape).pointing ? rng.Int(0, 3) : 0};
     }
 
-    const int wrongCount = level < 4 ? 2 : 5;
+    // The wrong answers form a balanced tree, so that the right one is no more like the others
+    // than any of them: one shape of the model changed two ways, and for six answers each of
+    // these three layouts again with a second difference elsewhere.
     const std::vector<Difference> differences = Differences(level);
-    std::vector<Layout> wrong;
-    for (int tries = 0; static_cast<int>(wrong.size()) < wrongCount && tries < 50; ++tries) {
-        const std::optional<Layout> candidate = Differ(model, rng.Pick(differences), rng);
-        if (candidate && std::find(wrong.begin(), wrong.end(), *candidate) == wrong.end())
-            wrong.push_back(*candidate);
+    std::vector<Difference> cellDifferences;
+    for (Difference d : differences)
+        if (d == Difference::Reshape || d == Difference::Recolour || d == Difference::Turn)
+            cellDifferences.push_back(d);
+    const std::vector<int> filled = Filled(model);
+    const auto place = static_cast<std::size_t>(rng.Pick(filled));
+    const Difference first = rng.Pick(cellDifferences);
+    std::vector<Layout> answers{model};
+    for (int tries = 0; answers.size() < 3 && tries < 30; ++tries) {
+        const std::optional<Layout> candidate = DifferAt(model, place, first, rng);
+        if (candidate && std::find(answers.begin(), answers.end(), *candidate) == answers.end())
+            answers.push_back(*candidate);
     }
-    if (static_cast<int>(wrong.size()) < wrongCount) return std::nullopt;
+    if (answers.size() < 3) return std::nullopt;
+    if (level >= 4) {
+        const std::optional<Change> second =
+            ChangeAwayFrom(model, place, rng.Pick(differences), rng);
+        if (!second) return std::nullopt;
+        for (std::size_t i = 0; i < 3; ++i) answers.push_back((*second)(answers[i]));
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            for (std::size_t j = i + 1; j < answers.size(); ++j)
+                if (answers[i] == answers[j]) return std::nullopt;
+    }
+    const std::vector<Layout> wrong(answers.begin() + 1, answers.end());
 
     Puzzle puzzle;
     const Svg picture = LayoutSvg(model);

@@ -36,20 +36,22 @@ std::optional<Puzzle> MirrorImages::Draw(int level, Rng& rng) const {
     const Figure answer = below ? figure->Flipped() : figure->Mirrored();
     const Figure otherWay = below ? figure->Mirrored() : figure->Flipped();
 
-    std::vector<Figure> candidates{*figure, otherWay};
+    // The figure unmirrored and mirrored the other way; from level 4 these and the answer come
+    // again with one cell changed the same way: a balanced tree, so that the answer is no more
+    // like the others than any of them.
+    std::vector<Figure> wrong{*figure, otherWay};
     if (level >= 4) {
-        candidates.push_back(figure->Turned(1));
-        candidates.push_back(figure->Turned(3));
-        if (const std::optional<Figure> altered = Altered(answer, rng))
-            candidates.push_back(*altered);
+        const std::optional<Figure> altered = Altered(*figure, rng);
+        if (!altered) return std::nullopt;
+        wrong.push_back(below ? altered->Flipped() : altered->Mirrored());
+        wrong.push_back(*altered);
+        wrong.push_back(below ? altered->Mirrored() : altered->Flipped());
     }
-    std::vector<Figure> wrong;
-    for (const Figure& f : candidates)
-        if (!(f == answer) && std::find(wrong.begin(), wrong.end(), f) == wrong.end())
-            wrong.push_back(f);
-    const std::size_t wrongCount = level < 4 ? 2 : 5;
-    if (wrong.size() < wrongCount) return std::nullopt;
-    wrong.resize(wrongCount);
+    for (std::size_t i = 0; i < wrong.size(); ++i) {
+        if (wrong[i] == answer) return std::nullopt;
+        for (std::size_t j = i + 1; j < wrong.size(); ++j)
+            if (wrong[i] == wrong[j]) return std::nullopt;
+    }
 
     Puzzle puzzle;
     puzzle.items.push_back(Cell::Image(BesideMirror(*figure, below)));

@@ -219,7 +219,7 @@ std::optional<Puzzle> NumberGrids::Draw(int level, Rng& rng) const {
                                  answer + 3, answer - 3, answer + 10, answer - 10};
     for (long long slip : {u + v, u > v ? u - v : v - u, u * v})
         if (slip * 2 >= answer - 10 && slip <= answer * 2 + 10) slips.push_back(slip);
-    const auto wrong = WrongNumbers(slips, allowed, wrongCount, 0, HIGHEST, rng);
+    const auto wrong = WrongNumbers(answer, slips, allowed, wrongCount, 0, HIGHEST, rng);
     if (!wrong) return std::nullopt;
 
     Puzzle puzzle;

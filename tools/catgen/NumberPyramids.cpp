@@ -179,7 +179,7 @@ std::optional<Puzzle> NumberPyramids::Draw(int level, Rng& rng) const {
     slips.push_back(last.difference   ? last.a + last.b
                     : last.a > last.b ? last.a - last.b
                                       : last.b - last.a);
-    const auto wrong = WrongNumbers(slips, {answer}, 3, 0, 999, rng);
+    const auto wrong = WrongNumbers(answer, slips, {answer}, 3, 0, 999, rng);
     if (!wrong) return std::nullopt;
     puzzle.answer = Cell::Text(Number(answer));
     for (long long value : *wrong) puzzle.wrong.push_back(Cell::Text(Number(value)));

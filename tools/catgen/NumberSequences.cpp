@@ -26,8 +26,10 @@ long long NonZero(Rng& rng, int lo, int hi) {
 SequenceRule DrawRule(int level, Rng& rng) {
     SequenceRule r;
     switch (level) {
-        case 0:
-            r = {SequenceKind::Arithmetic, rng.Int(1, 20), 0, rng.Int(2, 5)};
+        case 0:  // up or down by small steps: enough steps that none comes twice in a test
+            r = rng.Chance(0.5)
+                    ? SequenceRule{SequenceKind::Arithmetic, rng.Int(1, 20), 0, rng.Int(2, 5)}
+                    : SequenceRule{SequenceKind::Arithmetic, rng.Int(30, 50), 0, -rng.Int(2, 5)};
             break;
         case 1:
             r = rng.Chance(0.5)
@@ -35,7 +37,10 @@ SequenceRule DrawRule(int level, Rng& rng) {
                     : SequenceRule{SequenceKind::Arithmetic, rng.Int(60, 99), 0, -rng.Int(3, 9)};
             break;
         case 2:
-            if (rng.Chance(0.35))
+            // Ratios are few (one halving, two doublings), so large steps take turns with them.
+            if (rng.Chance(0.4))
+                r = {SequenceKind::Arithmetic, rng.Int(1, 30), 0, rng.Int(16, 30)};
+            else if (rng.Chance(0.35))
                 r = {SequenceKind::Halving, 32LL * rng.Int(1, 20)};
             else if (rng.Chance(0.5))
                 r = {SequenceKind::Geometric, rng.Int(1, 4), 0, 3};
@@ -187,7 +192,8 @@ std::optional<Puzzle> NumberSequences::Draw(int level, Rng& rng) const {
     const long long step =
         terms[static_cast<std::size_t>(gap - 1)] - terms[static_cast<std::size_t>(gap - 2)];
     const auto wrong =
-        WrongNumbers({answer + 1, answer - 1, answer + 2, answer - 2, answer + 10, answer - 10,
+        WrongNumbers(answer,
+                     {answer + 1, answer - 1, answer + 2, answer - 2, answer + 10, answer - 10,
                       terms[static_cast<std::size_t>(gap - 1)] + step, answer + step, answer * 2},
                      allowed, 3, LOWEST, HIGHEST, rng);
     if (!wrong) return std::nullopt;

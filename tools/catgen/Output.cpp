@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "FrenchText.h"
 #include "Kit.h"
 
 namespace catgen {
@@ -96,9 +97,10 @@ Json ExplanationJson(const std::vector<Category>& catalogue, bool english) {
             for (const std::vector<Question>& level : test.levels) {
                 Json items = Json::array();
                 for (std::size_t q = 0; q < level.size(); ++q)
-                    items.push_back({{"expIndex", q},
-                                     {"explanationText", english ? level[q].explanation.en
-                                                                 : level[q].explanation.fr}});
+                    items.push_back(
+                        {{"expIndex", q},
+                         {"explanationText", english ? level[q].explanation.en
+                                                     : FrenchTypeset(level[q].explanation.fr)}});
                 levels.push_back({{"explanationItems", items}});
             }
             tests.push_back({{"levelExplanations", levels}});

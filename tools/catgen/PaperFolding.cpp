@@ -55,19 +55,29 @@ bool Kept(Fold fold, bool first, Place p) {
     }
 }
 
-Holes Unfold(const Holes& holes, Fold fold) {
+// The holes with a copy of each made by `copy`: unfolding copies them mirrored in the fold line.
+Holes Copied(const Holes& holes, const Mirror& copy) {
     Holes out = holes;
-    for (const Place& p : holes) out.insert(MirrorIn(fold, p));
+    for (const Place& p : holes) out.insert(copy(p));
     return out;
 }
 
-Holes Shifted(const Holes& holes, Fold fold) {
-    Holes out = holes;
-    for (const auto& [c, r] : holes)
-        out.insert(fold == Fold::Vertical     ? Place{(c + SIDE / 2) % SIDE, r}
-                   : fold == Fold::Horizontal ? Place{c, (r + SIDE / 2) % SIDE}
-                                              : Place{r, c});
-    return out;
+Holes Unfold(const Holes& holes, Fold fold) {
+    return Copied(holes, [fold](Place p) { return MirrorIn(fold, p); });
+}
+
+// A player's slip for one fold: the holes copied mirrored in another line, copied unmirrored
+// (moved across by half the sheet) or turned round the centre.
+std::vector<Mirror> SlipsFor(Fold fold) {
+    std::vector<Mirror> slips;
+    for (Fold other : {Fold::Vertical, Fold::Horizontal, Fold::Diagonal, Fold::AntiDiagonal})
+        if (other != fold) slips.push_back([other](Place p) { return MirrorIn(other, p); });
+    if (fold == Fold::Vertical)
+        slips.push_back([](Place p) { return Place{(p.first + SIDE / 2) % SIDE, p.second}; });
+    if (fold == Fold::Horizontal)
+        slips.push_back([](Place p) { return Place{p.first, (p.second + SIDE / 2) % SIDE}; });
+    slips.push_back([](Place p) { return Place{SIDE - 1 - p.first, SIDE - 1 - p.second}; });
+    return slips;
 }
 
 Pt Centre(Place p) {
@@ -192,25 +202,38 @@ std::optional<Puzzle> PaperFolding::Draw(int level, Rng& rng) const {
     rng.Shuffle(free);
     const Holes punched(free.begin(), free.begin() + plan.holes);
 
-    // Unfolding undoes the last fold first.
+    // Unfolding undoes the last fold first. A wrong sheet slips on one fold or both. It shows as
+    // many holes as the right one, so that counting holes tells nothing; only where the punched
+    // holes are too symmetric for that does one show more, or else fewer.
     Holes open = punched;
     for (auto it = folds.rbegin(); it != folds.rend(); ++it) open = Unfold(open, it->first);
-    std::vector<Holes> slips{punched, Shifted(punched, folds[0].first)};
-    if (folds.size() == 2) {
-        slips.push_back(Unfold(punched, folds[1].first));
-        slips.push_back(Unfold(punched, folds[0].first));
+    auto mirror = [](Fold fold) -> Mirror { return [fold](Place p) { return MirrorIn(fold, p); }; };
+    std::vector<Holes> alike, more, fewer;
+    auto consider = [&](const Holes& h) {
+        std::vector<Holes>& into = h.size() == open.size()  ? alike
+                                   : h.size() > open.size() ? more
+                                                            : fewer;
+        if (h != open && std::find(into.begin(), into.end(), h) == into.end()) into.push_back(h);
+    };
+    if (folds.size() == 1) {
+        for (const Mirror& slip : SlipsFor(folds[0].first)) {
+            consider(Copied(punched, slip));
+            consider(Copied(Copied(punched, slip), mirror(folds[0].first)));  // unfolded twice
+        }
     } else {
-        const Fold other = first == Fold::Vertical     ? Fold::Horizontal
-                           : first == Fold::Horizontal ? Fold::Vertical
-                           : first == Fold::Diagonal   ? Fold::AntiDiagonal
-                                                       : Fold::Diagonal;
-        slips.push_back(Unfold(punched, other));
+        std::vector<Mirror> seconds = SlipsFor(folds[1].first), firsts = SlipsFor(folds[0].first);
+        seconds.push_back(mirror(folds[1].first));
+        firsts.push_back(mirror(folds[0].first));
+        for (const Mirror& second : seconds)
+            for (const Mirror& first : firsts) consider(Copied(Copied(punched, second), first));
     }
     std::vector<Holes> wrong;
-    for (const Holes& h : slips)
-        if (h != open && std::find(wrong.begin(), wrong.end(), h) == wrong.end())
-            wrong.push_back(h);
+    for (std::vector<Holes>* kind : {&alike, &more, &fewer}) {
+        rng.Shuffle(*kind);
+        wrong.insert(wrong.end(), kind->begin(), kind->end());
+    }
     if (wrong.size() < 2) return std::nullopt;
+    wrong.resize(2);
     rng.Shuffle(wrong);
 
     Puzzle puzzle;

@@ -15,21 +15,28 @@ TestStyle Rotations::Style() const {
 std::optional<Puzzle> Rotations::Draw(int level, Rng& rng) const {
     const std::optional<Figure> figure = DrawAsymmetricFigure(level, rng);
     if (!figure) return std::nullopt;
-    const Figure answer = figure->Turned(rng.Int(1, 3));
+    const int turn = rng.Int(1, 3);
+    const Figure answer = figure->Turned(turn);
 
+    // Two mirror images, turned other ways than the answer. From level 4 the answer and both of
+    // them come again with one cell changed the same way: a balanced tree, so that the answer is
+    // no more like the others than any of them.
     std::vector<int> turns{0, 1, 2, 3};
     rng.Shuffle(turns);
-    const int mirrors = level < 4 ? 2 : level < 6 ? 4 : 3;
     std::vector<Figure> wrong;
-    for (int i = 0; i < mirrors; ++i)
+    for (int i = 0; i < 2; ++i)
         wrong.push_back(figure->Mirrored().Turned(turns[static_cast<std::size_t>(i)]));
-    while (level >= 4 && wrong.size() < 5) {
+    if (level >= 4) {
         const std::optional<Figure> altered = Altered(*figure, rng);
         if (!altered) return std::nullopt;
-        const Figure turned = altered->Turned(rng.Int(0, 3));
-        if (turned == answer || std::find(wrong.begin(), wrong.end(), turned) != wrong.end())
-            return std::nullopt;
-        wrong.push_back(turned);
+        wrong.push_back(altered->Turned(turn));
+        for (int i = 0; i < 2; ++i)
+            wrong.push_back(altered->Mirrored().Turned(turns[static_cast<std::size_t>(i)]));
+    }
+    for (std::size_t i = 0; i < wrong.size(); ++i) {
+        if (wrong[i] == answer) return std::nullopt;
+        for (std::size_t j = i + 1; j < wrong.size(); ++j)
+            if (wrong[i] == wrong[j]) return std::nullopt;
     }
 
     Puzzle puzzle;

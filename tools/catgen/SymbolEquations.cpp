@@ -368,7 +368,7 @@ std::optional<Puzzle> SymbolEquations::Draw(int level, Rng& rng) const {
                                       x + y,      x * y,       x > y ? x - y : y - x,
                                       answer * 2};
     for (long long value : plan.values) candidates.push_back(Apply(plan.query.op, value, y));
-    const auto wrong = WrongNumbers(candidates, {answer}, 3, 0, 999, rng);
+    const auto wrong = WrongNumbers(answer, candidates, {answer}, 3, 0, 999, rng);
     if (!wrong) return std::nullopt;
 
     Puzzle puzzle;

@@ -13,7 +13,6 @@ class WhatChanged : public Family {
 public:
     TestStyle Style() const override;
     std::optional<Puzzle> Draw(int level, Rng& rng) const override;
-    bool SpreadsAnswerPlaces() const override { return true; }
 };
 
 }  // namespace catgen

@@ -10,8 +10,11 @@
 namespace catgen {
 
 // `count` different values of `candidates`, in random order, none in `allowed` (the values some
-// rule accepts) and all within [lo, hi]; nothing when there are too few.
-std::optional<std::vector<long long>> WrongNumbers(std::vector<long long> candidates,
+// rule accepts) and all within [lo, hi]; nothing when there are too few. How many of them lie
+// below `answer` is drawn evenly among what the candidates allow, so that the right answer is no
+// more often the middle one (the one most like the others) than the largest or the smallest.
+std::optional<std::vector<long long>> WrongNumbers(long long answer,
+                                                   std::vector<long long> candidates,
                                                    const std::vector<long long>& allowed, int count,
                                                    long long lo, long long hi, Rng& rng);
 

@@ -10,9 +10,9 @@ namespace iqgen {
 namespace {
 
 // A change of one attribute: a step for directions, a new value otherwise.
-int Changed(Attr attr, int value, Rng& rng) {
+int Changed(Attr attr, int value, bool fineTurns, Rng& rng) {
     if (attr == Attr::Turn) {
-        const std::vector<int> steps = {2, 6, 1, 7};
+        const std::vector<int> steps = fineTurns ? std::vector<int>{1, 7} : std::vector<int>{2, 6};
         return *Moved(attr, value, rng.Pick(steps));
     }
     std::vector<int> others;
@@ -37,7 +37,8 @@ Svg SquarePicture(const std::array<Tile, 4>& quarters) {
 }  // namespace
 
 std::optional<Item> MakeCompletion(const std::vector<Attr>& rowChanges,
-                                   const std::vector<Attr>& columnChanges, int answers, Rng& rng) {
+                                   const std::vector<Attr>& columnChanges, bool fineTurns,
+                                   int answers, Rng& rng) {
     auto has = [&](Attr attr) {
         return std::count(rowChanges.begin(), rowChanges.end(), attr) +
                std::count(columnChanges.begin(), columnChanges.end(), attr);
@@ -49,12 +50,12 @@ std::optional<Item> MakeCompletion(const std::vector<Attr>& rowChanges,
     tl[Attr::Shade] = rng.Int(0, 2);
     std::array<Tile, 4> square{tl, tl, tl, tl};
     for (Attr attr : rowChanges) {
-        const int to = Changed(attr, tl[attr], rng);
+        const int to = Changed(attr, tl[attr], fineTurns, rng);
         square[1][attr] = to;
         square[3][attr] = attr == Attr::Turn ? *Moved(attr, square[3][attr], to - tl[attr]) : to;
     }
     for (Attr attr : columnChanges) {
-        const int to = Changed(attr, tl[attr], rng);
+        const int to = Changed(attr, tl[attr], fineTurns, rng);
         square[2][attr] = to;
         square[3][attr] = attr == Attr::Turn ? *Moved(attr, square[3][attr], to - tl[attr]) : to;
     }
@@ -107,7 +108,9 @@ std::optional<Item> MakeCompletion(const std::vector<Attr>& rowChanges,
                              JoinEn(columnsEn) + ". " + end.en,
                          "De gauche à droite, " + JoinFr(rowsFr) + NBSP + "; de haut en bas, " +
                              JoinFr(columnsFr) + ". " + end.fr};
-    item->rules = static_cast<int>(rowChanges.size() + columnChanges.size());
+    // Its difficulty: each change, one more when directions add up, one more for eighths.
+    item->rules = static_cast<int>(rowChanges.size() + columnChanges.size()) +
+                  (has(Attr::Turn) == 2 ? 1 : 0) + (fineTurns && has(Attr::Turn) ? 1 : 0);
     return item;
 }
 

@@ -10,8 +10,10 @@
 namespace iqgen {
 
 // `rowChanges` change from left to right, `columnChanges` from top to bottom (an attribute may
-// change both ways: directions then add up). Nothing when this draw does not work.
+// change both ways: directions then add up). Directions turn by quarter turns, or by eighths when
+// `fineTurns`. Nothing when this draw does not work.
 std::optional<Item> MakeCompletion(const std::vector<Attr>& rowChanges,
-                                   const std::vector<Attr>& columnChanges, int answers, Rng& rng);
+                                   const std::vector<Attr>& columnChanges, bool fineTurns,
+                                   int answers, Rng& rng);
 
 }  // namespace iqgen

@@ -166,6 +166,10 @@ std::optional<Item> MakeMatrix(const std::vector<AttrRule>& plan, int answers, R
     std::vector<Split> splits;
     for (const AttrRule& rule : rules) splits.push_back({rule.attr, RuleSlips(rule, grid)});
     rng.Shuffle(splits);
+    // The lines always differ among the answers: a line rule the answers all agree on never has
+    // to be worked out.
+    std::stable_partition(splits.begin(), splits.end(),
+                          [](const Split& s) { return s.attr == Attr::Lines; });
     for (const Split& free : FreeSplits(rules, answer, rng)) splits.push_back(free);
     const std::optional<std::vector<Tile>> choices = BalancedChoices(answer, splits, answers, rng);
     if (!choices) return std::nullopt;

@@ -65,6 +65,99 @@ Item Nested(int answers, Rng& rng, std::vector<bool>& follows) {
     return item;
 }
 
+const char* const EN_COUNTS[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+const char* const FR_COUNTS[] = {"aucun", "un", "deux", "trois", "quatre", "cinq", "six", "sept"};
+
+// Shapes with sides to count, and how many each has.
+const std::vector<std::pair<Shape, int>> SIDED = {{Shape::Triangle, 3},
+                                                  {Shape::Square, 4},
+                                                  {Shape::Diamond, 4},
+                                                  {Shape::Pentagon, 5},
+                                                  {Shape::Hexagon, 6}};
+
+// Every picture but one holds as many dots as its shape has sides.
+Item DotCount(int answers, Rng& rng, std::vector<bool>& follows) {
+    // Shapes drawn at random, each once until all have come.
+    std::vector<std::size_t> kinds;
+    for (std::size_t k = 0; k < SIDED.size(); ++k) kinds.push_back(k);
+    rng.Shuffle(kinds);
+    kinds.resize(std::min(kinds.size(), static_cast<std::size_t>(answers)));
+    while (kinds.size() < static_cast<std::size_t>(answers))
+        kinds.push_back(static_cast<std::size_t>(rng.Int(0, static_cast<int>(SIDED.size()) - 1)));
+    rng.Shuffle(kinds);
+    const int odd = rng.Int(0, answers - 1);
+    const int off = rng.Chance(0.5) ? 1 : -1;
+    Item item;
+    item.correct = odd;
+    for (int i = 0; i < answers; ++i) {
+        const auto [shape, sides] = SIDED[kinds[static_cast<std::size_t>(i)]];
+        const int dots = i == odd ? sides + off : sides;
+        Svg svg = Svg::Card();
+        DrawShape(svg, shape, {64, 64}, 56, ShadeFill(0), {ink::DARK, 3.5});
+        // The triangle's middle sits lower than its circle's centre: its dots follow it.
+        const Pt centre{64, shape == Shape::Triangle ? 72.0 : 64.0};
+        for (int d = 0; d < dots; ++d) {
+            const double a = 2 * PI * d / dots;
+            svg.Circle({centre.x + 18 * std::sin(a), centre.y - 18 * std::cos(a)}, 6.5, ink::DARK);
+        }
+        item.answers.push_back(svg);
+        item.features.push_back({static_cast<int>(shape), sides, dots, dots % 2});
+        follows.push_back(dots == sides);
+    }
+    const auto [oddShape, oddSides] = SIDED[kinds[static_cast<std::size_t>(odd)]];
+    const int oddDots = oddSides + off;
+    item.explanation = {
+        "In every picture but one, there are as many dots as the shape around them has sides. The "
+        "odd one out is the " +
+            std::string(Info(oddShape).en) + " with " + EN_COUNTS[oddDots] + " dots for its " +
+            EN_COUNTS[oddSides] + " sides.",
+        "Dans chaque image sauf une, il y a autant de points que la forme qui les entoure a de "
+        "côtés. L'intruse est l'image " +
+            FrOfDefinite(oddShape) + " avec " + FR_COUNTS[oddDots] + " points pour " +
+            FR_COUNTS[oddSides] + " côtés."};
+    return item;
+}
+
+// The four corners, from the top left clockwise, and the direction (in eighths of a turn from
+// straight up) an arrow in the middle takes to point at each.
+const Pt CORNERS[4] = {{29, 29}, {99, 29}, {99, 99}, {29, 99}};
+constexpr int TOWARDS[4] = {7, 1, 3, 5};
+const std::vector<Shape> MARKS = {Shape::Circle, Shape::Square, Shape::Star,
+                                  Shape::Heart,  Shape::Cross,  Shape::Triangle};
+
+// Every picture but one has its arrow point at the shape in a corner.
+Item Pointer(int answers, Rng& rng, std::vector<bool>& follows) {
+    // Corners at random: where they all differ, the odd arrow would aim where another one does,
+    // and that repeat alone would point to it.
+    std::vector<int> corners;
+    for (int i = 0; i < answers; ++i) corners.push_back(rng.Int(0, 3));
+    std::vector<Shape> marks = MARKS;
+    rng.Shuffle(marks);
+    const std::vector<int> shades = EvenShades(answers, rng);
+    const int odd = rng.Int(0, answers - 1);
+    const int missed = (corners[static_cast<std::size_t>(odd)] + rng.Int(1, 3)) % 4;
+    Item item;
+    item.correct = odd;
+    for (int i = 0; i < answers; ++i) {
+        const std::size_t n = static_cast<std::size_t>(i);
+        const int aim = TOWARDS[static_cast<std::size_t>(i == odd ? missed : corners[n])];
+        Svg svg = Svg::Card();
+        DrawShape(svg, marks[n], CORNERS[static_cast<std::size_t>(corners[n])], 21,
+                  ShadeFill(shades[n]), {ink::DARK, 3});
+        svg.Path(ShapePath(Shape::Arrow, {64, 64}, 23, 45.0 * aim), ShadeFill(shades[n]),
+                 {ink::DARK, 3});
+        item.answers.push_back(svg);
+        item.features.push_back({aim, corners[n], static_cast<int>(marks[n]), shades[n]});
+        follows.push_back(aim == TOWARDS[static_cast<std::size_t>(corners[n])]);
+    }
+    item.explanation = {
+        "In every picture but one, the arrow points at the shape in the corner. In the odd one out "
+        "it points at an empty corner.",
+        "Dans chaque image sauf une, la flèche montre la forme placée dans un coin. Dans "
+        "l'intruse, elle montre un coin vide."};
+    return item;
+}
+
 Pt Turned(Pt p, double degrees) {
     const double a = degrees * PI / 180, c = std::cos(a), s = std::sin(a);
     const double x = p.x - 64, y = p.y - 64;
@@ -203,6 +296,12 @@ std::optional<Item> MakeOddOneOut(OddFamily family, int answers, Rng& rng) {
             break;
         case OddFamily::ArrowPair:
             item = ArrowPairs(answers, rng, follows);
+            break;
+        case OddFamily::DotCount:
+            item = DotCount(answers, rng, follows);
+            break;
+        case OddFamily::Pointer:
+            item = Pointer(answers, rng, follows);
             break;
     }
     // The proof: the relation holds for every answer but the right one, and no single feature

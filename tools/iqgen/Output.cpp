@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "Curve.h"
+#include "FrenchText.h"
 
 namespace iqgen {
 namespace {
@@ -36,11 +37,11 @@ Json QuestionJson(const Item& item, int t, std::size_t q, Sprites& sprites) {
         answers.push_back({{"isCorrect", static_cast<int>(n) == item.correct},
                            {"answerSprite", sprites.Place(item.answers[n], Name(t, q, 'a', n))}});
     return {{"questionTextEn", item.question.en},
-            {"questionTextFr", item.question.fr},
+            {"questionTextFr", FrenchTypeset(item.question.fr)},
             {"questionItems", pictures},
             {"answerItems", answers},
             {"ExplanationEn", item.explanation.en},
-            {"ExplanationFr", item.explanation.fr}};
+            {"ExplanationFr", FrenchTypeset(item.explanation.fr)}};
 }
 
 }  // namespace

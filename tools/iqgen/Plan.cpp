@@ -64,16 +64,17 @@ const std::vector<Rules> MATRICES[TEST_COUNT] = {
      {{A::Count, R::Distribution}, {A::Turn, R::Progression}, {A::Shade, R::Distribution}},
      {{A::Lines, R::Exclusive}, {A::Turn, R::Progression}, {A::Shade, R::Distribution}}}};
 
-// Series of three, four and six pictures, four of each per test.
+// Series of three, four and six pictures, four of each per test. A cycle is shorter than the
+// pictures shown, so that it is seen to start again.
 const std::vector<Rules> SERIES3[TEST_COUNT] = {
-    {{{A::Shade, R::Cycle, 3}},
+    {{{A::Shade, R::Cycle, 2}},
      {{A::Count, R::Progression}},
-     {{A::Turn, R::Progression}, {A::Shade, R::Cycle, 3}},
-     {{A::Count, R::Progression}, {A::Shape, R::Cycle, 3}}},
-    {{{A::Count, R::Progression}, {A::Shade, R::Cycle, 3}},
+     {{A::Turn, R::Progression}, {A::Shade, R::Cycle, 2}},
+     {{A::Count, R::Progression}, {A::Shape, R::Cycle, 2}}},
+    {{{A::Count, R::Progression}, {A::Shade, R::Cycle, 2}},
      {{A::Turn, R::Progression}, {A::Place, R::Progression}},
      {{A::Count, R::Progression}, {A::Turn, R::Progression}},
-     {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 3}}}};
+     {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 2}}}};
 const std::vector<Rules> SERIES4[TEST_COUNT] = {
     {{{A::Turn, R::Progression}},
      {{A::Shape, R::Cycle, 2}},
@@ -93,30 +94,34 @@ const std::vector<Rules> SERIES6[TEST_COUNT] = {
      {{A::Turn, R::Progression}, {A::Count, R::Cycle, 3}, {A::Shade, R::Cycle, 2}},
      {{A::Turn, R::Progression}, {A::Place, R::Progression}, {A::Shade, R::Cycle, 3}}}};
 
-// Pictures to complete: what changes from left to right, and what from top to bottom.
+// Pictures to complete: what changes from left to right, what from top to bottom, and whether
+// directions turn by eighths; harder from the first to the last of each test (two changes, then
+// a turn, then turns that add up, then three changes, then eighths), the second test going on
+// from where the first ends.
 struct Changes {
     std::vector<Attr> rows, columns;
+    bool fineTurns = false;
 };
 const std::vector<Changes> COMPLETIONS[TEST_COUNT] = {{{{A::Shape}, {A::Shade}},
                                                        {{A::Shade}, {A::Shape}},
                                                        {{A::Turn}, {A::Shade}},
-                                                       {{A::Shape}, {A::Shade}},
-                                                       {{A::Turn}, {A::Turn}},
                                                        {{A::Shade}, {A::Turn}},
                                                        {{A::Turn}, {A::Turn}},
-                                                       {{A::Turn, A::Shade}, {A::Turn}}},
-                                                      {{{A::Turn}, {A::Shade}},
                                                        {{A::Turn}, {A::Turn}},
                                                        {{A::Turn, A::Shade}, {A::Turn}},
+                                                       {{A::Turn}, {A::Turn, A::Shade}}},
+                                                      {{{A::Turn, A::Shade}, {A::Turn}},
                                                        {{A::Turn}, {A::Turn, A::Shade}},
-                                                       {{A::Turn, A::Shade}, {A::Turn}},
-                                                       {{A::Turn}, {A::Turn, A::Shade}},
-                                                       {{A::Turn, A::Shade}, {A::Turn}},
-                                                       {{A::Turn}, {A::Turn, A::Shade}}}};
+                                                       {{A::Turn}, {A::Turn}, true},
+                                                       {{A::Turn}, {A::Turn}, true},
+                                                       {{A::Turn, A::Shade}, {A::Turn}, true},
+                                                       {{A::Turn}, {A::Turn, A::Shade}, true},
+                                                       {{A::Turn, A::Shade}, {A::Turn}, true},
+                                                       {{A::Turn}, {A::Turn, A::Shade}, true}}};
 
 const std::vector<OddFamily> ODD_ONES_OUT[TEST_COUNT] = {
-    {OddFamily::Nested, OddFamily::Nested, OddFamily::Mirror, OddFamily::Mirror},
-    {OddFamily::Mirror, OddFamily::ArrowPair, OddFamily::ArrowPair, OddFamily::ArrowPair}};
+    {OddFamily::Nested, OddFamily::DotCount, OddFamily::Pointer, OddFamily::Mirror},
+    {OddFamily::Pointer, OddFamily::Mirror, OddFamily::ArrowPair, OddFamily::ArrowPair}};
 
 // Four answers at the start of the first test, six from its middle on.
 int AnswerCount(int t, int q) {
@@ -138,8 +143,8 @@ std::optional<Item> Draw(int t, int q, int index, Rng& rng) {
         case Kind::Series6:
             return MakeSeries(SERIES6[test][n], 6, answers, rng);
         case Kind::Completion:
-            return MakeCompletion(COMPLETIONS[test][n].rows, COMPLETIONS[test][n].columns, answers,
-                                  rng);
+            return MakeCompletion(COMPLETIONS[test][n].rows, COMPLETIONS[test][n].columns,
+                                  COMPLETIONS[test][n].fineTurns, answers, rng);
         case Kind::OddOneOut:
             return MakeOddOneOut(ODD_ONES_OUT[test][n], answers, rng);
     }

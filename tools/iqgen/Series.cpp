@@ -11,6 +11,9 @@ namespace {
 std::optional<std::vector<int>> Values(AttrRule& rule, int length, Rng& rng) {
     std::vector<int> values(static_cast<std::size_t>(length));
     if (rule.rule == Rule::Cycle) {
+        // The shown pictures go round the cycle once and start it again, so that the player sees
+        // it repeat rather than assume it.
+        if (rule.step >= length - 1) return std::nullopt;
         rule.values = DistinctValues(rule.attr, rule.step, rng);
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = rule.values[i % static_cast<std::size_t>(rule.step)];

@@ -314,11 +314,57 @@ Texts Change(Attr attr, int from, int to) {
             "le remplissage passe du " + a.fr + " au " + b.fr};
 }
 
+namespace {
+
+// The frame lines of a tile, named: "the top and left sides and the stroke from the top-right
+// corner" / "les côtés du haut et de gauche et le trait partant du coin en haut à droite".
+Texts NameLines(int mask) {
+    const char* const sidesEn[] = {"top", "right", "bottom", "left"};
+    const char* const sidesFr[] = {"du haut", "de droite", "du bas", "de gauche"};
+    const char* const cornersEn[] = {"top-left", "top-right", "bottom-right", "bottom-left"};
+    const char* const cornersFr[] = {"en haut à gauche", "en haut à droite", "en bas à droite",
+                                     "en bas à gauche"};
+    std::vector<std::string> sideEn, sideFr, cornerEn, cornerFr;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (mask & (1 << i)) {
+            sideEn.push_back(sidesEn[i]);
+            sideFr.push_back(sidesFr[i]);
+        }
+        if (mask & (1 << (i + 4))) {
+            cornerEn.push_back(cornersEn[i]);
+            cornerFr.push_back(cornersFr[i]);
+        }
+    }
+    std::vector<std::string> en, fr;
+    if (!sideEn.empty()) {
+        const bool one = sideEn.size() == 1;
+        en.push_back("the " + JoinEn(sideEn) + (one ? " side" : " sides"));
+        fr.push_back((one ? "le côté " : "les côtés ") + JoinFr(sideFr));
+    }
+    if (!cornerEn.empty()) {
+        const bool one = cornerEn.size() == 1;
+        en.push_back((one ? "the stroke from the " : "the strokes from the ") + JoinEn(cornerEn) +
+                     (one ? " corner" : " corners"));
+        fr.push_back((one ? "le trait partant du coin " : "les traits partant des coins ") +
+                     JoinFr(cornerFr));
+    }
+    return {JoinEn(en), JoinFr(fr)};
+}
+
+}  // namespace
+
 Texts Conclusion(const Tile& answer, bool withLines, const char* whereEn, const char* whereFr) {
-    return {std::string("So ") + whereEn + " shows " + DescribeEn(answer) +
-                (withLines ? ", with the lines this gives." : "."),
-            std::string(whereFr) + " montre donc " + DescribeFr(answer) +
-                (withLines ? ", avec les traits qui en résultent." : ".")};
+    if (!withLines)
+        return {std::string("So ") + whereEn + " shows " + DescribeEn(answer) + ".",
+                std::string(whereFr) + " montre donc " + DescribeFr(answer) + "."};
+    if (answer[Attr::Lines] == 0)
+        return {
+            std::string("So ") + whereEn + " shows " + DescribeEn(answer) + ", with no lines.",
+            std::string(whereFr) + " montre donc " + DescribeFr(answer) + ", sans aucun trait."};
+    const Texts lines = NameLines(answer[Attr::Lines]);
+    return {
+        std::string("So ") + whereEn + " shows " + DescribeEn(answer) + ", with " + lines.en + ".",
+        std::string(whereFr) + " montre donc " + DescribeFr(answer) + ", avec " + lines.fr + "."};
 }
 
 }  // namespace iqgen

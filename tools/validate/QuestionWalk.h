@@ -11,11 +11,12 @@
 
 namespace validate {
 
-// The smallest windows played on, both ways round: every layout check is made at each.
+// The windows played on: the smallest phones, a tall one and the smallest landscape window.
+// Every layout check is made at each.
 struct Window {
     int width, height;
 };
-inline constexpr std::array<Window, 4> WINDOWS{{{360, 640}, {450, 800}, {640, 360}, {800, 450}}};
+inline constexpr std::array<Window, 4> WINDOWS{{{360, 640}, {450, 800}, {360, 780}, {640, 360}}};
 
 // The catalogue of the data folder, or nothing when it does not parse (the catalogue check
 // reports why).

@@ -14,6 +14,7 @@
 #include "ExplanationFit.h"
 #include "LayoutFit.h"
 #include "ScreenTextFit.h"
+#include "SurfaceRules.h"
 #include "TextFit.h"
 #include "core/ContentValidator.h"
 #include "core/IQTestValidator.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (screens) validate::ValidateScreenTexts(dataDir, problems);
     validate::ValidateLayoutFit(dataDir, problems);
     validate::ValidateColourCues(dataDir, problems);
+    validate::ValidateSurfaceRules(dataDir, problems);
     validate::ValidateArithmeticDigits(problems);
     validate::ValidateExplanationFit(dataDir, font, problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

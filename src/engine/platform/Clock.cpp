@@ -69,7 +69,7 @@ std::string Clock::Format(const LocalDateTime& t) {
     return text;
 }
 
-bool Clock::Parse(const std::string& text, LocalDateTime& out) {
+bool Clock::Parse(std::string_view text, LocalDateTime& out) {
     if (text.size() != 19) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char expected = i == 4 || i == 7     ? '-'
@@ -79,8 +79,11 @@ bool Clock::Parse(const std::string& text, LocalDateTime& out) {
         const bool ok = expected == '0' ? text[i] >= '0' && text[i] <= '9' : text[i] == expected;
         if (!ok) return false;
     }
+    // Every character of a field is a digit, checked above.
     auto number = [&](std::size_t at, std::size_t length) {
-        return std::stoi(text.substr(at, length));
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
     };
     const LocalDateTime t{number(0, 4),  number(5, 2),  number(8, 2),
                           number(11, 2), number(14, 2), number(17, 2)};

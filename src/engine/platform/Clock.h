@@ -19,7 +19,7 @@ public:
     // a stored date stays readable whatever language the system switches to.
     static std::string Format(const LocalDateTime& t);
     // False (and `out` untouched) unless the text is exactly that form and a real date.
-    static bool Parse(const std::string& text, LocalDateTime& out);
+    static bool Parse(std::string_view text, LocalDateTime& out);
     static LocalDateTime AddSeconds(const LocalDateTime& t, long long seconds);
     // `to` minus `from`; negative when `to` is earlier.
     static long long SecondsBetween(const LocalDateTime& from, const LocalDateTime& to);

@@ -1,9 +1,11 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveFolderLock.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,56 @@ void SyncFolderOf(const std::string& path) {
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+MappedFile::MappedFile(const std::string& path, std::uintmax_t maxSize) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        Log::Warning("Cannot open ", path, ": ", ErrnoText());
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        Log::Warning("Cannot read ", path, ": not a file of at most ", maxSize, " bytes");
+        ::close(fd);
+        return;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    if (size > 0) {
+        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) {
+            Log::Warning("Cannot map ", path, ": ", ErrnoText());
+            ::close(fd);
+            size = 0;
+            return;
+        }
+        data = static_cast<const char*>(at);
+        ::madvise(at, size, MADV_SEQUENTIAL);
+    }
+    ::close(fd);  // the mapping stays valid
+    mapped = true;
+}
+
+MappedFile::~MappedFile() {
+    if (data) ::munmap(const_cast<char*>(data), size);
+}
+
+void MappedFile::Release(std::size_t offset) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t upTo = std::min(offset, size) / page * page;
+    if (!data || upTo <= released) return;
+    ::madvise(const_cast<char*>(data) + released, upTo - released, MADV_DONTNEED);
+    released = upTo;
+}
+
+std::optional<FileStamp> Files::Stamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(info.st_dev),
+                     static_cast<std::uintmax_t>(info.st_ino),
+                     static_cast<std::uintmax_t>(info.st_size),
+                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) {
@@ -147,6 +200,8 @@ bool Files::Delete(const std::string& path) {
 }
 
 void Files::RemoveTemporariesOf(const std::string& path) {
+    // They may be another copy's writes under way.
+    if (SaveFolderLock::HeldElsewhere()) return;
     const std::filesystem::path target(path);
     const std::string prefix = target.filename().string() + TEMP_SUFFIX;
     std::error_code ec;
