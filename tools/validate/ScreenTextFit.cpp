@@ -304,7 +304,8 @@ bool HoldsScreens(const std::string& dataDir) {
     return true;
 }
 
-void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems) {
+void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems,
+                         const std::string& language) {
     engine::Paths::Configure(dataDir, std::filesystem::temp_directory_path().string());
     if (engine::MeasureTextWidth("x", {false, 32}) <= 0.0f) {
         problems.push_back(dataDir + "/fonts: cannot measure the screens' labels");
@@ -314,8 +315,9 @@ void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& p
     // drawn at 100 % are measured first, for the largest size to be compared with.
     DrawnSizes sizesAt100;
     for (const int textSize : ui::TEXT_SIZES)
-        for (const char* language : {"en", "fr"})
-            ScreenWalk(dataDir, language, textSize, sizesAt100, problems).Run();
+        for (const char* walked : {"en", "fr"})
+            if (language.empty() || language == walked)
+                ScreenWalk(dataDir, walked, textSize, sizesAt100, problems).Run();
 }
 
 }  // namespace validate
