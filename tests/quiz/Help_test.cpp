@@ -51,26 +51,23 @@ protected:
         ASSERT_NE(help, nullptr);
         ASSERT_NE(level, nullptr);
         // The start screen counts down, then the first question comes.
-        AdvanceUntil([this] { return level->completeQuestionData != nullptr; }, 10.0f);
+        ASSERT_TRUE(
+            game.AdvanceUntil([this] { return level->completeQuestionData != nullptr; }, 10.0f));
         if (pagesSeen) {
-            AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f);
+            ASSERT_TRUE(game.AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f));
             game.Advance(0.6f);  // the answers have grown in
         }
         game.audio().Clear();
-    }
-    void AdvanceUntil(const std::function<bool()>& done, float limit) {
-        for (float t = 0.0f; t < limit && !done(); t += game.step()) game.Frames(1);
-        ASSERT_TRUE(done()) << "not reached in " << limit << " s";
     }
     // Answers the question on screen correctly and waits for the next one.
     void AnswerRight() {
         const int question = level->currentQuestionIndex;
         level->OnAnswerButtonClick(true);
-        AdvanceUntil(
+        ASSERT_TRUE(game.AdvanceUntil(
             [this, question] {
                 return level->currentQuestionIndex == question + 1 && level->IsLevelActive();
             },
-            2.0f);
+            2.0f));
         game.Advance(0.6f);
     }
     void Tap(engine::Button* button) { game.Click(button->gameObject().Path()); }
@@ -175,8 +172,8 @@ TEST_F(HelpTest, ARefusedHeartChargesNothing) {
     EXPECT_EQ(Toast(), "Maximum number of Lives");
 
     level->OnAnswerButtonClick(false);
-    AdvanceUntil([this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); },
-                 2.0f);
+    ASSERT_TRUE(game.AdvanceUntil(
+        [this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); }, 2.0f));
     Tap(help->heartBtn);
     EXPECT_EQ(Coins(), 890);
     EXPECT_EQ(quiz::LevelHearts::Instance()->GetActiveHeartsCount(), 3);
@@ -302,11 +299,11 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
 
 TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
     Play(0, 1000, false);
-    AdvanceUntil(
+    ASSERT_TRUE(game.AdvanceUntil(
         [this] {
             return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
         },
-        2.0f);
+        2.0f));
     game.PressBack();
     EXPECT_TRUE(level->IsLevelActive());
     game.Advance(0.5f);
@@ -315,11 +312,11 @@ TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
 
 TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
     Play(0, 1000, false);
-    AdvanceUntil(
+    ASSERT_TRUE(game.AdvanceUntil(
         [this] {
             return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
         },
-        2.0f);
+        2.0f));
     auto& pages = *help->indicationObj->GetComponent<quiz::IndicationsPan>();
     const std::string root = help->indicationObj->Path();
     EXPECT_FALSE(pages.prevBtn->interactable);
