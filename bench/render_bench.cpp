@@ -117,22 +117,23 @@ void BuildBusyCanvas(engine::Scene& scene) {
     Label(Child(header, "Coins", {230, 0}, {180, 80}), "<color=#FFC107>1 250</color> coins", 30.0f,
           {0xFF, 0xFF, 0xFF, 0xFF});
 
-    // Three count-down disks over their tracks.
+    // Three count-down disks over their tracks; the first is the level's timer of the pad
+    // benchmarks ("Timer", "Timer/Seconds").
     for (int i = 0; i < 3; ++i) {
         GameObject& track =
             Child(canvas, "Track", {-220.0f + 220.0f * static_cast<float>(i), 380}, {140, 140});
         auto& trackImage = track.AddComponent<engine::Image>();
         trackImage.sprite = "sprites/disc.svg";
         trackImage.color = {0xFF, 0xFF, 0xFF, 0x40};
-        GameObject& disk = Child(track, "Disk", {}, {140, 140});
+        GameObject& disk = Child(track, i == 0 ? "Timer" : "Disk", {}, {140, 140});
         auto& fill = disk.AddComponent<engine::Image>();
         fill.sprite = "sprites/disc.svg";
         fill.color = {0x4C, 0xAF, 0x50, 0xFF};
         fill.fillMethod = engine::FillMethod::Radial360;
         fill.fillOrigin = engine::FillOrigin::Top;
         fill.fillAmount = 0.3f * static_cast<float>(i + 1);
-        Label(Child(track, "Seconds", {}, {140, 60}), std::to_string(18 * (i + 1)), 44.0f,
-              {0xFF, 0xFF, 0xFF, 0xFF});
+        Label(Child(i == 0 ? disk : track, "Seconds", {}, {140, 60}), std::to_string(18 * (i + 1)),
+              44.0f, {0xFF, 0xFF, 0xFF, 0xFF});
     }
 
     // Sixty pictures on rounded tiles in a grid, a label under each of the first 34.
@@ -300,18 +301,45 @@ void BM_PadFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_PadFrameDrawn)->Unit(benchmark::kMillisecond);
 
+// The level's timer under the pad: its disk empties a little every frame (30 a second) and its
+// seconds change once a second, as in a level.
+class TurningTimer {
+public:
+    explicit TurningTimer(Bench& b) {
+        GameObject& timer = *b.scene().Find("Canvas/Track/Timer");
+        disk = timer.GetComponent<engine::Image>();
+        seconds = timer.Find("Seconds")->GetComponent<engine::Text>();
+    }
+    void Turn() {
+        ++frames;
+        disk->fillAmount = 1.0f - static_cast<float>(frames % 600) / 600.0f;
+        if (frames % 30 == 0) seconds->text = std::to_string(20 - (frames / 30) % 20);
+    }
+
+private:
+    engine::Image* disk;
+    engine::Text* seconds;
+    long frames = 0;
+};
+
 // A frame while drawing: the newest stroke gains a point, so the pad's picture gains a segment
-// and the frame is drawn.
+// and the frame is drawn, where the stroke grew and where the level's timer turned under the pad.
 void BM_PadFrameWhileDrawing(benchmark::State& state) {
     Bench& b = Shared();
     PadShown shown(b);
+    TurningTimer timer(b);
     auto& trail = *b.pad->child(b.pad->childCount() - 1).GetComponent<engine::TrailRenderer>();
+    const std::uint64_t pixelsBefore = b.renderer().stats().pixelsDrawn;
     float x = 0.0f;
     for (auto _ : state) {
         x += 0.5f;
         trail.MoveTo({-340.0f + std::fmod(x, 680.0f), 600.0f - std::fmod(x, 97.0f)});
+        timer.Turn();
         b.renderer().Draw(b.scene());
     }
+    const double pixels = static_cast<double>(b.renderer().stats().pixelsDrawn - pixelsBefore);
+    state.counters["area_drawn_percent"] =
+        100.0 * pixels / (450.0 * 800.0 * static_cast<double>(state.iterations()));
     state.SetLabel(b.renderer().DriverName());
 }
 BENCHMARK(BM_PadFrameWhileDrawing)->Unit(benchmark::kMillisecond);

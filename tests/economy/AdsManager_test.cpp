@@ -61,10 +61,11 @@ public:
         changed.notify_all();
     }
 
-    // Waits (in real time) until `count` requests have arrived.
-    bool WaitForRequests(int count) {
+    // Waits (in real time, up to `limit`) until `count` requests have arrived.
+    bool WaitForRequests(int count,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(5), [&] { return received >= count; });
+        return changed.wait_for(lock, limit, [&] { return received >= count; });
     }
 
 private:
@@ -114,6 +115,16 @@ class ConnectivityProbeTest : public testing::Test {
 protected:
     ConnectivityProbeTest() { game.LoadScreen(0); }
 
+    // The first probe goes out once the frame loop has started the HTTP library the request
+    // loaded, a frame or a few after the start.
+    bool FirstProbeArrives() {
+        for (int frame = 0; frame < 150; ++frame) {
+            if (server.WaitForRequests(1, std::chrono::milliseconds(20))) return true;
+            game.Frames(1);
+        }
+        return false;
+    }
+
     // Lets the held probe finish with `status` and delivers its answer in the next frame.
     void FinishProbe(int status) {
         server.Answer(status);
@@ -128,7 +139,7 @@ protected:
 };
 
 TEST_F(ConnectivityProbeTest, ASlowProbeIsFollowedAtOnceAndAFastOneAfterAPause) {
-    ASSERT_TRUE(server.WaitForRequests(1));
+    ASSERT_TRUE(FirstProbeArrives());
     game.Advance(5.0f);
     EXPECT_FALSE(online()) << "no probe has finished yet";
     EXPECT_EQ(engine::Http::inFlight(), 1);
@@ -153,6 +164,7 @@ TEST_F(ConnectivityProbeTest, TheFlagFollowsTheLatestProbeWhichNeverStops) {
         int status;  // 0: the connection drops without an answer
         bool online;
     } probes[] = {{204, true}, {503, false}, {0, false}, {200, true}};
+    ASSERT_TRUE(FirstProbeArrives());
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(server.WaitForRequests(i + 1));

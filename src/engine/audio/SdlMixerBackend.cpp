@@ -21,7 +21,9 @@ int MixerVolume(float volume) {
 
 bool SdlMixerBackend::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // The game's sounds are all mono (the sound generator writes them so): a mono mix keeps every
+    // decoded effect at half the size a stereo one would, and sounds the same.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -85,10 +87,11 @@ ClipId SdlMixerBackend::LoadClip(const std::string& filePath) {
 ClipId SdlMixerBackend::LoadMusic(const std::string& filePath) {
     if (!deviceOpen) return 0;
     if (unreadableFiles.contains(filePath)) return 0;
-    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(filePath);
+    // Mapped, not copied: the mixer reads the pages as the music plays.
+    std::optional<FileBytes> bytes = PackagedFiles::Open(filePath);
     if (!bytes) return Add({}, filePath, false);
     Clip clip;
-    clip.musicBytes = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
+    clip.musicBytes = std::make_unique<FileBytes>(std::move(*bytes));
     SDL_RWops* memory =
         SDL_RWFromConstMem(clip.musicBytes->data(), static_cast<int>(clip.musicBytes->size()));
     clip.music = memory ? Mix_LoadMUS_RW(memory, 1) : nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/FileBytes.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ private:
         Mix_Chunk* chunk = nullptr;
         Mix_Music* music = nullptr;  // both nullptr once freed
         // A streamed music reads its file's bytes while it plays: they live as long as it.
-        std::unique_ptr<std::vector<std::uint8_t>> musicBytes;
+        std::unique_ptr<FileBytes> musicBytes;
     };
     static bool OpenDevice();
     const Clip* Find(ClipId clip) const;

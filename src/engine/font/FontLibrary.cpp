@@ -13,11 +13,14 @@ constexpr const char* FONT_FAMILY = "DejaVu Sans";
 
 // A data folder without fonts (the source tree's, or a package that leaves them to the system)
 // takes the system's copy of the same family.
-std::optional<std::vector<std::uint8_t>> ReadSystemFont(bool bold) {
+std::optional<FileBytes> OpenSystemFont(bool bold) {
     const std::optional<std::string> path = FindSystemFont(FONT_FAMILY, bold);
     if (!path) return std::nullopt;
     Log::Info("The data has no ", bold ? "bold " : "", "font: using the system's ", *path);
-    return Files::ReadAllBytes(*path);
+    if (std::optional<FileBytes> mapped = FileBytes::Map(*path)) return mapped;
+    std::optional<std::vector<std::uint8_t>> bytes = Files::ReadAllBytes(*path);
+    if (!bytes) return std::nullopt;
+    return FileBytes(std::move(*bytes));
 }
 }  // namespace
 
@@ -37,11 +40,11 @@ bool FontLibrary::Load(File& file, bool bold) {
     file.sizes.clear();
     file.dataDir = Paths::DataPath();
     const std::string path = Paths::Data(FONT_FILES[bold ? 1 : 0]);
-    std::optional<std::vector<std::uint8_t>> bytes = PackagedFiles::ReadAllBytes(path);
-    if (!bytes || bytes->empty()) bytes = ReadSystemFont(bold);
-    file.bytes = bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
-    if (file.bytes.empty()) Log::Error("Cannot read the font ", path, ": texts will not show");
-    return !file.bytes.empty();
+    file.bytes = PackagedFiles::Open(path);
+    if (!file.bytes || file.bytes->empty()) file.bytes = OpenSystemFont(bold);
+    if (file.bytes && file.bytes->empty()) file.bytes.reset();
+    if (!file.bytes) Log::Error("Cannot read the font ", path, ": texts will not show");
+    return file.bytes.has_value();
 }
 
 TTF_Font* FontLibrary::Get(FontFace face) {
@@ -54,9 +57,10 @@ TTF_Font* FontLibrary::Get(FontFace face) {
     }
     File& file = files[face.bold ? 1 : 0];
     if (file.dataDir != Paths::DataPath() && !Load(file, face.bold)) return nullptr;
-    if (file.bytes.empty()) return nullptr;
+    if (!file.bytes) return nullptr;
     if (auto it = file.sizes.find(face.pixelSize); it != file.sizes.end()) return it->second;
-    SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_RWops* memory =
+        SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
     TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, face.pixelSize) : nullptr;
     if (!font)
         Log::Error("Cannot open the font ", FONT_FILES[face.bold ? 1 : 0], " at ", face.pixelSize,

@@ -1,6 +1,7 @@
 #pragma once
 // The game's two fonts (regular and bold) opened through SDL_ttf at every pixel size asked for.
-// The font files are read once, from the data or else from the system (fontconfig); SDL_ttf
+// The font files are mapped once (read when they come from an archive), from the data or else
+// from the system (fontconfig); SDL_ttf
 // needs no window, so text is measured in headless runs too. One for the process, reached
 // through Shared(); the fonts close at exit.
 
@@ -8,10 +9,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/font/FontFace.h"
+#include "engine/platform/FileBytes.h"
 
 namespace engine {
 
@@ -30,7 +32,7 @@ private:
 
     struct File {
         std::string dataDir;  // the data folder the bytes came from (or were missing from)
-        std::vector<std::uint8_t> bytes;
+        std::optional<FileBytes> bytes;  // nothing when missing
         std::map<int, TTF_Font*> sizes;
     };
     bool Load(File& file, bool bold);

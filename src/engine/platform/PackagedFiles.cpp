@@ -22,20 +22,30 @@ void PackagedFiles::Unmount() {
     mounted = {};
 }
 
-std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::string& path) {
-    if (!mounted.archive || !path.starts_with(mounted.prefix)) {
-        // A path into the data folder that a data file named must stay inside it and name a
-        // regular file of a sane size; the archive holds only its own entries.
-        const std::string& folder = Paths::DataPath();
-        if (path.size() > folder.size() + 1 && path.starts_with(folder) &&
-            path[folder.size()] == '/') {
-            std::string reason;
-            if (!PackagedPath::Resolve(folder, std::string_view(path).substr(folder.size() + 1),
-                                       reason)) {
-                Log::Warning("Cannot read ", path, " (", reason, ")");
-                return std::nullopt;
-            }
+namespace {
+bool InArchive(const std::string& path) {
+    return mounted.archive && path.starts_with(mounted.prefix);
+}
+
+// A path into the data folder that a data file named must stay inside it and name a regular
+// file; the archive holds only its own entries.
+bool MayReadFromDisk(const std::string& path) {
+    const std::string& folder = Paths::DataPath();
+    if (path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/') {
+        std::string reason;
+        if (!PackagedPath::Resolve(folder, std::string_view(path).substr(folder.size() + 1),
+                                   reason)) {
+            Log::Warning("Cannot read ", path, " (", reason, ")");
+            return false;
         }
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::string& path) {
+    if (!InArchive(path)) {
+        if (!MayReadFromDisk(path)) return std::nullopt;
         return Files::ReadAllBytes(path);
     }
     std::string error;
@@ -44,6 +54,16 @@ std::optional<std::vector<std::uint8_t>> PackagedFiles::ReadAllBytes(const std::
     if (!bytes)
         Log::Warning("Cannot read ", path, ": ", error.empty() ? "not in the archive" : error);
     return bytes;
+}
+
+std::optional<FileBytes> PackagedFiles::Open(const std::string& path) {
+    if (!InArchive(path)) {
+        if (!MayReadFromDisk(path)) return std::nullopt;
+        if (std::optional<FileBytes> mapped = FileBytes::Map(path)) return mapped;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
+    if (!bytes) return std::nullopt;
+    return FileBytes(std::move(*bytes));
 }
 
 std::optional<std::string> PackagedFiles::ReadAllText(const std::string& path) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileBytes.h"
+
 namespace engine {
 
 class PackagedFiles {
@@ -32,6 +34,9 @@ public:
     // Nothing when the file cannot be read (the reason is logged).
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
+    // The same bytes for a reader that keeps them (a font, music): a file on disk is mapped
+    // rather than copied.
+    static std::optional<FileBytes> Open(const std::string& path);
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct RenderStats {
     std::uint64_t framesDrawn = 0;
     std::uint64_t framesSkipped = 0;      // identical to the frame on screen: not drawn again
     std::uint64_t framesPartlyDrawn = 0;  // of those drawn, only where they changed
+    std::uint64_t pixelsDrawn = 0;        // by every frame drawn, in whole or in part
     std::uint64_t texturesCreated = 0;
 };
 

@@ -57,50 +57,66 @@ bool DrawList::SamePolygon(const Polygon& mine, const DrawList& other,
                        static_cast<std::size_t>(mine.count) * sizeof(SDL_Vertex)) == 0;
 }
 
-void DrawList::Include(const Polygon& polygon, SDL_FRect& area) const {
-    for (int i = polygon.firstVertex; i < polygon.firstVertex + polygon.count; ++i) {
+void DrawList::AddPolygonBox(const Polygon& polygon, ChangedAreas& areas) const {
+    const SDL_FPoint first = vertices[static_cast<std::size_t>(polygon.firstVertex)].position;
+    float left = first.x, top = first.y, right = first.x, bottom = first.y;
+    for (int i = polygon.firstVertex + 1; i < polygon.firstVertex + polygon.count; ++i) {
         const SDL_FPoint p = vertices[static_cast<std::size_t>(i)].position;
-        area.x = std::min(area.x, p.x);
-        area.y = std::min(area.y, p.y);
-        area.w = std::max(area.w, p.x);  // the far corner until the end
-        area.h = std::max(area.h, p.y);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
     }
+    areas.Add(left, top, right, bottom);
 }
 
-SDL_Rect DrawList::ChangedArea(const DrawList& before) const {
+void DrawList::AddBounds(ChangedAreas& areas) const {
+    for (const Polygon& polygon : polygons) AddPolygonBox(polygon, areas);
+}
+
+void DrawList::AddChangedAreas(const DrawList& before, ChangedAreas& areas) const {
     const std::vector<Polygon>& mine = polygons;
     const std::vector<Polygon>& theirs = before.polygons;
-    // What both lists start and end with is drawn alike; only the middles can differ.
-    std::size_t first = 0;
-    while (first < mine.size() && first < theirs.size() &&
-           SamePolygon(mine[first], before, theirs[first]))
-        ++first;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return SamePolygon(mine[i], before, theirs[j]);
+    };
+    // What both lists end with is drawn alike (the walk below finds what they start with).
     std::size_t mineEnd = mine.size(), theirsEnd = theirs.size();
-    while (mineEnd > first && theirsEnd > first &&
-           SamePolygon(mine[mineEnd - 1], before, theirs[theirsEnd - 1])) {
+    while (mineEnd > 0 && theirsEnd > 0 && same(mineEnd - 1, theirsEnd - 1)) {
         --mineEnd;
         --theirsEnd;
     }
-    constexpr float FAR = 1e9f;
-    SDL_FRect area{FAR, FAR, -FAR, -FAR};
-    if (mineEnd - first == theirsEnd - first) {
-        // The same number of polygons in between: those that moved or changed, in both places.
-        for (std::size_t i = first; i < mineEnd; ++i) {
-            if (SamePolygon(mine[i], before, theirs[i])) continue;
-            Include(mine[i], area);
-            before.Include(theirs[i], area);
+    // Equal polygons are matched in order; after a difference the walk picks up again at the
+    // nearest equal pair ahead: a run of polygons that changed in place (a timer turning), added
+    // to this list (a stroke growing) or gone from it. Past LOOKAHEAD it steps over one polygon
+    // of each list, which stays correct, only larger.
+    constexpr std::size_t LOOKAHEAD = 16;
+    std::size_t i = 0, j = 0;
+    const auto skip = [&](std::size_t inMine, std::size_t inTheirs) {
+        for (; inMine > 0; --inMine) AddPolygonBox(mine[i++], areas);
+        for (; inTheirs > 0; --inTheirs) before.AddPolygonBox(theirs[j++], areas);
+    };
+    while (i < mineEnd && j < theirsEnd) {
+        if (same(i, j)) {
+            ++i;
+            ++j;
+            continue;
         }
-    } else {
-        for (std::size_t i = first; i < mineEnd; ++i) Include(mine[i], area);
-        for (std::size_t i = first; i < theirsEnd; ++i) before.Include(theirs[i], area);
+        bool resynced = false;
+        for (std::size_t d = 1; d <= LOOKAHEAD && !resynced; ++d) {
+            resynced = true;
+            if (i + d < mineEnd && j + d < theirsEnd && same(i + d, j + d))
+                skip(d, d);
+            else if (i + d < mineEnd && same(i + d, j))
+                skip(d, 0);
+            else if (j + d < theirsEnd && same(i, j + d))
+                skip(0, d);
+            else
+                resynced = false;
+        }
+        if (!resynced) skip(1, 1);
     }
-    if (area.x > area.w || area.y > area.h) return {0, 0, 0, 0};
-    // A pixel beyond on every side, for edges blended with their neighbours.
-    const int left = static_cast<int>(std::floor(area.x)) - 1;
-    const int top = static_cast<int>(std::floor(area.y)) - 1;
-    const int right = static_cast<int>(std::ceil(area.w)) + 1;
-    const int bottom = static_cast<int>(std::ceil(area.h)) + 1;
-    return {left, top, right - left, bottom - top};
+    skip(mineEnd - i, theirsEnd - j);
 }
 
 void DrawList::Swap(DrawList& other) noexcept {

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/ChangedAreas.h"
+
 namespace engine {
 
 class DrawList {
@@ -20,10 +22,12 @@ public:
     void AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int count);
     void Submit(SDL_Renderer* renderer) const;
 
-    // A rectangle of output pixels outside which drawing this list gives the same picture as
-    // drawing `before` (empty when the whole picture is the same): it holds every polygon that is
-    // not drawn, the same, at the same place in the drawing order of both lists.
-    SDL_Rect ChangedArea(const DrawList& before) const;
+    // Adds to `areas` the places outside which drawing this list gives the same picture as
+    // drawing `before` (none when the whole picture is the same): the polygons of both lists left
+    // over by a matching of equal polygons in the same drawing order, each where it lies.
+    void AddChangedAreas(const DrawList& before, ChangedAreas& areas) const;
+    // Adds the box around every polygon of the list.
+    void AddBounds(ChangedAreas& areas) const;
     void Swap(DrawList& other) noexcept;
     std::size_t batchCount() const { return batches.size(); }
     std::size_t vertexCount() const { return vertices.size(); }
@@ -45,7 +49,7 @@ private:
         int count;
     };
     bool SamePolygon(const Polygon& mine, const DrawList& other, const Polygon& theirs) const;
-    void Include(const Polygon& polygon, SDL_FRect& area) const;
+    void AddPolygonBox(const Polygon& polygon, ChangedAreas& areas) const;
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;  // relative to their batch's first vertex

@@ -73,19 +73,20 @@ SceneDrawer::SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& sha
       list(out),
       writer(out, softwareRenderer) {}
 
-bool SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, float pixels,
-                        Vec2 outputPixels, std::uint64_t frameNumber) {
+void SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, float pixels,
+                        Vec2 outputPixels, std::uint64_t frameNumber,
+                        ChangedAreas& pictureChanges) {
     pixelsPerUnit = pixels;
     frame = frameNumber;
     outputWidth = static_cast<int>(outputPixels.x);
     outputHeight = static_cast<int>(outputPixels.y);
-    trailsChanged = false;
+    trailChanges = &pictureChanges;
     highContrast = CurrentReadingAids().highContrast;
     backdrop = Color{255, 255, 255, 255};
     const Vec2 canvas = scene.canvasSize;
     const Rect screen{0, 0, canvas.x, canvas.y};
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), canvasToPixels, screen);
-    return trailsChanged;
+    trailChanges = nullptr;
 }
 
 void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
@@ -173,8 +174,8 @@ bool SceneDrawer::CoversOutput(const Placement& at) const {
 
 void SceneDrawer::AddTrails(const TrailCanvas& canvas, const GameObject& object,
                             const Placement& at) {
-    if (trails.Draw(canvas, object, at.toPixels, at.rect, outputWidth, outputHeight, frame, list))
-        trailsChanged = true;
+    trails.Draw(canvas, object, at.toPixels, at.rect, outputWidth, outputHeight, frame, list,
+                *trailChanges);
 }
 
 void SceneDrawer::AddImage(const Image& image, const Placement& at, Paint paint) {

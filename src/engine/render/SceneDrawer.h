@@ -8,6 +8,7 @@
 
 #include "engine/math/Affine2D.h"
 #include "engine/math/Rect.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/HighContrast.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/ShapeWriter.h"
@@ -29,10 +30,10 @@ public:
     SceneDrawer(SpriteCache& sprites, TextCache& texts, ShapeCache& shapes, TrailLayers& trails,
                 DrawList& out, bool softwareRenderer);
 
-    // Appends the scene to the draw list; `frame` marks the cache entries used. True when a
-    // trail picture changed, which the list alone does not show.
-    bool Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
-               Vec2 outputPixels, std::uint64_t frame);
+    // Appends the scene to the draw list; `frame` marks the cache entries used. Where a trail
+    // picture changed, which the list alone does not show, goes into `pictureChanges`.
+    void Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
+               Vec2 outputPixels, std::uint64_t frame, ChangedAreas& pictureChanges);
 
 private:
     // How an object's own space maps to output pixels, and the pixel density to rasterise at.
@@ -63,7 +64,7 @@ private:
     std::uint64_t frame = 0;
     int outputWidth = 0;
     int outputHeight = 0;
-    bool trailsChanged = false;
+    ChangedAreas* trailChanges = nullptr;  // during Build
     // High contrast: the colour seen behind what is drawn next (plain images composited so far).
     bool highContrast = false;
     Color backdrop{};

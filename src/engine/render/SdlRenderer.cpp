@@ -118,10 +118,11 @@ void SdlRenderer::Draw(const Scene& scene) {
                                   -pixelsPerUnit, offsetX, offsetY + canvas.y * pixelsPerUnit};
 
     current.Clear();
+    changes.Clear();
     // A trail picture that changed looks the same in the list (one rectangle over it).
-    if (drawer.Build(scene, canvasToPixels, pixelsPerUnit,
-                     {static_cast<float>(w), static_cast<float>(h)}, frame))
-        redrawNeeded = true;
+    drawer.Build(scene, canvasToPixels, pixelsPerUnit,
+                 {static_cast<float>(w), static_cast<float>(h)}, frame, changes);
+    if (changes.all()) redrawNeeded = true;
 
     const bool capture = !pendingCapture.empty();
     if (redrawNeeded) {
@@ -129,16 +130,15 @@ void SdlRenderer::Draw(const Scene& scene) {
     } else {
         // A software renderer keeps its pixels from frame to frame: only what changed is drawn
         // again. Other renderers draw into a buffer that is lost at each present.
-        const SDL_Rect changed = current.ChangedArea(onScreen);
-        SDL_Rect visible{};
-        const bool differs = SDL_IntersectRect(&changed, &viewport, &visible);
-        if (!differs && !capture) {
+        current.AddChangedAreas(onScreen, changes);
+        changes.ClipTo(viewport);
+        if (changes.count() == 0 && !capture) {
             ++counts.framesSkipped;
             EvictUnused();
             return;
         }
         if (softwarePixelsKept)
-            Submit(&visible);  // empty: a capture of what is on screen
+            Submit(&changes);  // none: a capture of what is on screen
         else
             Submit(nullptr);
     }
@@ -157,18 +157,22 @@ void SdlRenderer::EvictUnused() {
     }
 }
 
-void SdlRenderer::Submit(const SDL_Rect* area) {
-    if (area) {
+void SdlRenderer::Submit(const ChangedAreas* areas) {
+    if (areas) {
         ++counts.framesPartlyDrawn;
-        if (!SDL_RectEmpty(area)) {
-            SDL_RenderSetClipRect(renderer, area);
+        counts.pixelsDrawn += static_cast<std::uint64_t>(areas->pixelCount());
+        for (std::size_t i = 0; i < areas->count(); ++i) {
+            const SDL_Rect& area = areas->rect(i);
+            SDL_RenderSetClipRect(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             const SDL_Color under = ToSdl(barsColors[0]);
             SDL_SetRenderDrawColor(renderer, under.r, under.g, under.b, under.a);
-            SDL_RenderFillRect(renderer, area);
+            SDL_RenderFillRect(renderer, &area);
             current.Submit(renderer);
         }
     } else {
+        counts.pixelsDrawn +=
+            static_cast<std::uint64_t>(outputWidth) * static_cast<std::uint64_t>(outputHeight);
         SDL_RenderSetClipRect(renderer, nullptr);
         DrawBars();
         SDL_RenderSetClipRect(renderer, &viewport);

@@ -3,7 +3,7 @@
 // scene written as a list of geometry over cached textures (SceneDrawer), submits and presents it,
 // and captures frames as PNG files. A frame whose list matches the one on screen is neither drawn
 // nor presented, so a still screen costs almost nothing; with the software renderer, a frame that
-// differs only in part is drawn again only there. Owned by the platform, which owns the
+// differs only in places is drawn again only there. Owned by the platform, which owns the
 // window.
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/CachedTexture.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
@@ -44,8 +45,8 @@ public:
     std::string DriverName() const;
 
 private:
-    // The whole frame, or only the pixels of `area` (the rest is on screen already).
-    void Submit(const SDL_Rect* area);
+    // The whole frame, or only the pixels of `areas` (the rest is on screen already).
+    void Submit(const ChangedAreas* areas);
     // The whole window in the bars' colours (the canvas is drawn over it).
     void DrawBars();
     void EvictUnused();
@@ -61,6 +62,7 @@ private:
     TrailLayers trails;
     DrawList current;
     DrawList onScreen;
+    ChangedAreas changes;  // of the frame being drawn
     SceneDrawer drawer;
     float pixelsPerUnit = 1.0f;
     SDL_Rect viewport{};

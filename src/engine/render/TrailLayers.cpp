@@ -19,9 +19,10 @@ SDL_Vertex Vertex(Vec2 p, SDL_Color color, float u, float v) {
 }
 }  // namespace
 
-bool TrailLayers::Draw(const TrailCanvas& canvas, const GameObject& object,
+void TrailLayers::Draw(const TrailCanvas& canvas, const GameObject& object,
                        const Affine2D& toPixels, const Rect& rect, int outputWidth,
-                       int outputHeight, std::uint64_t frameNumber, DrawList& frame) {
+                       int outputHeight, std::uint64_t frameNumber, DrawList& frame,
+                       ChangedAreas& changes) {
     Layer& layer = layers[canvas.serial()];
     layer.picture.lastUsed = frameNumber;
     Collect(object, rect, layer);
@@ -49,6 +50,11 @@ bool TrailLayers::Draw(const TrailCanvas& canvas, const GameObject& object,
     }
     const bool changed = full || strokes.vertexCount() > 0;
     if (layer.picture.texture && changed) Flush(layer, full);
+    // Strokes added to the picture change it only where they lie.
+    if (full)
+        changes.AddEverything();
+    else
+        strokes.AddBounds(changes);
 
     if (layer.picture.texture) {
         const float w = static_cast<float>(outputWidth);
@@ -63,7 +69,6 @@ bool TrailLayers::Draw(const TrailCanvas& canvas, const GameObject& object,
         const std::size_t from = i < layer.drawn.size() ? layer.drawn[i].points : 0;
         AddStroke(live[i], toPixels, from, frameNumber, frame);
     }
-    return changed;
 }
 
 void TrailLayers::Collect(const GameObject& object, const Rect& rect, Layer& layer) {

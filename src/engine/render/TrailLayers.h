@@ -16,6 +16,7 @@
 #include "engine/math/Affine2D.h"
 #include "engine/math/Rect.h"
 #include "engine/render/CachedTexture.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/ui/Color.h"
@@ -35,11 +36,11 @@ public:
         : renderer(renderer), shapes(shapes), stats(stats) {}
 
     // Brings the picture of `canvas` (on `object`, whose own space maps to pixels by `toPixels`
-    // and spans `rect`) up to date and adds it to `frame`, then the trails still growing. True
-    // when the picture's pixels changed (the frame's list alone does not show it).
-    bool Draw(const TrailCanvas& canvas, const GameObject& object, const Affine2D& toPixels,
+    // and spans `rect`) up to date and adds it to `frame`, then the trails still growing. Where
+    // the picture's pixels changed (the frame's list alone does not show it) goes into `changes`.
+    void Draw(const TrailCanvas& canvas, const GameObject& object, const Affine2D& toPixels,
               const Rect& rect, int outputWidth, int outputHeight, std::uint64_t frameNumber,
-              DrawList& frame);
+              DrawList& frame, ChangedAreas& changes);
 
     // Every picture is drawn again from its points (the render targets lost their pixels).
     void Invalidate();

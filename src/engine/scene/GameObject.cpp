@@ -42,6 +42,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     assert(it != siblings.end() && "GameObject: an object must be listed by its parent");
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    if (parentObject) parentObject->CountLayoutGroupsBelow(-layoutGroupsBelow);
     parentObject = nullptr;
     return owned;
 }
@@ -74,6 +75,7 @@ void GameObject::SetParent(GameObject* newParent) {
         std::unique_ptr<GameObject> owned = DetachFromParent();
         parentObject = newParent;
         (newParent ? newParent->children : owningScene->roots).push_back(std::move(owned));
+        if (newParent) newParent->CountLayoutGroupsBelow(layoutGroupsBelow);
     });
 }
 
@@ -119,6 +121,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components.push_back(std::move(component));
     owningScene->Register(attached);
+}
+
+void GameObject::AddLayoutGroup(LayoutGroup& group) {
+    layoutGroups.push_back(&group);
+    CountLayoutGroupsBelow(1);
+}
+
+void GameObject::CountLayoutGroupsBelow(int delta) {
+    for (GameObject* o = this; o; o = o->parentObject) o->layoutGroupsBelow += delta;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutGroup.h"
 #include "engine/scene/RectTransform.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
         Attach(std::move(owned));
+        if constexpr (std::is_base_of_v<LayoutGroup, T>) AddLayoutGroup(component);
         return component;
     }
 
@@ -91,6 +93,12 @@ public:
     std::size_t componentCount() const { return components.size(); }
     Component& component(std::size_t index) const { return *components[index]; }
 
+    // The layout groups among the components, in the order they were added.
+    std::size_t layoutGroupCount() const { return layoutGroups.size(); }
+    LayoutGroup& layoutGroup(std::size_t index) const { return *layoutGroups[index]; }
+    // Whether this object or one below it has a layout group: the layout step goes no further.
+    bool hasLayoutBelow() const { return layoutGroupsBelow > 0; }
+
     // Finds a descendant by a path of names separated by '/', e.g. "Panel/OkButton".
     GameObject* Find(std::string_view path) const;
     // The names from the root down to this object, separated by '/'.
@@ -101,6 +109,9 @@ private:
     friend class TweenRunner;
 
     void Attach(std::unique_ptr<Component> component);
+    void AddLayoutGroup(LayoutGroup& group);
+    // Adds delta to the layout groups counted below this object and every object above it.
+    void CountLayoutGroupsBelow(int delta);
     void RefreshHierarchyActive(bool parentActive);
     template <class Change>
     void ChangeActivity(Change change);
@@ -112,6 +123,8 @@ private:
     GameObject* parentObject = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<LayoutGroup*> layoutGroups;
+    int layoutGroupsBelow = 0;  // this object's own and its descendants'
     bool selfActive = true;
     bool hierarchyActive = true;
     bool destroyQueued = false;

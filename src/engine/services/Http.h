@@ -1,8 +1,9 @@
 #pragma once
 // Web requests on a worker thread; the completion is delivered on the main thread by Poll(),
 // which the frame loop calls once per frame, so a request never blocks a frame. One worker
-// runs every request at once (a slow one holds up no other); it starts with the first request
-// and is stopped and joined at process exit, dropping what is still in flight.
+// runs every request at once (a slow one holds up no other); it starts with the first request,
+// loads the HTTP library then (so start-up does not wait for it), and is stopped and joined at
+// process exit, dropping what is still in flight. Without the library every request fails.
 
 #include <functional>
 #include <string>

@@ -4,13 +4,13 @@
 // grid's left edge). Laid out by the frame's layout step, after the tweens; lives on its object.
 
 #include "engine/math/Vec2.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/LayoutGroup.h"
 
 namespace engine {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-class GridLayoutGroup : public Component {
+class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 cellSize{100.0f, 100.0f};
     Vec2 spacing{};
@@ -21,7 +21,7 @@ public:
     // Places the children now, for code that reads their positions before the layout step.
     void ApplyLayout();
     // The same when the caller already knows the size of the object's rectangle.
-    void ApplyLayoutIn(Vec2 size);
+    void ApplyLayoutIn(Vec2 size) override;
 
 protected:
     void Start() override { ApplyLayout(); }

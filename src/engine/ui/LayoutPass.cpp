@@ -2,16 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/GridLayoutGroup.h"
 
 namespace engine {
 namespace {
 void LayOut(GameObject& object, Vec2 parentSize) {
-    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    if (!object.hasLayoutBelow() || !object.activeInHierarchy() || object.isDestroyed()) return;
     const Vec2 size = object.rectTransform().SizeIn(parentSize);
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* grid = dynamic_cast<GridLayoutGroup*>(&object.component(i)))
-            grid->ApplyLayoutIn(size);
+    for (std::size_t i = 0; i < object.layoutGroupCount(); ++i)
+        object.layoutGroup(i).ApplyLayoutIn(size);
     for (std::size_t i = 0; i < object.childCount(); ++i) LayOut(object.child(i), size);
 }
 }  // namespace

@@ -99,6 +99,20 @@ protected:
         return {rgba, SDL_FreeSurface};
     }
 
+    // The next frame as drawn where it changed, against the same frame drawn in full: the number
+    // of pixels that differ (-1 when a shot fails).
+    int PixelsUnlikeAFullFrame() {
+        const auto inPart = Shot();
+        renderer().Invalidate();
+        const auto inFull = Shot();
+        if (!inPart || !inFull) return -1;
+        int different = 0;
+        for (int y = 0; y < inFull->h; ++y)
+            for (int x = 0; x < inFull->w; ++x)
+                different += !(Pixel(inPart.get(), x, y) == Pixel(inFull.get(), x, y));
+        return different;
+    }
+
     // The pixel under a canvas point (canvas y up, from the bottom-left corner).
     static Color At(SDL_Surface* s, Vec2 canvasPoint) {
         const int x = static_cast<int>(75.0f + canvasPoint.x * 0.625f);
@@ -426,15 +440,41 @@ TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
         app->Step();
     }
     EXPECT_EQ(renderer().stats().framesPartlyDrawn, partly + 20);
-    const auto inPart = Shot();
-    renderer().Invalidate();
-    const auto inFull = Shot();
-    ASSERT_TRUE(inPart && inFull);
-    int different = 0;
-    for (int y = 0; y < inFull->h; ++y)
-        for (int x = 0; x < inFull->w; ++x)
-            different += !(Pixel(inPart.get(), x, y) == Pixel(inFull.get(), x, y));
-    EXPECT_EQ(different, 0) << "pixels that differ from a frame drawn in full";
+    EXPECT_EQ(PixelsUnlikeAFullFrame(), 0) << "pixels that differ from a frame drawn in full";
+}
+
+// Drawing on the pad while a level's timer turns under it: the growing stroke and the timer are
+// drawn again apart, a small part of the window, and the picture is the one a full frame draws.
+TEST_F(OffscreenCanvas, AStrokeGrowingOverATurningTimerIsDrawnAgainOnlyWhereEitherChanged) {
+    AddImage("Background", {}, {720, 1280}, BLUE);
+    engine::Image& disk = AddImage("Timer", {-250, 550}, {120, 120}, GREEN);
+    disk.sprite = "sprites/disc.svg";
+    disk.fillMethod = engine::FillMethod::Radial360;
+    disk.fillAmount = 1.0f;
+    GameObject& pad = canvas->CreateChild("Pad");
+    pad.rectTransform().Stretch();
+    pad.AddComponent<engine::TrailCanvas>();
+    auto& trail = pad.CreateChild("Stroke").AddComponent<engine::TrailRenderer>();
+    trail.width = 12.0f;
+    trail.color = WHITE;
+    trail.MoveTo({-300, -500});
+    app->Step();
+
+    const engine::RenderStats before = renderer().stats();
+    constexpr int FRAMES = 400;  // past the points a growing stroke keeps out of the picture
+    for (int i = 1; i <= FRAMES; ++i) {
+        disk.fillAmount = 1.0f - 0.002f * static_cast<float>(i);
+        trail.MoveTo(
+            {-300.0f + 1.5f * static_cast<float>(i), -500.0f + 0.5f * static_cast<float>(i)});
+        app->Step();
+    }
+    const engine::RenderStats& after = renderer().stats();
+    EXPECT_EQ(after.framesPartlyDrawn, before.framesPartlyDrawn + FRAMES);
+    const double share =
+        static_cast<double>(after.pixelsDrawn - before.pixelsDrawn) / (600.0 * 800.0 * FRAMES);
+    EXPECT_LT(share, 0.05) << "of the window drawn again each frame";
+
+    EXPECT_EQ(PixelsUnlikeAFullFrame(), 0) << "pixels that differ from a frame drawn in full";
 }
 
 // High contrast: a mid-tone band under a label is darkened until its white text reads at 7:1, a

@@ -10,8 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -269,9 +271,42 @@ TEST(HttpDeathTest, RequestInFlightAtExitIsDroppedAndTheWorkerJoined) {
             LoopbackServer server(30.0);
             engine::Http::Get(server.Url("/slow"), 20.0f,
                               [](const engine::HttpResponse&) { std::_Exit(3); });
-            std::this_thread::sleep_for(
-                std::chrono::milliseconds(100));  // the request reaches the server
+            for (int i = 0; i < 50; ++i) {  // frames go on: the request reaches the server
+                engine::Http::Poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
             std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The HTTP library is loaded when the first request needs it, not with the game: a run offline
+// (every scripted run) never maps it.
+TEST(HttpDeathTest, TheHttpLibraryIsLoadedOnlyForARequestThatGoesOut) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with no worker yet
+    const auto curlMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libcurl") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            if (curlMapped()) std::_Exit(2);
+            engine::Http::SetOffline(true);
+            Outcome offline;
+            Fetch("https://example.invalid/", 1.0f, offline);
+            engine::Http::Drain();
+            engine::Http::Poll();
+            if (!offline.response || curlMapped()) std::_Exit(3);
+            engine::Http::SetOffline(false);
+            LoopbackServer server;
+            Outcome online;
+            Fetch(server.Url("/ok"), 5.0f, online);
+            PollUntil(online, 5.0);
+            std::_Exit(online.response && online.response->ok && curlMapped() ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
 }

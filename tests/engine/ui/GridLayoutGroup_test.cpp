@@ -124,4 +124,36 @@ TEST(GridLayoutGroup, TheFrameLaysOutAfterTheTweensWithoutAnyRenderer) {
     EXPECT_EQ(second.rectTransform().anchoredPosition, (Vec2{250, -150}));
 }
 
+// The layout step walks only down to objects with a grid below them; a grid moved from one part
+// of the tree to another, or left after a sibling with its own grid is destroyed, is still
+// laid out every frame, and one under a destroyed object no longer is.
+TEST(GridLayoutGroup, AGridIsLaidOutWhereverItsObjectMoves) {
+    testing_support::GameHarness game{{.registerGameScreens = false}};
+    auto& grid = AddGrid(game);
+    engine::GameObject& holder = grid.gameObject();
+    engine::GameObject& canvas = *holder.parent();
+    engine::GameObject& cell = holder.CreateChild("Cell");
+    engine::GameObject& elsewhere = game.scene().CreateObject("Elsewhere");
+    elsewhere.rectTransform().Stretch();
+    engine::GameObject& box = elsewhere.CreateChild("Box");
+    box.rectTransform().sizeDelta = {400, 300};
+    auto& doomedGrid = canvas.CreateChild("Doomed").AddComponent<engine::GridLayoutGroup>();
+    doomedGrid.gameObject().CreateChild("Cell");
+    game.Frames(1);
+    game.scene().Destroy(doomedGrid.gameObject());
+    holder.SetParent(&box);
+    game.Frames(1);
+
+    cell.rectTransform().anchoredPosition = {0, 0};
+    game.Frames(1);
+    EXPECT_EQ(cell.rectTransform().anchoredPosition, (Vec2{200, -150}));  // alone, centred
+
+    holder.SetParent(nullptr);  // a root of its own, still laid out
+    cell.rectTransform().anchoredPosition = {0, 0};
+    game.Frames(1);
+    EXPECT_EQ(cell.rectTransform().anchoredPosition, (Vec2{200, -150}));
+    EXPECT_FALSE(canvas.hasLayoutBelow());
+    EXPECT_FALSE(elsewhere.hasLayoutBelow());
+}
+
 }  // namespace
