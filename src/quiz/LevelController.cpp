@@ -385,11 +385,10 @@ engine::Routine LevelController::EliminateHalfAnswers() {
     const std::vector<engine::GameObject*> buttons = answerButtonObjects;
     const std::size_t half = buttons.size() / 2;
     std::size_t eliminated = 0;
-    for (const int index : RandomOrder(buttons.size())) {
-        const AnswerButtonHolder* holder =
-            buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
+    for (const std::size_t index : RandomOrder(buttons.size())) {
+        const AnswerButtonHolder* holder = buttons[index]->GetComponent<AnswerButtonHolder>();
         if (!holder || holder->answerButtonData.isCorrect || eliminated >= half) continue;
-        engine::GameObject& button = *buttons[static_cast<std::size_t>(index)];
+        engine::GameObject& button = *buttons[index];
         // Bought while the answers are still growing in: the shrink wins over the entrance.
         engine::Tween::KillAll(button);
         eliminatedAnswers.push_back(&button);
@@ -443,9 +442,9 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
 
 engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list,
                                                  float duration) {
-    for (const int index : RandomOrder(list.size())) {
+    for (const std::size_t index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
-        engine::GameObject* item = list[static_cast<std::size_t>(index)];
+        engine::GameObject* item = list[index];
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
@@ -453,15 +452,8 @@ engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*
     }
 }
 
-std::vector<int> LevelController::RandomOrder(std::size_t count) {
-    std::vector<std::pair<int, int>> keyed(count);
-    for (std::size_t i = 0; i < count; ++i)
-        keyed[i] = {engine::Random::Range(0, 1 << 30), static_cast<int>(i)};
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
-    return order;
+std::vector<std::size_t> LevelController::RandomOrder(std::size_t count) {
+    return engine::RandomOrder(count, [] { return engine::Random::Range(0, 1 << 30); });
 }
 
 }  // namespace quiz
