@@ -17,14 +17,15 @@ unsigned char Folded(char c) {
 }  // namespace
 
 std::size_t SyncStreamingAssetsLoader::IgnoreCaseHash::operator()(const std::string& name) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a, whatever size_t's width
     for (char c : name) hash = (hash ^ Folded(c)) * 1099511628211ull;
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 bool SyncStreamingAssetsLoader::IgnoreCaseEqual::operator()(const std::string& a,
                                                             const std::string& b) const {
-    return std::ranges::equal(a, b, [](char x, char y) { return Folded(x) == Folded(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 SyncStreamingAssetsLoader::SyncStreamingAssetsLoader(std::string path)

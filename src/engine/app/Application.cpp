@@ -94,12 +94,6 @@ bool Application::Step() {
     return true;
 }
 
-int Application::Run() {
-    while (Step()) {
-    }
-    return exitCode;
-}
-
 void Application::End() {
     ended = true;
     rt.scene.SendApplicationQuit();

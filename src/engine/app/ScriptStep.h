@@ -4,12 +4,12 @@
 // returning ends the step (the next step starts before that frame). A step fails by writing why
 // into its context.
 
-#include <coroutine>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/scene/Coroutine.h"
 
 namespace engine {
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveFolderLock.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 namespace {
@@ -152,6 +153,10 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (!StorageSync::Usable()) {
+        Log::Error("Cannot write ", path, ": the storage keeps nothing");
+        return false;
+    }
     // The player's folders are made by the first file written into them, so a run that writes
     // nothing leaves no trace.
     if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -186,6 +191,7 @@ bool Files::WriteAllBytes(const std::string& path, const std::vector<std::uint8_
         return false;
     }
     SyncFolderOf(path);
+    StorageSync::Changed();
     return true;
 }
 
@@ -194,7 +200,11 @@ bool Files::WriteAllText(const std::string& path, const std::string& text) {
 }
 
 bool Files::Delete(const std::string& path) {
-    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (std::remove(path.c_str()) == 0) {
+        StorageSync::Changed();
+        return true;
+    }
+    if (errno == ENOENT) return true;
     Log::Error("Cannot delete ", path, ": ", ErrnoText());
     return false;
 }
@@ -216,7 +226,10 @@ void Files::RemoveTemporariesOf(const std::string& path) {
 }
 
 bool Files::Move(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        StorageSync::Changed();
+        return true;
+    }
     Log::Error("Cannot move ", from, " to ", to, ": ", ErrnoText());
     return false;
 }

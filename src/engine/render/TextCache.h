@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -46,8 +47,10 @@ private:
     struct Key {
         FontFace face;
         std::string text;
-        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the defaulted comparison
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the web build's standard library has no three-way string comparison.
+        friend bool operator<(const Key& a, const Key& b) {
+            return std::tie(a.face, a.text) < std::tie(b.face, b.text);
+        }
     };
 
     CachedTexture* Render(const std::string& text, FontFace face);

@@ -19,10 +19,11 @@
 //     co_await ready;
 // or capture only `this` and plain values.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/scene/Coroutine.h"
 
 namespace engine {
 
