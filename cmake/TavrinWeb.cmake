@@ -26,7 +26,7 @@ file(CREATE_LINK /usr/include/CLI ${TAVRIN_WEB_HEADERS}/CLI SYMBOLIC)
 # calls (every current browser has them).
 set(TAVRIN_WEB_COMPILE_OPTIONS -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 set(TAVRIN_WEB_DESKTOP_ONLY
-    "/src/engine/(app/ApplicationRun|platform/StorageSync|services/Http|render/SystemFont)\\.cpp$")
+    "/src/engine/(app/ApplicationRun|platform/StorageSync|services/Http|font/SystemFont)\\.cpp$")
 
 file(GLOB_RECURSE TAVRIN_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 list(FILTER TAVRIN_ENGINE_SOURCES EXCLUDE REGEX "${TAVRIN_WEB_DESKTOP_ONLY}")

@@ -1,4 +1,5 @@
 #include "core/AudioManager.h"
+#include "core/ItemAt.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "ui/PanelSounds.h"
 
 namespace core {
 namespace {
@@ -65,6 +67,9 @@ std::vector<Sound> AudioManager::LoadSoundTable(const std::string& path) {
 
 void AudioManager::Awake() {
     TakeInstance(*this);
+    ui::SetPanelSoundPlayer([](ui::PanelSound sound) {
+        PlaySound(sound == ui::PanelSound::Open ? OPEN_SOUND : CLOSE_SOUND);
+    });
     for (Sound& sound : sounds) {
         auto& source = gameObject().AddComponent<engine::AudioSource>();
         source.clip = sound.clip;
@@ -95,7 +100,7 @@ void AudioManager::OnApplicationQuit() {
 }
 
 engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
-    if (soundIndex < 0 || static_cast<std::size_t>(soundIndex) >= sounds.size()) {
+    if (!HasIndex(sounds, soundIndex)) {
         engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(),
                            " sounds");
         return nullptr;

@@ -16,12 +16,6 @@
 #include "engine/scene/Scene.h"
 
 namespace core {
-namespace {
-bool SelectionIsIn(std::size_t size, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-}  // namespace
-
 void DataController::Awake() {
     // There is no physics to switch off, and the frame loop already targets 30 frames a second.
     if (!ClaimInstance(*this)) {
@@ -148,29 +142,14 @@ void DataController::UpdateDataValues() {
     gameData.totalObtainedStars = obtainedStars;
 }
 
-const std::vector<LevelData>& DataController::GetAllLevelData() const {
-    static const std::vector<LevelData> none;
-    const int c = core::currentSelection.clickedCategoryIndex;
-    const int t = core::currentSelection.clickedTestIndex;
-    if (!SelectionIsIn(tests.size(), c) || !SelectionIsIn(tests[c].testItemData.size(), t)) {
-        engine::Log::Error("No catalogue test at category ", c, ", test ", t);
-        return none;
-    }
-    return tests[c].testItemData[t].levelDataList;
+int DataController::CoinBalance() {
+    const DataController* data = Instance();
+    return data ? data->gameData.coins : 0;
 }
 
-std::vector<LevelButtonData>& DataController::GetAllLevelButtonData() {
-    static std::vector<LevelButtonData> none;
-    const int c = core::currentSelection.clickedCategoryIndex;
-    const int t = core::currentSelection.clickedTestIndex;
-    std::vector<CategoryDataSaved>& categories = gameData.categoryDataSavedList;
-    if (!SelectionIsIn(categories.size(), c) ||
-        !SelectionIsIn(categories[c].testItemDataSavedList.size(), t)) {
-        engine::Log::Error("No saved test at category ", c, ", test ", t);
-        none.clear();
-        return none;
-    }
-    return categories[c].testItemDataSavedList[t].levelButtonDataList;
+bool DataController::PlaysInEnglish() {
+    const DataController* data = Instance();
+    return data == nullptr || data->gameData.langEn;
 }
 
 }  // namespace core

@@ -42,13 +42,13 @@ public:
     // Does nothing before the save is loaded; false when nothing is written.
     static bool SaveCheckpoint();
 
+    // The coin balance of the running game's save; 0 before there is one.
+    static int CoinBalance();
+    // Whether the game speaks English: unless the running game's save says French.
+    static bool PlaysInEnglish();
+
     // The sum of the arithmetic tests' best scores.
     int UpdateArihmeticStats() const;
-
-    // The levels and the saved level records of the test chosen on the selection screen
-    // (SelectionManager's indices). An empty list, logged, when the selection matches no test.
-    const std::vector<LevelData>& GetAllLevelData() const;
-    std::vector<LevelButtonData>& GetAllLevelButtonData();
 
 protected:
     void Awake() override;

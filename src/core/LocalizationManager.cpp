@@ -172,8 +172,7 @@ bool LocalizationManager::LoadLocalizedText(bool langEn) {
 }
 
 bool LocalizationManager::LoadExplanationData() {
-    const DataController* data = DataController::Instance();
-    const std::string fileName = ExplanationFile(data == nullptr || data->gameData.langEn);
+    const std::string fileName = ExplanationFile(DataController::PlaysInEnglish());
     std::vector<std::string> issues;
     std::optional<ExplanationData> parsed = LoadStreamingData<ExplanationData>(fileName, issues);
     for (const std::string& issue : issues)

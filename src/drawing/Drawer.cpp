@@ -87,10 +87,10 @@ void Drawer::SelectColor(int index) {
     DropPressDot();
     const auto i = static_cast<std::size_t>(index);
     if (previousColorMark)
-        (void)engine::Tween::Scale(*previousColorMark, UNSELECTED_SCALE, SCALE_DURATION);
+        engine::Tween::Scale(*previousColorMark, UNSELECTED_SCALE, SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     currentColor = colors[i];
-    if (colorMarks[i]) (void)engine::Tween::Scale(*colorMarks[i], SELECTED_SCALE, SCALE_DURATION);
+    if (colorMarks[i]) engine::Tween::Scale(*colorMarks[i], SELECTED_SCALE, SCALE_DURATION);
     previousColorMark = colorMarks[i];
 }
 

@@ -7,15 +7,8 @@
 #include "engine/ui/Text.h"
 
 namespace economy {
-namespace {
-int Balance() {
-    const core::DataController* data = core::DataController::Instance();
-    return data ? data->gameData.coins : 0;
-}
-}  // namespace
-
 void CoinsDisplay::Start() {
-    previousCoinsAmount = Balance();
+    previousCoinsAmount = core::DataController::CoinBalance();
     currentCoinsAmount = previousCoinsAmount;
     if (currentCoinsAmountText) {
         currentCoinsAmountText->SetNumber(previousCoinsAmount);
@@ -25,11 +18,12 @@ void CoinsDisplay::Start() {
 }
 
 void CoinsDisplay::Update() {
-    if (followsBalance && Balance() != currentCoinsAmount) UpdateCoinsDisplay();
+    if (followsBalance && core::DataController::CoinBalance() != currentCoinsAmount)
+        UpdateCoinsDisplay();
 }
 
 void CoinsDisplay::UpdateCoinsDisplay() {
-    currentCoinsAmount = Balance();
+    currentCoinsAmount = core::DataController::CoinBalance();
     if (!currentCoinsAmountText) return;
     StopRoutine(counting);  // a second refresh goes on from the number shown
     counting = StartRoutine(UpdateCoinsAmount());

@@ -51,7 +51,7 @@ engine::Routine FortuneWheelManager::OpenPanWithDelay() {
 }
 
 void FortuneWheelManager::OnTurnBtnClick() {
-    if (turnButton) (void)ui::ScaleTo(*turnButton, 0.0f, BUTTON_SCALE_DURATION);
+    if (turnButton) ui::ScaleTo(*turnButton, 0.0f, BUTTON_SCALE_DURATION);
     TurnWheel();
 }
 
@@ -88,7 +88,7 @@ void FortuneWheelManager::Update() {
 }
 
 void FortuneWheelManager::OnWheelTurnEnd() {
-    if (exitBtn) (void)ui::ScaleTo(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
+    if (exitBtn) ui::ScaleTo(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
     if (core::DataController* data = core::DataController::Instance())
         data->gameData.AddCoins(GiveAwardByAngle());

@@ -2,8 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "quiz/Help.h"
-#include "quiz/LevelController.h"
 #include "ui/SlidingPan.h"
 
 namespace economy {
@@ -24,16 +22,11 @@ void LevelShopPan::Start() {
 
 void LevelShopPan::OpenShop() {
     ShopPanManager::OpenShop();
-    if (quiz::LevelController* level = quiz::LevelController::Instance())
-        level->isLevelActive = false;
+    if (onOpened) onOpened();
 }
 
 void LevelShopPan::OnLerpEnd(bool center) {
-    if (center) return;
-    if (quiz::LevelController* level = quiz::LevelController::Instance())
-        level->isLevelActive = true;
-    quiz::Help* help = quiz::Help::Instance();
-    if (help && !help->explaining) help->UpdateHelpBtnState();
+    if (!center && onClosed) onClosed();
 }
 
 }  // namespace economy

@@ -25,9 +25,9 @@ void IQGraph::RunGraphCursor(int IQ) {
     if (!graphCursor) return;
     // Asked before the graph's first frame on screen: its width is already laid out.
     if (graphWidth == 0.0f) graphWidth = rectTransform().Size().x;
-    (void)ui::MoveTo(*graphCursor,
-                     {CursorPlace(IQ, graphWidth, edgeInset), graphCursor->anchoredPosition.y},
-                     CURSOR_DURATION, ui::MotionWay::In)
+    ui::MoveTo(*graphCursor,
+               {CursorPlace(IQ, graphWidth, edgeInset), graphCursor->anchoredPosition.y},
+               CURSOR_DURATION, ui::MotionWay::In)
         .SetEase(engine::Ease::OutCubic);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ItemAt.h"
 #include "engine/platform/Paths.h"
 
 namespace iqtest {
@@ -23,10 +24,7 @@ void IQTestDataController::Awake() {
 }
 
 const core::IQTestLevelData* IQTestDataController::TestAt(int index) const {
-    if (!iQTestLevelDatas || index < 0 ||
-        static_cast<std::size_t>(index) >= iQTestLevelDatas->size())
-        return nullptr;
-    return &(*iQTestLevelDatas)[static_cast<std::size_t>(index)];
+    return iQTestLevelDatas ? core::ItemAt(*iQTestLevelDatas, index) : nullptr;
 }
 
 }  // namespace iqtest

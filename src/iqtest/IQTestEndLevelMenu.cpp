@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/Localized.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
@@ -30,8 +31,7 @@ namespace iqtest {
 namespace {
 void Grow(engine::RectTransform* rect) {
     if (rect)
-        (void)ui::ScaleTo(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION)
-            .SetEase(engine::Ease::OutCirc);
+        ui::ScaleTo(*rect, 1.0f, IQTestEndLevelMenu::GROW_DURATION).SetEase(engine::Ease::OutCirc);
 }
 }  // namespace
 
@@ -61,12 +61,10 @@ const char* IQTestEndLevelMenu::RatingKey(int IQ) {
 core::IQTestSaveData* IQTestEndLevelMenu::SavedResult() {
     core::DataController* data = core::DataController::Instance();
     const int index = IQTestSelectionManager::clickedIQtestIndex;
-    if (!data || index < 0 ||
-        static_cast<std::size_t>(index) >= data->gameData.iQTestSaveDataList.size()) {
-        engine::Log::Error("The save holds no result for IQ test ", index);
-        return nullptr;
-    }
-    return &data->gameData.iQTestSaveDataList[static_cast<std::size_t>(index)];
+    core::IQTestSaveData* saved =
+        data ? core::ItemAt(data->gameData.iQTestSaveDataList, index) : nullptr;
+    if (!saved) engine::Log::Error("The save holds no result for IQ test ", index);
+    return saved;
 }
 
 void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {

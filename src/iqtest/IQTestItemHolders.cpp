@@ -69,11 +69,11 @@ void IQTestAnswerButtonHolder::OnClick() {
     if (!level || level->isInExplanationMode || !iQTestAnswerButtonData) return;
     if (isSelectedExists) {
         previousSelectedData->isSelected = false;
-        (void)engine::Tween::Fade(*previousSelectedImg, 0.0f, SELECT_DURATION);
+        engine::Tween::Fade(*previousSelectedImg, 0.0f, SELECT_DURATION);
         if (previousSelectedMark) previousSelectedMark->SetActive(false);
     }
     isSelectedExists = true;
-    (void)engine::Tween::Fade(*selectedImg, SELECTED_ALPHA, SELECT_DURATION);
+    engine::Tween::Fade(*selectedImg, SELECTED_ALPHA, SELECT_DURATION);
     if (selectedMark) selectedMark->SetActive(true);
     iQTestAnswerButtonData->isSelected = true;
     previousSelectedData = iQTestAnswerButtonData;

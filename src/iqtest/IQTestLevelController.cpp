@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/Localized.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
@@ -41,7 +42,7 @@ void IQTestLevelController::Start() {
         return;
     }
     SetupTheme();
-    if (testTimer) (void)testTimer->IsLevelEnd.Subscribe([this] { IsLevelEnd(); });
+    if (testTimer) testTimer->IsLevelEnd.Subscribe([this] { IsLevelEnd(); });
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
         backStack->Push([this] { QuitTest(); });
     InitLevel();
@@ -93,12 +94,13 @@ void IQTestLevelController::InitLevel() {
 }
 
 void IQTestLevelController::ShowQuestion() {
-    if (!questionsPool || currentQuestionIndex < 0 ||
-        static_cast<std::size_t>(currentQuestionIndex) >= questionsPool->size()) {
+    const auto* shown =
+        questionsPool ? core::ItemAt(*questionsPool, currentQuestionIndex) : nullptr;
+    if (!shown) {
         engine::Log::Error("The IQ test has no question ", currentQuestionIndex);
         return;
     }
-    completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
+    completeQuestionData = shown;
     const core::IQTestCompleteQuestionData& question = *completeQuestionData;
     questionItemsObjectPool->RemoveOldSetup(spawnedQuestionItems);
     answerButtonsObjectPool->RemoveOldSetup(spawnedAnswerButtons);
@@ -142,8 +144,7 @@ void IQTestLevelController::LoadFirstQuestion() {
 
 void IQTestLevelController::OnAnswerButtonClick(bool isCorrect) {
     engine::Log::Debug("IQ test answer chosen: ", isCorrect ? "right" : "wrong");
-    if (currentQuestionIndex >= 0 &&
-        static_cast<std::size_t>(currentQuestionIndex) < correctAnswers.size())
+    if (core::HasIndex(correctAnswers, currentQuestionIndex))
         correctAnswers[static_cast<std::size_t>(currentQuestionIndex)] = isCorrect;
 }
 
@@ -188,8 +189,7 @@ const std::string& IQTestLevelController::GetExplanationText() const {
 }
 
 bool IQTestLevelController::English() {
-    const core::DataController* data = core::DataController::Instance();
-    return !data || data->gameData.langEn;
+    return core::DataController::PlaysInEnglish();
 }
 
 }  // namespace iqtest

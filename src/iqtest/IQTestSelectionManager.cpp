@@ -35,7 +35,7 @@ void IQTestSelectionManager::Start() {
 
 engine::Routine IQTestSelectionManager::ShowIcon(engine::RectTransform* icon) {
     co_await engine::Wait{ICON_DELAY};
-    if (icon) (void)ui::ScaleTo(*icon, 1.0f, ICON_DURATION);
+    if (icon) ui::ScaleTo(*icon, 1.0f, ICON_DURATION);
 }
 
 void IQTestSelectionManager::OnTestClick(int testIndex) {

@@ -5,6 +5,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/LocalizationManager.h"
 #include "core/Localized.h"
 #include "engine/scene/GameObject.h"
@@ -19,10 +20,7 @@ namespace menus {
 namespace {
 const core::CategoryDataSaved* SavedCategory(int categoryIndex) {
     const core::DataController* data = core::DataController::Instance();
-    if (data == nullptr || categoryIndex < 0) return nullptr;
-    const auto& categories = data->gameData.categoryDataSavedList;
-    return static_cast<std::size_t>(categoryIndex) < categories.size() ? &categories[categoryIndex]
-                                                                       : nullptr;
+    return data ? core::ItemAt(data->gameData.categoryDataSavedList, categoryIndex) : nullptr;
 }
 
 // "Best score: 57", as the arithmetic cards show a score.
@@ -79,9 +77,8 @@ void TestItemHolder::Setup(core::TestItemData& data) {
     if (itemImage) itemImage->sprite = testItemData->itemImage;
     const core::DataController* controller = core::DataController::Instance();
     const core::ArithmeticData* best =
-        controller && SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY &&
-                static_cast<std::size_t>(data.index) < controller->gameData.arithmeticData.size()
-            ? &controller->gameData.arithmeticData[static_cast<std::size_t>(data.index)]
+        controller && SelectionManager::clickedCategoryIndex == core::ARITHMETIC_CATEGORY
+            ? core::ItemAt(controller->gameData.arithmeticData, data.index)
             : nullptr;
     if (progressRow) progressRow->SetActive(best == nullptr);
     if (bestScore) {
@@ -98,11 +95,10 @@ void TestItemHolder::OnItemClick() {
 
 int LevelButtonHolder::TestStars() {
     const core::CategoryDataSaved* category = SavedCategory(SelectionManager::clickedCategoryIndex);
-    const int test = SelectionManager::clickedTestIndex;
-    if (category == nullptr || test < 0 ||
-        static_cast<std::size_t>(test) >= category->testItemDataSavedList.size())
-        return 0;
-    return category->testItemDataSavedList[test].TestItemStars;
+    const core::TestItemDataSaved* test =
+        category ? core::ItemAt(category->testItemDataSavedList, SelectionManager::clickedTestIndex)
+                 : nullptr;
+    return test ? test->TestItemStars : 0;
 }
 
 void LevelButtonHolder::Setup(core::LevelButtonData& data) {

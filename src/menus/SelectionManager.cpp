@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
@@ -72,8 +73,7 @@ void SelectionManager::OnCategoryClick(int categoryIndex) {
         if (economy::AdNetworkManager* ads = Ads()) ads->ShowInterstaitial();
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    if (data == nullptr || categoryIndex < 0 ||
-        static_cast<std::size_t>(categoryIndex) >= data->tests.size() || !testItemsObjectPool ||
+    if (data == nullptr || !core::HasIndex(data->tests, categoryIndex) || !testItemsObjectPool ||
         !testsMenuPan || !testItemParent) {
         engine::Log::Error("The selection screen has no category ", categoryIndex, " to open");
         return;

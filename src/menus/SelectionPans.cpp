@@ -4,6 +4,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/LocalizationManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,11 +19,9 @@ namespace {
 // The saved record of the chosen category's test, or nothing when the selection matches none.
 const core::TestItemDataSaved* SavedTest(int category, int test) {
     const core::DataController* data = core::DataController::Instance();
-    if (data == nullptr || category < 0 || test < 0) return nullptr;
-    const auto& categories = data->gameData.categoryDataSavedList;
-    if (static_cast<std::size_t>(category) >= categories.size()) return nullptr;
-    const auto& tests = categories[category].testItemDataSavedList;
-    return static_cast<std::size_t>(test) < tests.size() ? &tests[test] : nullptr;
+    const auto* saved =
+        data ? core::ItemAt(data->gameData.categoryDataSavedList, category) : nullptr;
+    return saved ? core::ItemAt(saved->testItemDataSavedList, test) : nullptr;
 }
 
 std::string Localized(const std::string& key) {

@@ -11,13 +11,6 @@
 #include "ui/SlidingPan.h"
 
 namespace menus {
-namespace {
-bool LangEn() {
-    const core::DataController* data = core::DataController::Instance();
-    return data == nullptr || data->gameData.langEn;
-}
-}  // namespace
-
 void StatsPan::Start() {
     slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     if (slidingPan)
@@ -64,7 +57,7 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
     auto fraction = [maxValue](float x) {
         return maxValue > 0 ? ShownFraction(x / static_cast<float>(maxValue)) : 0.0f;
     };
-    const bool langEn = LangEn();
+    const bool langEn = core::DataController::PlaysInEnglish();
     float elapsed = 0.0f;
     while (elapsed < COUNT_DURATION) {
         const float x = static_cast<float>(value) * elapsed;

@@ -5,6 +5,7 @@
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
+#include "core/SelectedTest.h"
 #include "drawing/DrawDisplayer.h"
 #include "economy/CoinsCounter.h"
 #include "economy/CoinsDisplay.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "quiz/LevelController.h"
-#include "quiz/SelectedTest.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
 
@@ -90,7 +90,7 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
     StartRoutine(UpdateEndLevelScores((resultData.Speed + resultData.Attention) / 2,
                                       flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
-    const core::TestItemData* test = SelectedTest();
+    const core::TestItemData* test = core::SelectedTest();
     if (test && static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >=
                     test->levelDataList.size())
         StartRoutine(ShowTestEnd());
@@ -120,7 +120,7 @@ engine::Routine EndLevelMenuPan::ShowStars() {
 engine::Routine EndLevelMenuPan::ShowTestEnd() {
     if (!testEnd) co_return;
     testEnd->gameObject().SetActive(true);
-    if (const core::TestItemData* test = SelectedTest())
+    if (const core::TestItemData* test = core::SelectedTest())
         engine::ShowText(testType, Localized(test->name));
     co_await engine::Wait{TEST_END_DELAY};
     testEnd->OpenPan();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "ui/SlidingPan.h"
 
 namespace quiz {

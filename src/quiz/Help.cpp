@@ -4,6 +4,7 @@
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/Localized.h"
+#include "core/SelectedTest.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/LevelShopPan.h"
 #include "engine/platform/Log.h"
@@ -24,24 +25,18 @@ namespace {
 using core::Localized;
 constexpr float SKIP_RESET_DELAY = 1.0f;
 
-int Coins() {
-    const core::DataController* data = core::DataController::Instance();
-    return data ? data->gameData.coins : 0;
-}
-
 void SetInteractable(engine::Button* button, bool interactable) {
     if (button) button->interactable = interactable;
 }
 
 // The explanation flags of the level played, when the save holds one for question expIndex.
 std::vector<bool>* ExplainedFlags(int expIndex) {
-    core::DataController* data = core::DataController::Instance();
-    if (!data || expIndex < 0) return nullptr;
-    std::vector<core::LevelButtonData>& levels = data->GetAllLevelButtonData();
-    const auto level = static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex);
-    if (level >= levels.size()) return nullptr;
-    std::vector<bool>& flags = levels[level].isExplained;
-    return static_cast<std::size_t>(expIndex) < flags.size() ? &flags : nullptr;
+    core::TestItemDataSaved* test = core::SelectedSavedTest();
+    core::LevelButtonData* level =
+        test ? core::ItemAt(test->levelButtonDataList,
+                            core::currentSelection.clickedLevelButtonIndex)
+             : nullptr;
+    return level && core::HasIndex(level->isExplained, expIndex) ? &level->isExplained : nullptr;
 }
 }  // namespace
 
@@ -91,7 +86,7 @@ bool Help::LevelTakesHelp() {
 }
 
 bool Help::CanPay(HelpOption helpOption) {
-    if (Coins() >= Price(helpOption)) return true;
+    if (core::DataController::CoinBalance() >= Price(helpOption)) return true;
     if (economy::ShopPanManager* shop = economy::LevelShopPan::Instance()) shop->OpenShop();
     return false;
 }
@@ -170,7 +165,7 @@ void Help::ShowExplanation(const core::ExplanationItem& item) {
 }
 
 void Help::UpdateHelpBtnState() {
-    const int coins = Coins();
+    const int coins = core::DataController::CoinBalance();
     if (!fifty) SetInteractable(fiftyBtn, coins >= Price(HelpOption::FIFTY));
     if (!vote) SetInteractable(voteBtn, coins >= Price(HelpOption::VOTE));
     SetInteractable(skipBtn, coins >= Price(HelpOption::SKIP));

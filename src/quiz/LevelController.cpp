@@ -11,6 +11,7 @@
 #include "core/LocalizationManager.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
+#include "core/SelectedTest.h"
 #include "economy/AdsManager.h"
 #include "economy/Rater.h"
 #include "engine/anim/Tween.h"
@@ -31,7 +32,6 @@
 #include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
 #include "quiz/QuestionItemHolder.h"
-#include "quiz/SelectedTest.h"
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
 #include "ui/Motion.h"
@@ -83,17 +83,18 @@ void LevelController::Start() {
 
 void LevelController::InitLevel() {
     timeLimit = QUESTION_TIME;
-    core::DataController* data = core::DataController::Instance();
     const int level = core::currentSelection.clickedLevelButtonIndex;
-    if (!data || level < 0 || static_cast<std::size_t>(level) >= data->GetAllLevelData().size() ||
-        static_cast<std::size_t>(level) >= data->GetAllLevelButtonData().size()) {
+    const core::TestItemData* test = core::SelectedTest();
+    core::TestItemDataSaved* savedTest = core::SelectedSavedTest();
+    currentLevelData = test ? core::ItemAt(test->levelDataList, level) : nullptr;
+    currentLevelButtonData =
+        savedTest ? core::ItemAt(savedTest->levelButtonDataList, level) : nullptr;
+    if (!currentLevelData || !currentLevelButtonData) {
         engine::Log::Error("No level ", level, " in the chosen test; back to the selection");
         GoToSelectionMenu();
         return;
     }
-    currentLevelButtonData = &data->GetAllLevelButtonData()[static_cast<std::size_t>(level)];
     currentLevelButtonData->index = level;
-    currentLevelData = &data->GetAllLevelData()[static_cast<std::size_t>(level)];
     questionsPool = &currentLevelData->completeQuestionList;
     ShowStarScreen();
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
@@ -126,8 +127,7 @@ void LevelController::RestartLevel() {
 }
 
 void LevelController::ShowQuestion() {
-    if (!arithmetic && (!questionsPool ||
-                        static_cast<std::size_t>(currentQuestionIndex) >= questionsPool->size())) {
+    if (!arithmetic && (!questionsPool || !core::HasIndex(*questionsPool, currentQuestionIndex))) {
         engine::Log::Error("Question ", currentQuestionIndex, " is missing from the level");
         EndLevel();
         return;
@@ -153,11 +153,11 @@ void LevelController::AskQuestion() {
     } else {
         const core::CompleteQuestionData& question = *completeQuestionData;
         questionsContainerController->Setup(
-            core::QuestionGrid(SelectedTest(), question), question.questionItemColor,
+            core::QuestionGrid(core::SelectedTest(), question), question.questionItemColor,
             question.questionTextColor, question.questionMarkColor, question.questionMarkTextColor);
     }
     const core::CompleteQuestionData& question = *completeQuestionData;
-    answersContainerController->Setup(core::AnswerGrid(SelectedTest(), question),
+    answersContainerController->Setup(core::AnswerGrid(core::SelectedTest(), question),
                                       question.answerItemColor, question.answerTextColor);
 
     ClearQuestion();
@@ -177,7 +177,7 @@ void LevelController::AskQuestion() {
 
 void LevelController::ShowMemorised(std::span<const core::QuestionItemData> items) {
     const core::CompleteQuestionData& question = *completeQuestionData;
-    questionsContainerController->Setup(core::MemoriseGrid(SelectedTest(), question),
+    questionsContainerController->Setup(core::MemoriseGrid(core::SelectedTest(), question),
                                         question.questionItemColor, question.questionTextColor,
                                         question.questionMarkColor, question.questionMarkTextColor);
     ClearQuestion();
@@ -289,13 +289,13 @@ void LevelController::EndLevel() {
     core::LevelButtonData& saved = *currentLevelButtonData;
     ResultData result;
     result.willEarnCoins = saved.obtainedStars <= 0;
-    const core::TestItemData* test = SelectedTest();
+    const core::TestItemData* test = core::SelectedTest();
     const std::size_t levelCount = test ? test->levelDataList.size() : 0;
     result.isTestEnd =
         static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >= levelCount;
     result.StarsCount = StarsFor(correctAnswersCount);
     if (saved.obtainedStars < result.StarsCount) {
-        if (core::TestItemDataSaved* savedTest = SelectedSavedTest())
+        if (core::TestItemDataSaved* savedTest = core::SelectedSavedTest())
             savedTest->TestItemStars += result.StarsCount - saved.obtainedStars;
         saved.obtainedStars = result.StarsCount;
     }
@@ -322,7 +322,7 @@ void LevelController::EndLevel() {
 }
 
 bool LevelController::IsNextLevelLocked() const {
-    const core::TestItemDataSaved* savedTest = SelectedSavedTest();
+    const core::TestItemDataSaved* savedTest = core::SelectedSavedTest();
     const int i = currentLevelButtonData ? currentLevelButtonData->index : 0;
     return !savedTest || savedTest->TestItemStars < 3 * i + 1;
 }
@@ -385,11 +385,10 @@ engine::Routine LevelController::EliminateHalfAnswers() {
     const std::vector<engine::GameObject*> buttons = answerButtonObjects;
     const std::size_t half = buttons.size() / 2;
     std::size_t eliminated = 0;
-    for (const int index : RandomOrder(buttons.size())) {
-        const AnswerButtonHolder* holder =
-            buttons[static_cast<std::size_t>(index)]->GetComponent<AnswerButtonHolder>();
+    for (const std::size_t index : RandomOrder(buttons.size())) {
+        const AnswerButtonHolder* holder = buttons[index]->GetComponent<AnswerButtonHolder>();
         if (!holder || holder->answerButtonData.isCorrect || eliminated >= half) continue;
-        engine::GameObject& button = *buttons[static_cast<std::size_t>(index)];
+        engine::GameObject& button = *buttons[index];
         // Bought while the answers are still growing in: the shrink wins over the entrance.
         engine::Tween::KillAll(button);
         eliminatedAnswers.push_back(&button);
@@ -419,16 +418,17 @@ void LevelController::OnVoteBtnClick() {
 
 core::ExplanationItem LevelController::FetchExplanationData() const {
     const core::LocalizationManager* texts = core::LocalizationManager::Instance();
-    const auto* category = texts ? ItemAt(texts->GetExplanationData().categoryExplanations,
-                                          core::currentSelection.clickedCategoryIndex)
+    const auto* category = texts ? core::ItemAt(texts->GetExplanationData().categoryExplanations,
+                                                core::currentSelection.clickedCategoryIndex)
                                  : nullptr;
     const auto* test =
-        category ? ItemAt(category->TestExplanations, core::currentSelection.clickedTestIndex)
+        category ? core::ItemAt(category->TestExplanations, core::currentSelection.clickedTestIndex)
                  : nullptr;
     const auto* level =
-        test ? ItemAt(test->levelExplanations, core::currentSelection.clickedLevelButtonIndex)
+        test ? core::ItemAt(test->levelExplanations, core::currentSelection.clickedLevelButtonIndex)
              : nullptr;
-    const auto* found = level ? ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
+    const auto* found =
+        level ? core::ItemAt(level->explanationItems, currentQuestionIndex) : nullptr;
     core::ExplanationItem item;
     if (found) {
         item = *found;
@@ -442,9 +442,9 @@ core::ExplanationItem LevelController::FetchExplanationData() const {
 
 engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*> list,
                                                  float duration) {
-    for (const int index : RandomOrder(list.size())) {
+    for (const std::size_t index : RandomOrder(list.size())) {
         co_await engine::Wait{GROW_STEP};
-        engine::GameObject* item = list[static_cast<std::size_t>(index)];
+        engine::GameObject* item = list[index];
         if (std::find(eliminatedAnswers.begin(), eliminatedAnswers.end(), item) !=
             eliminatedAnswers.end())
             continue;
@@ -452,15 +452,8 @@ engine::Routine LevelController::ScaleUpRandomly(std::vector<engine::GameObject*
     }
 }
 
-std::vector<int> LevelController::RandomOrder(std::size_t count) {
-    std::vector<std::pair<int, int>> keyed(count);
-    for (std::size_t i = 0; i < count; ++i)
-        keyed[i] = {engine::Random::Range(0, 1 << 30), static_cast<int>(i)};
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
-    return order;
+std::vector<std::size_t> LevelController::RandomOrder(std::size_t count) {
+    return engine::RandomOrder(count, [] { return engine::Random::Range(0, 1 << 30); });
 }
 
 }  // namespace quiz

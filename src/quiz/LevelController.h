@@ -147,7 +147,7 @@ private:
     void UpdateTimeDisplay();
     float TimeFill() const;  // time left over the limit, within 0..1
     // The indices 0..count-1 in a random order: each gets a random key, sorted by key.
-    static std::vector<int> RandomOrder(std::size_t count);
+    static std::vector<std::size_t> RandomOrder(std::size_t count);
 
     engine::RoutineId growQuestions = 0;  // entrance of the question on screen
     engine::RoutineId growAnswers = 0;

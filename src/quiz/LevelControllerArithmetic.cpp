@@ -3,20 +3,20 @@
 
 #include <cmath>
 
-#include "arithmetic/ArithmeticEndLevel.h"
 #include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
 #include "core/PlayHistory.h"
+#include "core/SelectedTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
+#include "quiz/ArithmeticEndLevel.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
 #include "quiz/QuestionItemHolder.h"
-#include "quiz/SelectedTest.h"
 
 namespace quiz {
 namespace {
@@ -56,7 +56,7 @@ void LevelController::OnArithmeticEndLevel() {
     // The same figure as the score label the test counted up.
     result.Attention =
         arithmetic::ArithmeticTestsLevelManager::POINTS_PER_ANSWER * correctAnswersCount;
-    core::ArithmeticData* saved = SelectedArithmeticTest();
+    core::ArithmeticData* saved = core::SelectedArithmeticTest();
     if (saved && saved->score < result.Attention) saved->score = result.Attention;
     // The record goes to the writer first, so no kill leaves a play in the save without it.
     core::PlayHistory::Record({.mode = core::PlayMode::Arithmetic,
@@ -64,8 +64,7 @@ void LevelController::OnArithmeticEndLevel() {
                                .score = result.Attention});
     core::DataController::SaveCheckpoint();
     menus::DailyGoal::CelebrateIfJustMet();
-    if (arithmetic::ArithmeticEndLevel* panel = arithmetic::ArithmeticEndLevel::Instance())
-        panel->OnTestEnd(result);
+    if (ArithmeticEndLevel* panel = ArithmeticEndLevel::Instance()) panel->OnTestEnd(result);
 }
 
 void LevelController::ContinuePlayingArithmeticTest() {

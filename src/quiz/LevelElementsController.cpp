@@ -1,16 +1,16 @@
 #include "quiz/LevelElementsController.h"
 
 #include "arithmetic/ArithmeticTestsLevelManager.h"
+#include "core/SelectedTest.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
-#include "quiz/SelectedTest.h"
 #include "ui/GridLayout.h"
 
 namespace quiz {
 
 void LevelElementsController::Awake() {
     gridLayoutGroup = gameObject().GetComponent<ui::GridLayout>();
-    testItemData = SelectedTest();
+    testItemData = core::SelectedTest();
     if (!testItemData)
         engine::Log::Error("The chosen test is not in the catalogue; the grid keeps its defaults");
 }

@@ -48,16 +48,15 @@ engine::Routine RiddleCorrection::ShowUI(bool isCorrect, bool isQuestionAlreadey
     InitBtns();
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(true);
     if (riddleCorrection)
-        (void)ui::MoveTo(*riddleCorrection, {0.0f, -Height() / 2.0f}, DROP_DURATION,
-                         ui::MotionWay::In)
+        ui::MoveTo(*riddleCorrection, {0.0f, -Height() / 2.0f}, DROP_DURATION, ui::MotionWay::In)
             .SetEase(engine::Ease::OutCubic);
     co_await engine::Wait{STEP_WAIT};
     if (!isQuestionAlreadeyAnswered && coinsCounter)
         coinsCounter->UpdateCoinsDisplay(0, isCorrect ? RiddlesLevelController::FIRST_SOLVE_REWARD
                                                       : RiddlesLevelController::WRONG_ANSWER_COST);
-    if (homeBtn) (void)ui::ScaleTo(*homeBtn, 1.0f, BUTTON_GROW);
+    if (homeBtn) ui::ScaleTo(*homeBtn, 1.0f, BUTTON_GROW);
     if (engine::RectTransform* choice = isCorrect ? nextBtn : restartBtn)
-        (void)ui::ScaleTo(*choice, 1.0f, BUTTON_GROW);
+        ui::ScaleTo(*choice, 1.0f, BUTTON_GROW);
     co_await engine::Wait{STEP_WAIT};
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->ShowInterstaitial();
@@ -70,8 +69,8 @@ bool RiddleCorrection::Leave() {
         backStack->Remove(missEntry);
     missEntry = 0;
     if (riddleCorrection)
-        (void)ui::MoveTo(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN}, DROP_DURATION,
-                         ui::MotionWay::Out)
+        ui::MoveTo(*riddleCorrection, {0.0f, Height() / 2.0f + HIDDEN_MARGIN}, DROP_DURATION,
+                   ui::MotionWay::Out)
             .SetEase(engine::Ease::OutCubic);
     if (darkBackgroundFader) darkBackgroundFader->FadeBackground(false);
     return true;

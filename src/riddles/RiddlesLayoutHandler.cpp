@@ -17,25 +17,8 @@ namespace {
 
 constexpr int FILLER_COUNT = 26;
 
-// A uniform draw in [0, bound) from the raw bits, so a seeded run deals the same board whatever
-// standard library the game is built with.
-int Draw(std::mt19937& generator, int bound) {
-    const std::uint32_t range = static_cast<std::uint32_t>(bound);
-    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % range;
-    std::uint32_t bits = 0;
-    do bits = static_cast<std::uint32_t>(generator());
-    while (bits >= limit);
-    return static_cast<int>(bits % range);
-}
-
-// The positions 0..count-1 sorted by a random key each.
 std::vector<std::size_t> RandomOrder(std::mt19937& generator, std::size_t count) {
-    std::vector<std::pair<std::uint32_t, std::size_t>> keyed(count);
-    for (std::size_t i = 0; i < count; ++i) keyed[i] = {static_cast<std::uint32_t>(generator()), i};
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = keyed[i].second;
-    return order;
+    return engine::RandomOrder(count, [&generator] { return generator(); });
 }
 
 void SetLetter(LetterHolderBtn& holder, char character) {
@@ -62,7 +45,7 @@ void RiddlesLayoutHandler::SetupLetterHolders(const std::string& correctAnswer,
         SetLetter(*letterHolders[order[k]], correctAnswer[k]);
     for (LetterHolderBtn* holder : letterHolders)
         if (holder->Character() == '\0')
-            SetLetter(*holder, FILLER_ALPHABET[Draw(generator, FILLER_COUNT)]);
+            SetLetter(*holder, FILLER_ALPHABET[engine::DrawBelow(generator, FILLER_COUNT)]);
 }
 
 void RiddlesLayoutHandler::PrepareHoldersForAnimation(
@@ -89,12 +72,12 @@ engine::Routine RiddlesLayoutHandler::ScaleUpRandomly(
     std::mt19937 generator = engine::Random::NewGenerator();
     for (const std::size_t i : RandomOrder(generator, answerHolderBtns.size())) {
         co_await engine::Wait{POP_STEP};
-        (void)ui::ScaleTo(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
+        ui::ScaleTo(answerHolderBtns[i]->rectTransform(), 1.0f, POP_DURATION);
     }
     for (const std::size_t i : RandomOrder(generator, letterHolders.size())) {
         // A letter revealed into a slot before its turn stays off the board.
         if (!letterHolders[i]->IsInSlot())
-            (void)ui::ScaleTo(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
+            ui::ScaleTo(letterHolders[i]->rectTransform(), 1.0f, POP_DURATION);
         co_await engine::Wait{POP_STEP};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "economy/AdsManager.h"
@@ -31,16 +32,10 @@ core::GameData* Save() {
     return data ? &data->gameData : nullptr;
 }
 
-int Coins() {
-    const core::GameData* save = Save();
-    return save ? save->coins : 0;
-}
-
 void MoveLetter(LetterHolderBtn& holder, float toScale) {
     // A button still growing in from the deal stops growing: the last move wins.
     engine::Tween::KillAll(holder.gameObject());
-    (void)ui::ScaleTo(holder.rectTransform(), toScale,
-                      RiddlesLevelController::LETTER_MOVE_DURATION);
+    ui::ScaleTo(holder.rectTransform(), toScale, RiddlesLevelController::LETTER_MOVE_DURATION);
 }
 
 }  // namespace
@@ -66,8 +61,7 @@ void RiddlesLevelController::ShowQuestion() {
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->RequestInterstaitial();
     const core::GameData* save = Save();
-    if (currentQuestionIndex < 0 ||
-        static_cast<std::size_t>(currentQuestionIndex) >= riddles.riddlesData.size()) {
+    if (!core::HasIndex(riddles.riddlesData, currentQuestionIndex)) {
         engine::Log::Error("No riddle ", currentQuestionIndex, " among the ",
                            riddles.riddlesData.size(), " loaded; back to the riddle selection");
         OnBackBtnClick();
@@ -75,7 +69,7 @@ void RiddlesLevelController::ShowQuestion() {
     }
     const core::RiddleData& riddle =
         riddles.riddlesData[static_cast<std::size_t>(currentQuestionIndex)];
-    const bool langEn = !save || save->langEn;
+    const bool langEn = core::DataController::PlaysInEnglish();
     questionText = langEn ? riddle.questionEn : riddle.questionFr;
     correctAnswer = langEn ? riddle.correctAnswerEn : riddle.correctAnswerFr;
     if (!AnswerFitsTheScreen()) {
@@ -100,7 +94,7 @@ void RiddlesLevelController::ShowQuestion() {
 
 void RiddlesLevelController::OnLetterHolderBtnClick(int holderIndex) {
     if (isAnswerFull) return;
-    if (holderIndex < 0 || static_cast<std::size_t>(holderIndex) >= letterHolders.size()) return;
+    if (!core::HasIndex(letterHolders, holderIndex)) return;
     LetterHolderBtn& holder = *letterHolders[static_cast<std::size_t>(holderIndex)];
     for (int i = 0; i < AnswerLength(); ++i) {
         AnswerHolderBtn& slot = *answerHolderBtns[static_cast<std::size_t>(i)];
@@ -179,7 +173,7 @@ void RiddlesLevelController::OnRevealBtnClick() {
     int mismatch = 0;
     while (mismatch < AnswerLength() && SlotShowsItsLetter(mismatch)) ++mismatch;
     if (mismatch == AnswerLength()) return;
-    if (Coins() < REVEAL_LETTER_PRICE) {
+    if (core::DataController::CoinBalance() < REVEAL_LETTER_PRICE) {
         if (shopPanManager) shopPanManager->OpenShop();
         return;
     }
@@ -190,7 +184,7 @@ void RiddlesLevelController::OnRevealBtnClick() {
 }
 
 void RiddlesLevelController::OnShowAnswerBtnClick() {
-    if (Coins() < SHOW_ANSWER_PRICE) {
+    if (core::DataController::CoinBalance() < SHOW_ANSWER_PRICE) {
         if (shopPanManager) shopPanManager->OpenShop();
         return;
     }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "arithmetic/ArithmeticEndLevel.h"
 #include "arithmetic/ArithmeticTestsLevelManager.h"
+#include "quiz/ArithmeticEndLevel.h"
 #include "quiz/LevelController.h"
 #include "screens/KeyedWidgets.h"
 #include "screens/LevelWidgets.h"
@@ -55,7 +55,7 @@ void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader&
     engine::GameObject& panel =
         MakePopPanel(canvas, "ArithmeticEndLevel", {CARD_WIDTH, 800.0f}, &backdrop);
     engine::GameObject& card = *panel.Find("Card");
-    auto& end = panel.AddComponent<arithmetic::ArithmeticEndLevel>();
+    auto& end = panel.AddComponent<quiz::ArithmeticEndLevel>();
     end.videoIcon = VIDEO_ICON;
 
     engine::Text& title =

@@ -12,6 +12,7 @@
 #include "quiz/Help.h"
 #include "quiz/HelpOption.h"
 #include "quiz/IndicationsPan.h"
+#include "quiz/LevelController.h"
 #include "screens/LevelLayout.h"
 #include "screens/LevelWidgets.h"
 #include "screens/ShopWidgets.h"
@@ -287,7 +288,17 @@ void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::Coins
     help.darkBackgroundFader = &MakeBackdrop(holder, "Backdrop");
     help.indicationParent = &holder;
     help.indicationsPan = IndicationsPrefab();
-    MakeShop<economy::LevelShopPan>(canvas, balance);
+    auto& shop = MakeShop<economy::LevelShopPan>(canvas, balance);
+    shop.onOpened = [] {
+        if (quiz::LevelController* level = quiz::LevelController::Instance())
+            level->isLevelActive = false;
+    };
+    shop.onClosed = [] {
+        if (quiz::LevelController* level = quiz::LevelController::Instance())
+            level->isLevelActive = true;
+        quiz::Help* help = quiz::Help::Instance();
+        if (help && !help->explaining) help->UpdateHelpBtnState();
+    };
 }
 
 }  // namespace screens

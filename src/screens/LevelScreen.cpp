@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CurrentSelection.h"
+#include "core/SelectedTest.h"
 #include "core/TestInstruction.h"
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +20,6 @@
 #include "quiz/MemorisePhase.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
-#include "quiz/SelectedTest.h"
 #include "screens/ArithmeticWidgets.h"
 #include "screens/DrawingWidgets.h"
 #include "screens/HelpWidgets.h"
@@ -43,7 +43,7 @@ static_assert(SIDE_MARGIN == theme::MARGIN, "the areas' side margins are the the
 constexpr float SECONDS_SIZE = 30.0f;
 
 std::string CurrentTestKey() {
-    const core::TestItemData* test = quiz::SelectedTest();
+    const core::TestItemData* test = core::SelectedTest();
     return test ? test->name : "";
 }
 

@@ -10,19 +10,19 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 
-namespace core {
+namespace screens {
 
 engine::GameObject& BuildPersistentObject(engine::Scene& scene) {
     engine::GameObject& persistent = scene.CreateObject(std::string(PERSISTENT_OBJECT_NAME));
     // The data controller comes first: it decides whether this object lives, and every manager
     // below reads the save state it loads.
-    persistent.AddComponent<DataController>();
+    persistent.AddComponent<core::DataController>();
     auto& ads = persistent.AddComponent<economy::AdsManager>();
     ads.adNetworkManager = &persistent.AddComponent<economy::AdNetworkManager>();
-    persistent.AddComponent<AudioManager>().sounds =
-        AudioManager::LoadSoundTable(engine::Paths::Data(AudioManager::SOUND_TABLE));
-    persistent.AddComponent<LocalizationManager>();  // waits for the data controller's save
+    persistent.AddComponent<core::AudioManager>().sounds =
+        core::AudioManager::LoadSoundTable(engine::Paths::Data(core::AudioManager::SOUND_TABLE));
+    persistent.AddComponent<core::LocalizationManager>();  // waits for the data controller's save
     return persistent;
 }
 
-}  // namespace core
+}  // namespace screens

@@ -10,10 +10,10 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace core {
+namespace screens {
 
 constexpr std::string_view PERSISTENT_OBJECT_NAME = "Persistent";
 
 engine::GameObject& BuildPersistentObject(engine::Scene& scene);
 
-}  // namespace core
+}  // namespace screens

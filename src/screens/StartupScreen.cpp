@@ -16,7 +16,7 @@ namespace screens {
 
 void BuildStartupScreen(engine::Scene& scene) {
     ui::ApplyStoredReadingOptions();  // before the first frame is drawn
-    core::BuildPersistentObject(scene);
+    BuildPersistentObject(scene);
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     auto& root = canvas.AddComponent<engine::Canvas>();

@@ -1,6 +1,5 @@
 #include "ui/SlidingPan.h"
 
-#include "core/AudioManager.h"
 #include "engine/anim/Tween.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +7,7 @@
 #include "ui/DarkBackgroundFader.h"
 #include "ui/Hierarchy.h"
 #include "ui/Motion.h"
+#include "ui/PanelSounds.h"
 
 namespace ui {
 void SlidingPan::Awake() {
@@ -43,39 +43,39 @@ void SlidingPan::OpenPan(Action action, bool playSound) {
     toPop = action && backStack;
     if (toPop) backStack->Push(std::move(action));
     gameObject().SetActive(true);
-    if (playSound) core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
+    if (playSound) PlayPanelSound(PanelSound::Open);
     if (pop) {
-        (void)Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
+        Pop(MotionWay::In).OnComplete([this] { OnOpenFinish(); });
         return;
     }
     if (Bounces()) {
         panRect->anchoredPosition = startPos;
-        (void)MoveTo(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION, MotionWay::In)
+        MoveTo(*panRect, {0.0f, 0.0f}, BOUNCE_DURATION, MotionWay::In)
             .SetCurve(animationCurveIn)
             .OnComplete([this] { OnOpenFinish(); });
     } else {
         // From wherever the panel stands: a panel opened at the centre stays put.
-        (void)MoveTo(*panRect, {0.0f, 0.0f}, duration, MotionWay::In)
+        MoveTo(*panRect, {0.0f, 0.0f}, duration, MotionWay::In)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnOpenFinish(); });
     }
 }
 
 void SlidingPan::ClosePan() {
-    core::AudioManager::PlaySound(core::AudioManager::CLOSE_SOUND);
+    PlayPanelSound(PanelSound::Close);
     ClosePanWithoutSound();
 }
 
 void SlidingPan::ClosePanWithoutSound() {
     if (pop) {
-        (void)Pop(MotionWay::Out).OnComplete([this] { OnLerpEnd.Invoke(false); });
+        Pop(MotionWay::Out).OnComplete([this] { OnLerpEnd.Invoke(false); });
     } else if (Bounces()) {
         // Out through the far side; the next opening starts again from startPos.
-        (void)MoveTo(*panRect, -startPos, duration, MotionWay::Out)
+        MoveTo(*panRect, -startPos, duration, MotionWay::Out)
             .SetCurve(animationCurveOut)
             .OnComplete([this] { OnCloseFinish(); });
     } else {
-        (void)MoveTo(*panRect, startPos, duration, MotionWay::Out)
+        MoveTo(*panRect, startPos, duration, MotionWay::Out)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([this] { OnCloseFinish(); });
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/render/TextFit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "ui/Motion.h"
 
 namespace ui {

@@ -16,19 +16,24 @@
 
 namespace {
 
-// Runs the validator on a copy of the built data changed by `change`.
+// What most tests need: the screens alone, in French (the longer texts), at every text size. The
+// packaged data's own test runs the whole validator.
+constexpr const char* FRENCH_SCREENS = " --screens-only fr";
+
+// Runs the validator (with `arguments`) on a copy of the built data changed by `change`.
 int ValidateChanged(const std::function<void(const testing_support::TempDir&)>& change,
-                    std::string& errors) {
+                    std::string& errors, const std::string& arguments = FRENCH_SCREENS) {
     testing_support::TempDir data;
     std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
     change(data);
-    const content_tests::Outcome outcome = content_tests::RunValidator(data.path());
+    const content_tests::Outcome outcome = content_tests::RunValidator(data.path(), arguments);
     errors = outcome.errors;
     return outcome.status;
 }
 
 // ... on a copy whose French text of `key` is `text`.
-int ValidateWithFrenchText(const std::string& key, const std::string& text, std::string& errors) {
+int ValidateWithFrenchText(const std::string& key, const std::string& text, std::string& errors,
+                           const std::string& arguments = FRENCH_SCREENS) {
     return ValidateChanged(
         [&](const testing_support::TempDir& data) {
             fixtures::Json french =
@@ -37,7 +42,7 @@ int ValidateWithFrenchText(const std::string& key, const std::string& text, std:
                 if (item["key"] == key) item["value"] = text;
             fixtures::WriteFile(data.File("lang_fr.json"), french.dump(2));
         },
-        errors);
+        errors, arguments);
 }
 
 TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
@@ -64,11 +69,13 @@ TEST(ScreenTextFit, ATextTooLongForItsLabelEvenShrunkIsAProblemNamingItsPlace) {
     }
 }
 
+// Walks both languages, the English screens showing that only the changed French text counts.
 TEST(ScreenTextFit, ABodyTextWithoutRoomToGrowAtTheLargestTextSizeIsAProblemInBothWindows) {
     std::string errors;
-    EXPECT_EQ(ValidateWithFrenchText("progress_days",
-                                     "Les trente derniers jours et le meilleur de chacun", errors),
-              1)
+    EXPECT_EQ(
+        ValidateWithFrenchText("progress_days",
+                               "Les trente derniers jours et le meilleur de chacun", errors, ""),
+        1)
         << errors;
     for (const char* window : {"360x640", "450x800"})
         EXPECT_NE(

@@ -171,8 +171,8 @@ TEST_F(AudioManagerTest, TheSwitchesAreStoredWhenTheGamePausesAndQuitsButNotWhen
 }
 
 TEST_F(AudioManagerTest, TheLongLivedObjectCarriesItAndItsMusicAcrossScreenChanges) {
-    game.scene().RegisterScreen(0,
-                                [](engine::Scene& scene) { core::BuildPersistentObject(scene); });
+    game.scene().RegisterScreen(
+        0, [](engine::Scene& scene) { screens::BuildPersistentObject(scene); });
     game.scene().RegisterScreen(1, [](engine::Scene& scene) { scene.CreateObject("Menu"); });
     game.LoadScreen(0);
     ASSERT_NE(AudioManager::Instance(), nullptr);
@@ -180,7 +180,7 @@ TEST_F(AudioManagerTest, TheLongLivedObjectCarriesItAndItsMusicAcrossScreenChang
     game.LoadScreen(1);
     AudioManager* audio = AudioManager::Instance();
     ASSERT_NE(audio, nullptr);
-    EXPECT_EQ(&audio->gameObject(), game.FindObject(std::string(core::PERSISTENT_OBJECT_NAME)));
+    EXPECT_EQ(&audio->gameObject(), game.FindObject(std::string(screens::PERSISTENT_OBJECT_NAME)));
     EXPECT_EQ(audio->sounds.size(), 11u);
     EXPECT_EQ(Plays("sounds/music.wav"), 1);
     EXPECT_EQ(recorder->Count(Kind::Stop, engine::Paths::Data("sounds/music.wav")), 0);

@@ -1,4 +1,5 @@
 #include "core/DataController.h"
+#include "core/SelectedTest.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(DataControllerTest, TheControllerSurvivesScreenChangesAndASecondOneDestro
     DataController& first = Controller();
     first.gameData.coins = 77;
     game.LoadScreen(1);
-    core::BuildPersistentObject(game.scene());
+    screens::BuildPersistentObject(game.scene());
     game.Frames(1);
 
     EXPECT_EQ(DataController::Instance(), &first);
@@ -135,9 +136,8 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
     Boot(game);
     menus::SelectionManager::clickedCategoryIndex = 2;
     menus::SelectionManager::clickedTestIndex = 0;
-    EXPECT_EQ(&Controller().GetAllLevelData(),
-              &Controller().tests[2].testItemData[0].levelDataList);
-    Controller().GetAllLevelButtonData()[0].obtainedStars = 3;
+    EXPECT_EQ(core::SelectedTest(), &Controller().tests[2].testItemData[0]);
+    core::SelectedSavedTest()->levelButtonDataList[0].obtainedStars = 3;
     EXPECT_EQ(Controller()
                   .gameData.categoryDataSavedList[2]
                   .testItemDataSavedList[0]
@@ -146,8 +146,8 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
               3);
 
     menus::SelectionManager::clickedTestIndex = 7;
-    EXPECT_TRUE(Controller().GetAllLevelData().empty());
-    EXPECT_TRUE(Controller().GetAllLevelButtonData().empty());
+    EXPECT_EQ(core::SelectedTest(), nullptr);
+    EXPECT_EQ(core::SelectedSavedTest(), nullptr);
     menus::SelectionManager::clickedTestIndex = 0;
 }
 

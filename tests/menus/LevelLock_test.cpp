@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
-#include "engine/render/TextFit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "menus/SelectionManager.h"
 #include "support/MenuGame.h"
 #include "ui/ReadingOptions.h"

@@ -9,16 +9,17 @@
 
 #include "core/DataController.h"
 #include "core/LocalizationManager.h"
+#include "core/SelectedTest.h"
 #include "economy/LevelShopPan.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/TextFit.h"
-#include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLayout.h"
 #include "menus/SelectionManager.h"
 #include "quiz/ExplanationBtn.h"
 #include "quiz/ExplanationPan.h"
@@ -54,26 +55,23 @@ protected:
         ASSERT_NE(help, nullptr);
         ASSERT_NE(level, nullptr);
         // The start screen counts down, then the first question comes.
-        AdvanceUntil([this] { return level->completeQuestionData != nullptr; }, 10.0f);
+        ASSERT_TRUE(
+            game.AdvanceUntil([this] { return level->completeQuestionData != nullptr; }, 10.0f));
         if (pagesSeen) {
-            AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f);
+            ASSERT_TRUE(game.AdvanceUntil([this] { return level->IsLevelActive(); }, 1.0f));
             game.Advance(0.6f);  // the answers have grown in
         }
         game.audio().Clear();
-    }
-    void AdvanceUntil(const std::function<bool()>& done, float limit) {
-        for (float t = 0.0f; t < limit && !done(); t += game.step()) game.Frames(1);
-        ASSERT_TRUE(done()) << "not reached in " << limit << " s";
     }
     // Answers the question on screen correctly and waits for the next one.
     void AnswerRight() {
         const int question = level->currentQuestionIndex;
         level->OnAnswerButtonClick(true);
-        AdvanceUntil(
+        ASSERT_TRUE(game.AdvanceUntil(
             [this, question] {
                 return level->currentQuestionIndex == question + 1 && level->IsLevelActive();
             },
-            2.0f);
+            2.0f));
         game.Advance(0.6f);
     }
     void Tap(engine::Button* button) { game.Click(button->gameObject().Path()); }
@@ -178,8 +176,8 @@ TEST_F(HelpTest, ARefusedHeartChargesNothing) {
     EXPECT_EQ(Toast(), "Maximum number of Lives");
 
     level->OnAnswerButtonClick(false);
-    AdvanceUntil([this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); },
-                 2.0f);
+    ASSERT_TRUE(game.AdvanceUntil(
+        [this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); }, 2.0f));
     Tap(help->heartBtn);
     EXPECT_EQ(Coins(), 890);
     EXPECT_EQ(quiz::LevelHearts::Instance()->GetActiveHeartsCount(), 3);
@@ -192,7 +190,7 @@ TEST_F(HelpTest, ABoughtExplanationIsSavedShowsItsDotAndReopensForFreeInALaterPl
     AnswerRight();  // question 3
     Tap(help->expBtn);
     game.Advance(0.8f);
-    const auto& flags = core::DataController::Instance()->GetAllLevelButtonData()[0].isExplained;
+    const auto& flags = core::SelectedSavedTest()->levelButtonDataList[0].isExplained;
     ASSERT_GT(flags.size(), 2u);
     EXPECT_TRUE(flags[2]);
     EXPECT_FALSE(flags[0]);
@@ -330,11 +328,11 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
 
 TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
     Play(0, 1000, false);
-    AdvanceUntil(
+    ASSERT_TRUE(game.AdvanceUntil(
         [this] {
             return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
         },
-        2.0f);
+        2.0f));
     game.PressBack();
     EXPECT_TRUE(level->IsLevelActive());
     game.Advance(0.5f);
@@ -343,11 +341,11 @@ TEST_F(HelpTest, TheBackKeyClosesTheHelpPagesAndGivesTheLevelBack) {
 
 TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
     Play(0, 1000, false);
-    AdvanceUntil(
+    ASSERT_TRUE(game.AdvanceUntil(
         [this] {
             return help->indicationObj && help->indicationObj->rectTransform().localScale.x >= 1.0f;
         },
-        2.0f);
+        2.0f));
     auto& pages = *help->indicationObj->GetComponent<quiz::IndicationsPan>();
     const std::string root = help->indicationObj->Path();
     const auto faded = [](const engine::Button& arrow) {

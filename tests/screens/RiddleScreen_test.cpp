@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/TextFit.h"
+#include "engine/ui/TextFit.h"
 #include "support/RiddleGame.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/Localized.h"
 #include "engine/platform/Locale.h"
-#include "engine/render/TextFit.h"
 #include "engine/ui/ReadingAids.h"
+#include "engine/ui/TextFit.h"
 #include "quiz/LevelHearts.h"
 #include "ui/Toast.h"
 

@@ -42,9 +42,6 @@ protected:
         stack = ui::Hierarchy::Instance();
         return *pan;
     }
-    int Plays(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
     Vec2 Position() const { return pan->panRect->anchoredPosition; }
     bool Active() const { return pan->gameObject().activeSelf(); }
 
@@ -118,17 +115,17 @@ TEST_F(SlidingPanTest, OpenedThenClosedByTheBackKeyItSlidesInAndOutAndReportsBot
 TEST_F(SlidingPanTest, OpeningTapsAndClosingSoundsTheCloseUnlessAskedForSilence) {
     Panel([](ui::SlidingPan& p) { p.right = true; });
     pan->OpenPan();
-    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/tap.wav"), 1);
     game.PressBack();
-    EXPECT_EQ(Plays("sounds/close.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/close.wav"), 1);
     game.Advance(0.7f);
     pan->OpenPan([] {}, false);
     pan->ClosePanWithoutSound();
-    EXPECT_EQ(Plays("sounds/tap.wav"), 1);
-    EXPECT_EQ(Plays("sounds/close.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/tap.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/close.wav"), 1);
     core::AudioManager::Instance()->isSoundOn = false;
     pan->OpenPan();
-    EXPECT_EQ(Plays("sounds/tap.wav"), 1) << "the effects switch applies";
+    EXPECT_EQ(game.Plays("sounds/tap.wav"), 1) << "the effects switch applies";
 }
 
 TEST_F(SlidingPanTest, WithoutAnActionTheBackKeyKeepsDoingWhatTheEntryBelowDoes) {

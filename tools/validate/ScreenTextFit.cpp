@@ -19,8 +19,6 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/TextFit.h"
-#include "engine/render/TextLayout.h"
 #include "engine/services/FakeAdNetwork.h"
 #include "engine/services/FakeSocialNetwork.h"
 #include "engine/services/ServiceOverlay.h"
@@ -28,6 +26,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLayout.h"
 #include "menus/SelectionManager.h"
 #include "screens/Screens.h"
 #include "ui/BodyText.h"
@@ -306,7 +306,8 @@ bool HoldsScreens(const std::string& dataDir) {
     return true;
 }
 
-void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems) {
+void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems,
+                         const std::string& language) {
     engine::Paths::Configure(dataDir, std::filesystem::temp_directory_path().string());
     if (engine::MeasureTextWidth("x", {false, 32}) <= 0.0f) {
         problems.push_back(dataDir + "/fonts: cannot measure the screens' labels");
@@ -316,8 +317,9 @@ void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& p
     // drawn at 100 % are measured first, for the largest size to be compared with.
     DrawnSizes sizesAt100;
     for (const int textSize : ui::TEXT_SIZES)
-        for (const char* language : {"en", "fr"})
-            ScreenWalk(dataDir, language, textSize, sizesAt100, problems).Run();
+        for (const char* walked : {"en", "fr"})
+            if (language.empty() || language == walked)
+                ScreenWalk(dataDir, walked, textSize, sizesAt100, problems).Run();
 }
 
 }  // namespace validate

@@ -17,6 +17,8 @@ constexpr float SMALLEST_RASTER_SCALE = 360.0f / 720.0f;
 bool HoldsScreens(const std::string& dataDir);
 // One line per label that does not fit ("screens (fr, 360x640): tests list:
 // Canvas/Tests/Items/Test1/Name: "..." does not fit 480 x 60 at size 27 (its best-fit minimum)").
-void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems);
+// language ("en", "fr"): walks the screens in that language only; empty: in both.
+void ValidateScreenTexts(const std::string& dataDir, std::vector<std::string>& problems,
+                         const std::string& language = "");
 
 }  // namespace validate

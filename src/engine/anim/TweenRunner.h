@@ -12,20 +12,21 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/TweenTargets.h"
 
 namespace engine {
 
-class TweenRunner {
+class TweenRunner : public TweenTargets {
 public:
     TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
-    ~TweenRunner();
+    ~TweenRunner() override;
 
     static TweenRunner& Current();
 
     void Step(float deltaTime);
-    void KillTarget(GameObject& target);
+    void KillTarget(GameObject& target) override;
     std::size_t runningCount() const { return running; }
 
     // What a tween animates, and one running tween: public so the Tween factories can describe

@@ -1,8 +1,9 @@
 #pragma once
 // The state of one running game and its frame: scene, routines, tweens, input and pointer
 // dispatch. One per run (a test makes its own). Frame order:
-//   input state -> pointer dispatch -> Start -> Update -> routines -> tweens -> layout -> render
-//   -> end-of-frame routines -> destroy queue -> pending screen switch.
+//   finished HTTP requests (Http::Poll) -> clock -> input state -> pointer dispatch -> Start ->
+//   Update -> routines -> tweens -> layout -> render -> end-of-frame routines -> destroy queue
+//   -> pending screen switch.
 // While the game is paused (Time::gamePaused) only the components that run while paused update;
 // routines and tweens wait.
 

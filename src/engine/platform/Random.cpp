@@ -41,14 +41,8 @@ std::mt19937_64& Draws() {
     return s.draws;
 }
 
-// Uniform in [0, bound) without modulo bias.
 std::uint64_t Below(std::uint64_t bound) {
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
-    std::uint64_t x = 0;
-    do {
-        x = Draws()();
-    } while (x >= limit);
-    return x % bound;
+    return DrawBelow(Draws(), bound);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/render/TextCache.h"
 
-#include "engine/render/FontLibrary.h"
+#include "engine/font/FontLibrary.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/render/CachedTexture.h"
-#include "engine/render/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

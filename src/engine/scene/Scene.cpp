@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/anim/TweenRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/TweenTargets.h"
 
 namespace engine {
 namespace {
+Scene* currentScene = nullptr;
+
 void CollectComponents(GameObject& object, std::vector<Component*>& out) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) out.push_back(&object.component(i));
     for (std::size_t i = 0; i < object.childCount(); ++i) CollectComponents(object.child(i), out);
@@ -21,8 +23,9 @@ bool HasQueuedAncestor(const GameObject& object) {
 }
 }  // namespace
 
-Scene::Scene(RoutineScheduler& routines, TweenRunner& tweens)
-    : routineScheduler(routines), tweenRunner(tweens) {
+Scene::Scene(RoutineScheduler& routines, TweenTargets& tweens)
+    : routineScheduler(routines), tweenTargets(tweens) {
+    currentScene = this;
     registry.reserve(1024);
     awaitingStart.reserve(256);
     startBatch.reserve(256);
@@ -31,6 +34,12 @@ Scene::Scene(RoutineScheduler& routines, TweenRunner& tweens)
 
 Scene::~Scene() {
     DestroyAll(false);
+    if (currentScene == this) currentScene = nullptr;
+}
+
+Scene& Scene::Current() {
+    assert(currentScene && "Scene: no game is running");
+    return *currentScene;
 }
 
 GameObject& Scene::CreateObject(std::string name) {
@@ -182,7 +191,7 @@ void Scene::TearDown(GameObject& object, bool wasActive) {
         stack.pop_back();
         o->destroyQueued = true;
         if (destroyObserver) destroyObserver->OnDestroying(*o);
-        if (o->liveTweens > 0) tweenRunner.KillTarget(*o);
+        if (o->liveTweens > 0) tweenTargets.KillTarget(*o);
         for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(&o->child(i));
     }
     for (Component* c : doomed) {

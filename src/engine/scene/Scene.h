@@ -24,7 +24,7 @@
 namespace engine {
 
 class RoutineScheduler;
-class TweenRunner;
+class TweenTargets;
 
 // Told about every object just before it is destroyed (whoever keeps pointers across frames).
 class DestroyObserver {
@@ -38,10 +38,13 @@ using Prefab = std::function<void(GameObject& root)>;
 
 class Scene {
 public:
-    Scene(RoutineScheduler& routines, TweenRunner& tweens);
+    Scene(RoutineScheduler& routines, TweenTargets& tweens);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
+
+    // The scene of the running game (the latest one made).
+    static Scene& Current();
 
     // The canvas in canvas units: 720 wide, as tall as the window's aspect makes it.
     Vec2 canvasSize{720.0f, 1280.0f};
@@ -91,7 +94,6 @@ public:
     void SetDestroyObserver(DestroyObserver* observer) { destroyObserver = observer; }
 
     RoutineScheduler& routines() const { return routineScheduler; }
-    TweenRunner& tweens() const { return tweenRunner; }
 
 private:
     friend class GameObject;
@@ -107,7 +109,7 @@ private:
     void DestroyAll(bool keepPersistent);
 
     RoutineScheduler& routineScheduler;
-    TweenRunner& tweenRunner;
+    TweenTargets& tweenTargets;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> registry;
     std::size_t registryHoles = 0;

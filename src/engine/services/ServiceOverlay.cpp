@@ -1,6 +1,5 @@
 #include "engine/services/ServiceOverlay.h"
 
-#include "engine/app/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +19,7 @@ GameObject& ServiceOverlay::Obtain(Scene& scene) {
 }
 
 GameObject& ServiceOverlay::Obtain() {
-    return Obtain(Runtime::Current().scene);
+    return Obtain(Scene::Current());
 }
 
 void ServiceOverlay::Awake() {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/render/TextFit.h"
-#include "engine/render/TextLayout.h"
 #include "engine/ui/ReadingAids.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // A browser lends the page none of its fonts as files: the web build's fonts always come with
 // its data.
-#include "engine/render/SystemFont.h"
+#include "engine/font/SystemFont.h"
 
 namespace engine {
 

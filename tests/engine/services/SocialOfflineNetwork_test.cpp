@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/TextFit.h"
-#include "engine/render/TextLayout.h"
 #include "engine/services/OfflineSocialNetwork.h"
 #include "engine/services/ServiceTexts.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/TextLayout.h"
 #include "support/GameHarness.h"
 
 using testing_support::GameHarness;

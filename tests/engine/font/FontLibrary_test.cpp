@@ -1,4 +1,4 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/font/FontLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arithmetic/ArithmeticEndLevel.h"
+#include "quiz/ArithmeticEndLevel.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/render/TextFit.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "support/GameHarness.h"
 
 namespace {

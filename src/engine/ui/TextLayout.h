@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/FontFace.h"
+#include "engine/font/FontFace.h"
 #include "engine/ui/Color.h"
 
 namespace engine {

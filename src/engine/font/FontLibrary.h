@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/font/FontFace.h"
 #include "engine/platform/FileBytes.h"
-#include "engine/render/FontFace.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SystemFont.h"
+#include "engine/font/SystemFont.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,8 +1,8 @@
-#include "engine/render/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 
-#include "engine/render/FontLibrary.h"
+#include "engine/font/FontLibrary.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
 

@@ -1,20 +1,20 @@
-#include "arithmetic/ArithmeticEndLevel.h"
+#include "quiz/ArithmeticEndLevel.h"
 
 #include <string>
 
 #include "core/Localized.h"
+#include "core/SelectedTest.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "quiz/LevelController.h"
-#include "quiz/SelectedTest.h"
 #include "ui/SlidingPan.h"
 #include "ui/Toast.h"
 #include "ui/ValueUpdater.h"
 
-namespace arithmetic {
+namespace quiz {
 
 void ArithmeticEndLevel::Awake() {
     if (!ClaimInstance(*this)) {
@@ -24,7 +24,7 @@ void ArithmeticEndLevel::Awake() {
     MenuNavigation::Awake();
 }
 
-void ArithmeticEndLevel::OnTestEnd(quiz::ResultData data) {
+void ArithmeticEndLevel::OnTestEnd(ResultData data) {
     resultData = data;
     if (scoreUpdater) scoreUpdater->Init();
     ShowBestScore();
@@ -33,7 +33,7 @@ void ArithmeticEndLevel::OnTestEnd(quiz::ResultData data) {
 }
 
 void ArithmeticEndLevel::ShowBestScore() {
-    const core::ArithmeticData* saved = quiz::SelectedArithmeticTest();
+    const core::ArithmeticData* saved = core::SelectedArithmeticTest();
     const std::string text =
         core::Localized("ar_best") + " " + std::to_string(saved ? saved->score : 0);
     if (bestScoreText && bestScoreText->text != text) bestScoreText->text = text;
@@ -54,11 +54,11 @@ void ArithmeticEndLevel::UpdateScores() {
 }
 
 void ArithmeticEndLevel::ContinuePlaying() {
-    quiz::LevelController* level = quiz::LevelController::Instance();
+    LevelController* level = LevelController::Instance();
     if (!level) return;
     level->ContinuePlayingArithmeticTest();
     // The missed question still shows its right answer: play goes on with a fresh one.
-    if (actionToPerform == quiz::ActionToPerform::RESUME) level->LoadNextQuestion();
+    if (actionToPerform == ActionToPerform::RESUME) level->LoadNextQuestion();
 }
 
 void ArithmeticEndLevel::OnRewardedContinueBtnClick() {
@@ -86,4 +86,4 @@ void ArithmeticEndLevel::OnVideoResult(economy::ShowResult showResult) {
     }
 }
 
-}  // namespace arithmetic
+}  // namespace quiz

@@ -1,13 +1,13 @@
-#include "engine/render/TextFit.h"
+#include "engine/ui/TextFit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/render/TextLayout.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {

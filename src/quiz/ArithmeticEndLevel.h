@@ -19,9 +19,9 @@ namespace ui {
 class ValueUpdater;
 }
 
-namespace arithmetic {
+namespace quiz {
 
-class ArithmeticEndLevel : public quiz::MenuNavigation,
+class ArithmeticEndLevel : public MenuNavigation,
                            public engine::SceneSingleton<ArithmeticEndLevel> {
 public:
     // From the layout.
@@ -29,9 +29,9 @@ public:
     engine::Text* bestScoreText = nullptr;
     std::string videoIcon;  // the toast's icon when no video can be shown
 
-    quiz::ResultData resultData;  // Attention carries the score
+    ResultData resultData;  // Attention carries the score
 
-    void OnTestEnd(quiz::ResultData data);
+    void OnTestEnd(ResultData data);
     void OnLerpEnd(bool center) override;
     void OnRewardedContinueBtnClick();
     void OnVideoResult(economy::ShowResult showResult);
@@ -45,4 +45,4 @@ private:
     void ShowBestScore();
 };
 
-}  // namespace arithmetic
+}  // namespace quiz

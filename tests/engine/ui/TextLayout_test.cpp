@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/font/FontLibrary.h"
 
+#include "engine/font/SystemFont.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/SystemFont.h"
 
 namespace engine {
 namespace {
