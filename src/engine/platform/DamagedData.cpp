@@ -47,7 +47,8 @@ void DamagedData::ReportData(Kind kind, const std::string& reason) {
 }
 
 bool DamagedData::DataUnusable() {
-    return std::ranges::any_of(Entries(), [](const Entry& entry) {
+    const std::vector<Entry>& entries = Entries();
+    return std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
         return entry.wholeData && entry.folder == Paths::DataPath();
     });
 }
@@ -58,8 +59,9 @@ std::vector<DamagedData::Problem> DamagedData::Reports() {
     std::vector<Problem> problems;
     for (const Entry& entry : Entries()) {
         if (entry.folder != Paths::DataPath() || (wholeData && !entry.wholeData)) continue;
-        const bool named = std::ranges::any_of(
-            problems, [&](const Problem& problem) { return problem.file == entry.problem.file; });
+        const bool named =
+            std::any_of(problems.begin(), problems.end(),
+                        [&](const Problem& problem) { return problem.file == entry.problem.file; });
         if (!named) problems.push_back(entry.problem);
     }
     return problems;
