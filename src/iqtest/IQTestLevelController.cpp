@@ -25,6 +25,7 @@
 #include "ui/Fade.h"
 #include "ui/Hierarchy.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/NumberKeys.h"
 #include "ui/SimpleObjectPool.h"
 
 namespace iqtest {
@@ -48,6 +49,12 @@ void IQTestLevelController::Start() {
     InitLevel();
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->RequestInterstaitial();
+}
+
+void IQTestLevelController::Update() {
+    if (!answerItemsParent) return;
+    ui::ShowNumberKeyHints(*answerItemsParent);
+    ui::TapChildOfNumberKey(*answerItemsParent);
 }
 
 void IQTestLevelController::QuitTest() {

@@ -87,6 +87,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Number keys 1 to 6 choose the answer at that place on the page, as a tap would.
+    void Update() override;
 
 private:
     void LeaveFor(int screen);

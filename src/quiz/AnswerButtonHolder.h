@@ -29,10 +29,6 @@ public:
     engine::Text* answerButtonText = nullptr;    // from the layout
     engine::Image* voteFill = nullptr;           // from the layout
     engine::GameObject* rightMark = nullptr;     // from the layout: outline and check of a miss
-    // From the layout: the badge with the number key that answers with this button, shown while
-    // the keyboard is in use (AnswerKeys), and its label.
-    engine::GameObject* keyHint = nullptr;
-    engine::Text* keyHintText = nullptr;
     engine::RectTransform* rectTransform = nullptr;
     bool interactible = true;
 

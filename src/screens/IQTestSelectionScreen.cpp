@@ -7,6 +7,7 @@
 #include "engine/ui/Gradient.h"
 #include "iqtest/IQTestSelectionManager.h"
 #include "screens/MenuWidgets.h"
+#include "ui/MainAction.h"
 
 namespace screens {
 namespace {
@@ -90,6 +91,8 @@ void MakeTestCard(engine::GameObject& list, int index, iqtest::IQTestSelectionMa
     manager.testButtons.push_back(&object);
     object.AddComponent<engine::Button>().AddListener(
         [&manager, index] { manager.OnTestClick(index); });
+    // Tab and Enter start the first test rather than ring the back button.
+    if (index == 0) object.AddComponent<ui::MainAction>();
 }
 
 void MakeUnavailableCard(engine::GameObject& canvas, iqtest::IQTestSelectionManager& manager) {

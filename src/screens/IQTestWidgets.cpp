@@ -131,6 +131,7 @@ engine::Prefab AnswerButtonPrefab() {
         icon.rectTransform().Stretch();
         icon.rectTransform().sizeDelta = {-14.0f, -14.0f};
         mark.gameObject().SetActive(false);
+        level::MakeNumberKeyHint(root);
         auto& holder = root.AddComponent<iqtest::IQTestAnswerButtonHolder>();
         holder.answerImage = &picture;
         holder.selectedImg = &selected;

@@ -13,6 +13,7 @@
 #include "screens/LevelLayout.h"
 #include "screens/Theme.h"
 #include "ui/DarkBackgroundFader.h"
+#include "ui/NumberKeys.h"
 #include "ui/SlidingPan.h"
 #include "ui/Toast.h"
 
@@ -36,7 +37,6 @@ engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& 
 namespace {
 constexpr float RIGHT_MARK_WIDTH = 8.0f;
 constexpr float RIGHT_BADGE_SIZE = 52.0f;
-constexpr float KEY_HINT = 40.0f;
 
 // The right answer shown after a miss: a green outline and a check badge in the top corner, so
 // the cue is not the colour alone. Hidden until a miss.
@@ -54,9 +54,11 @@ engine::GameObject& MakeRightMark(engine::GameObject& button) {
     mark.SetActive(false);
     return mark;
 }
-// The number key of an answer, on the corner the right answer's badge leaves free. Hidden until
-// the keyboard is used.
-void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
+}  // namespace
+
+constexpr float KEY_HINT = 40.0f;
+
+void MakeNumberKeyHint(engine::GameObject& button) {
     engine::Image& badge = theme::MakePanel(button, "KeyHint", theme::TEXT_DARK, KEY_HINT / 2.0f);
     badge.raycastTarget = false;
     // Half outside the card, so it hides no corner of a picture that fills the card (a memory
@@ -69,11 +71,10 @@ void MakeKeyHint(engine::GameObject& button, quiz::AnswerButtonHolder& holder) {
     digit.wrap = false;
     digit.gameObject().rectTransform().Stretch();
     badge.gameObject().SetActive(false);
-    holder.keyHint = &badge.gameObject();
-    holder.keyHintText = &digit;
+    auto& hint = button.AddComponent<ui::NumberKeyHint>();
+    hint.badge = &badge.gameObject();
+    hint.label = &digit;
 }
-
-}  // namespace
 
 engine::Prefab QuestionItemPrefab() {
     return [](engine::GameObject& root) {
@@ -116,7 +117,7 @@ engine::Prefab AnswerButtonPrefab() {
         holder.answerButtonText = &label;
         holder.voteFill = &fill;
         holder.rightMark = &MakeRightMark(root);
-        MakeKeyHint(root, holder);
+        MakeNumberKeyHint(root);
         root.AddComponent<engine::Button>().AddListener([&holder] { holder.OnClick(); });
     };
 }

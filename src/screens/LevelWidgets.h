@@ -37,6 +37,9 @@ engine::GameObject& MakePopPanel(engine::GameObject& parent, const std::string& 
                                  engine::Vec2 cardSize, ui::DarkBackgroundFader* backdrop);
 
 // Pool templates.
+// The number key of an answer button, on its top-left corner, hidden until the keyboard is used
+// (ui/NumberKeys).
+void MakeNumberKeyHint(engine::GameObject& button);
 engine::Prefab QuestionItemPrefab();
 engine::Prefab AnswerButtonPrefab();
 

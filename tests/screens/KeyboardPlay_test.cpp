@@ -11,6 +11,7 @@
 #include "support/LevelScreenFixture.h"
 #include "support/RiddleGame.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/NumberKeys.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST_F(KeyboardLevelTest, AnswersShowTheirKeysWhileTheKeyboardIsInUse) {
     const auto hints = [this] {
         std::string shown;
         for (const engine::GameObject* button : Level().answerButtonObjects) {
-            const auto* holder = button->GetComponent<quiz::AnswerButtonHolder>();
-            shown += holder->keyHint->activeSelf() ? holder->keyHintText->text : "-";
+            const auto* hint = button->GetComponent<ui::NumberKeyHint>();
+            shown += hint->badge->activeSelf() ? hint->label->text : "-";
         }
         return shown;
     };
@@ -113,6 +114,37 @@ TEST_F(KeyboardIQTest, TheRingLeavesAnAnswerWhenThePageTurns) {
     Next();
     EXPECT_EQ(Ringed(), "");
     EXPECT_FALSE(game.IsActive("Canvas/FocusRing"));
+}
+
+TEST_F(KeyboardIQTest, NumberKeysChooseTheAnswerAtTheirPlaceOnThePage) {
+    Open();
+    const auto hint = [this](int i) {
+        const auto* badge = Answer(i).gameObject().GetComponent<ui::NumberKeyHint>();
+        return badge->badge->activeSelf() ? badge->label->text : "-";
+    };
+    EXPECT_EQ(hint(0), "-") << "hidden until the keyboard is used";
+    game.PressKey(engine::Key::Digit2);
+    game.Advance(1.0f);
+    EXPECT_TRUE(Marked(1));
+    EXPECT_EQ(hint(0) + hint(1), "12");
+    Next();
+    game.PressKey(engine::Key::Digit1);
+    game.Advance(1.0f);
+    EXPECT_TRUE(Marked(0)) << "the key answers on the page shown";
+    Previous();
+    EXPECT_TRUE(Marked(1)) << "the first page keeps its choice";
+    EXPECT_FALSE(Marked(0));
+}
+
+TEST_F(KeyboardIQTest, TheListsFirstTabStopIsTheFirstTestAndEnterStartsIt) {
+    Boot();
+    game.LoadScreen(screens::IQ_TEST_SELECTION);
+    game.Advance(1.0f);
+    game.PressKey(engine::Key::Tab);
+    EXPECT_EQ(Ringed(), "Test0");
+    game.PressKey(engine::Key::Enter);
+    game.Advance(2.0f);
+    EXPECT_EQ(game.scene().currentScreen(), screens::IQ_TEST);
 }
 
 }  // namespace
