@@ -214,7 +214,13 @@ void LevelController::StartPlay() {
 
 void LevelController::Update() {
     // The question's clock starts when the question is asked.
-    if (!isLevelActive || IsMemorising()) return;
+    if (!isLevelActive) return;
+    if (pauseAsked) {
+        pauseAsked = false;
+        if (pausePan) pausePan->OnPauseButtonClick();
+        return;
+    }
+    if (IsMemorising()) return;
     if (const Help* help = Help::Instance(); help && (help->isTimeFrozen || help->explaining))
         return;
     timeRemaining -= engine::Time::deltaTime;
@@ -278,6 +284,7 @@ void LevelController::LoadNextQuestion() {
 
 void LevelController::EndLevel() {
     isLevelActive = false;
+    pauseAsked = false;
     core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
     if (arithmetic) {
@@ -353,6 +360,11 @@ void LevelController::QuitGame() {
 void LevelController::OnBackKey() {
     if (levelStartScreen && levelStartScreen->activeSelf()) {
         QuitGame();
+        return;
+    }
+    // Between questions the panel cannot open yet (PausePan): it opens as play goes on.
+    if (!isLevelActive) {
+        pauseAsked = true;
         return;
     }
     if (pausePan) pausePan->OnPauseButtonClick();

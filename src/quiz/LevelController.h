@@ -112,7 +112,8 @@ public:
     void GoToSelectionMenu();
     void QuitGame();
     // The back key with no panel open: leaves from the start screen, where nothing is played
-    // yet; once play has begun it opens the pause panel, so no key throws a level away.
+    // yet; once play has begun it opens the pause panel, so no key throws a level away. Pressed
+    // between questions, the panel opens as soon as the next one is in play.
     void OnBackKey();
     bool IsBuyHeartAllowed() const;
     void SetLevelActive(bool isActive) { isLevelActive = isActive; }
@@ -154,6 +155,8 @@ private:
     engine::RoutineId eliminateAnswers = 0;
     // Answers taken away by a fifty-fifty on this question: the entrance must not grow them back.
     std::vector<engine::GameObject*> eliminatedAnswers;
+    // The back key asked for the pause panel while it could not open.
+    bool pauseAsked = false;
 };
 
 }  // namespace quiz

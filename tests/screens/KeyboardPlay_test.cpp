@@ -52,6 +52,17 @@ TEST_F(KeyboardLevelTest, ThePausePanelsFirstTabStopIsResume) {
     EXPECT_EQ(Ringed(), "ResumeBtn");
 }
 
+TEST_F(KeyboardLevelTest, TheBackKeyDuringAnAnswersFeedbackPausesTheNextQuestion) {
+    Start(1, 0, 0);
+    Answer(true, 0.3f);
+    ASSERT_FALSE(Level().isLevelActive) << "the answer's feedback is running";
+    game.PressBack();
+    game.Advance(3.0f);
+    EXPECT_EQ(Level().currentQuestionIndex, 1);
+    EXPECT_FALSE(Level().isLevelActive);
+    EXPECT_TRUE(Shown("Canvas/PausePan")) << "the pause panel opened";
+}
+
 TEST_F(KeyboardLevelTest, AnswersShowTheirKeysWhileTheKeyboardIsInUse) {
     Start(1, 0, 0);
     const auto hints = [this] {
