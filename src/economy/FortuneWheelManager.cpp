@@ -6,6 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/Localized.h"
 #include "economy/CoinsDisplay.h"
 #include "economy/DailyAllowance.h"
 #include "engine/anim/Tween.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "ui/Hierarchy.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
@@ -90,12 +92,22 @@ void FortuneWheelManager::Update() {
 void FortuneWheelManager::OnWheelTurnEnd() {
     if (exitBtn) ui::ScaleTo(*exitBtn, 1.0f, BUTTON_SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::WHEEL_STOP_SOUND);
+    const int prize = GiveAwardByAngle();
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.AddCoins(GiveAwardByAngle());
+        data->gameData.AddCoins(prize);
+    ShowPrize(prize);
     // The day's spin is spent once its prize is paid: a game closed before then offers it again.
     DailyAllowance(PLAY_DATE_KEY).Spend();
     ShowNewBalanceEverywhere();
     core::DataController::SaveCheckpoint();
+}
+
+void FortuneWheelManager::ShowPrize(int prize) {
+    // The language cannot change under the open panel, and a closed one stays closed that day.
+    if (!line) return;
+    std::string text = core::Localized("wheel_won");
+    core::FillIn(text, "{coins}", prize);
+    line->Set(text);
 }
 
 void FortuneWheelManager::ShowNewBalanceEverywhere() {

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace ui {
@@ -46,6 +47,7 @@ public:
     engine::RectTransform* exitBtn = nullptr;     // from the layout; grown in when the wheel stops
     engine::GameObject* Circle = nullptr;         // from the layout: the picture that turns
     CoinsDisplay* coinsDisplay = nullptr;         // from the layout
+    engine::Text* line = nullptr;  // from the layout: the spin instruction, then what was won
 
     // The prize of a resting angle reduced to one turn (0, −30, …, −330 degrees).
     static int PrizeAtRestingAngle(float restingAngle);
@@ -61,6 +63,8 @@ protected:
 
 private:
     engine::Routine OpenPanWithDelay();
+    // The panel's line tells the prize in place of the instruction to spin.
+    void ShowPrize(int prize);
     // The wheel's balance and every other coin display on screen count to the new balance.
     void ShowNewBalanceEverywhere();
 

@@ -157,13 +157,22 @@ constexpr std::array<std::array<const char*, 2>, quiz::IndicationsPan::PAGE_COUN
     {"sprites/icons/pencil.svg", nullptr},
 }};
 
-void MakePage(engine::GameObject& strip, int index) {
+// An arithmetic test is one timed score without levels or stars: its first pages are its own,
+// the pages on help options, coins and the pad are the quizzes'.
+constexpr int ARITHMETIC_PAGES = 4;
+constexpr std::array<const char*, 2> ARITHMETIC_SCORE_ICONS{"sprites/icons/star.svg",
+                                                            "sprites/icons/video.svg"};
+
+void MakePage(engine::GameObject& strip, int index, bool arithmetic) {
     engine::GameObject& page = strip.CreateChild("Page" + std::to_string(index));
     page.rectTransform().sizeDelta = {quiz::IndicationsPan::PAGE_WIDTH - 40.0f,
                                       PAGE_HEIGHT + PageGrowth()};
     page.rectTransform().anchoredPosition = {
         quiz::IndicationsPan::PAGE_WIDTH * static_cast<float>(index), 0.0f};
-    const auto& icons = PAGE_ICONS[static_cast<std::size_t>(index)];
+    const bool ownPage = arithmetic && index < ARITHMETIC_PAGES;
+    const auto& icons = ownPage && index == ARITHMETIC_PAGES - 1
+                            ? ARITHMETIC_SCORE_ICONS
+                            : PAGE_ICONS[static_cast<std::size_t>(index)];
     const bool pair = icons[1] != nullptr;
     for (std::size_t i = 0; i < (pair ? 2u : 1u); ++i) {
         engine::Image& icon = theme::MakeIcon(page, "Icon" + std::to_string(i), icons[i]);
@@ -171,7 +180,7 @@ void MakePage(engine::GameObject& strip, int index) {
         theme::Place(icon.gameObject().rectTransform(), {0.5f, 1.0f}, {140.0f, 140.0f},
                      {x, -20.0f});
     }
-    const std::string key = "ind_" + std::to_string(index);
+    const std::string key = (ownPage ? "ind_ar_" : "ind_") + std::to_string(index);
     engine::Text& title =
         MakeKeyLabel(page, "Title", key + "_title", theme::HEADING_SIZE, theme::PRIMARY_DARK);
     title.bold = true;
@@ -187,7 +196,7 @@ void MakePage(engine::GameObject& strip, int index) {
                  {0.0f, -268.0f});
 }
 
-void BuildIndications(engine::GameObject& root) {
+void BuildIndications(engine::GameObject& root, bool arithmetic) {
     root.rectTransform().sizeDelta = {PAGES_WIDTH, PAGES_HEIGHT + PageGrowth()};
     auto& card = root.AddComponent<engine::Image>();
     card.color = theme::SURFACE;
@@ -205,7 +214,7 @@ void BuildIndications(engine::GameObject& root) {
     strip.rectTransform().pivot = {0.5f, 1.0f};
     pages.contentRectTransform = &strip.rectTransform();
     for (int i = 0; i < quiz::IndicationsPan::PAGE_COUNT; ++i) {
-        MakePage(strip, i);
+        MakePage(strip, i, arithmetic);
         pages.pages.push_back(&strip.child(static_cast<std::size_t>(i)));
     }
 
@@ -276,18 +285,19 @@ void MakeHelpRow(engine::GameObject& bar, quiz::Help& help) {
     help.explanationIcon = HELP_BUTTONS[5].icon;
 }
 
-engine::Prefab IndicationsPrefab() {
-    return BuildIndications;
+engine::Prefab IndicationsPrefab(bool arithmetic) {
+    return [arithmetic](engine::GameObject& root) { BuildIndications(root, arithmetic); };
 }
 
-void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::CoinsDisplay* balance) {
+void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::CoinsDisplay* balance,
+                    bool arithmetic) {
     help.coinsDisplay = balance;
     MakeExplanationPan(canvas, help);
     engine::GameObject& holder = canvas.CreateChild("Indications");
     holder.rectTransform().Stretch();
     help.darkBackgroundFader = &MakeBackdrop(holder, "Backdrop");
     help.indicationParent = &holder;
-    help.indicationsPan = IndicationsPrefab();
+    help.indicationsPan = IndicationsPrefab(arithmetic);
     auto& shop = MakeShop<economy::LevelShopPan>(canvas, balance);
     shop.onOpened = [] {
         if (quiz::LevelController* level = quiz::LevelController::Instance())

@@ -22,10 +22,12 @@ void MakeHelpRow(engine::GameObject& bar, quiz::Help& help);
 
 // The panels over the level: the explanation panel, the holder of the help pages with its
 // backdrop, and the in-level shop with its reward dialog. Call after the rest of the screen so
-// they cover it, and before the toast, which shows above them. balance: the screen's balance.
-void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::CoinsDisplay* balance);
+// they cover it, and before the toast, which shows above them. balance: the screen's balance;
+// arithmetic: the screen runs an arithmetic test, whose help pages open on its own rules.
+void MakeHelpPanels(engine::GameObject& canvas, quiz::Help& help, economy::CoinsDisplay* balance,
+                    bool arithmetic);
 
 // The nine help pages as a template (root with a sliding panel and the IndicationsPan).
-engine::Prefab IndicationsPrefab();
+engine::Prefab IndicationsPrefab(bool arithmetic);
 
 }  // namespace screens

@@ -191,7 +191,7 @@ void BuildLevelScreen(engine::Scene& scene) {
     controller.rater = &level::MakeRater(canvas);
 
     if (arithmeticTest) level::MakeArithmeticEndPanel(canvas, backdrop);
-    MakeHelpPanels(canvas, help, coins);
+    MakeHelpPanels(canvas, help, coins, arithmeticTest);
 
     MakeToast(canvas, ToastPlace::OverTopBar);
 

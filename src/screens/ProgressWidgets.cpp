@@ -132,12 +132,16 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
         y -= BEST_ROW + labelHeight - 30.0f + 14.0f;
     }
 
+    // Over the first chart's empty marks, clear of its value column and of its base line by a
+    // margin the last line's descenders cannot reach; in the charts' smaller face, so its three
+    // lines fit there at every text size.
+    constexpr float NOTE_CLEARANCE = 20.0f;
     engine::Text& empty =
-        MakeKeyLabel(page, "EmptyNote", "progress_empty", theme::BODY_SIZE, theme::TEXT_MUTED);
+        MakeKeyLabel(page, "EmptyNote", "progress_empty", theme::SMALL_SIZE, theme::TEXT_MUTED);
     theme::MarkBody(theme::ShrinkToFit(empty));
-    // Over the first chart's empty marks, clear of its value column and its base line.
     theme::Place(empty.rectTransform(), {1.0f, 1.0f},
-                 {PLOT_WIDTH - 16.0f, BAR_HEIGHT * growth - 8.0f}, {-8.0f, -44.0f * growth});
+                 {PLOT_WIDTH - 16.0f, (BAR_HEIGHT - NOTE_CLEARANCE) * growth},
+                 {-8.0f, -44.0f * growth});
     progress.emptyNote = &empty.gameObject();
 
     engine::Button& turn = MakeKeyButton(card, "PageButton", "stats_progress");

@@ -72,6 +72,7 @@ economy::FortuneWheelManager& MakeWheelPanel(engine::GameObject& canvas,
         MakeKeyLabel(card, "Text", "wheel_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::MarkBody(line);
     theme::PlaceRow(line.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -204.0f, 40.0f);
+    wheel.line = &line;
 
     wheel.Circle = &MakeWheel(card, grown);
 

@@ -165,6 +165,8 @@ TEST_F(FortuneWheelTest, ASpinTurnsFiveTimesAndASectorClockwiseAndPaysItsPrizeOn
         game.Advance(1.6f);
         EXPECT_NEAR(WheelAngle(), c.finalAngle * 0.5f, 0.05f * -c.finalAngle);
         EXPECT_EQ(Save().coins, coins);
+        EXPECT_EQ(Text("Canvas/WheelPanel/Text"),
+                  "Your free spin of the day: spin the wheel and win coins!");
 
         game.Advance(2.1f);
         EXPECT_FLOAT_EQ(WheelAngle(), c.finalAngle);
@@ -176,6 +178,8 @@ TEST_F(FortuneWheelTest, ASpinTurnsFiveTimesAndASectorClockwiseAndPaysItsPrizeOn
         EXPECT_EQ(Scale(EXIT), 1.0f);
         EXPECT_EQ(Scale(TURN), 0.0f);
         EXPECT_EQ(Text("Canvas/WheelPanel/Coins/Amount"), std::to_string(coins + c.prize));
+        // The instruction makes way for the prize.
+        EXPECT_EQ(Text("Canvas/WheelPanel/Text"), "You won " + std::to_string(c.prize) + " coins!");
         game.Advance(5.0f);
         EXPECT_EQ(Save().coins, coins + c.prize);
 

@@ -9,6 +9,7 @@
 #include "support/CpuTime.h"
 #include "support/DailyWheel.h"
 #include "support/MenuGame.h"
+#include "ui/ReadingOptions.h"
 
 namespace {
 
@@ -121,6 +122,28 @@ TEST_F(DailyGoalTest, AFullHistoryOpensTheProgressPageQuickly) {
     EXPECT_EQ(Text(std::string(PAGE) + "/PlayedTop"), std::to_string(10000 / 15 + 1));
     std::printf("progress page with %zu records: %.2f ms\n", core::PlayHistory::MAX_RECORDS, ms);
     EXPECT_LT(ms, 20.0);
+}
+
+TEST_F(DailyGoalTest, TheEmptyNoteFitsItsBoxClearOfTheChartsBaseLineInBothLanguagesAndSizes) {
+    for (const char* language : {"en", "fr"}) {
+        for (const int size : {100, 150}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size));
+            engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, size);
+            BootWith("{\"version\":1,\"days\":[],\"records\":[]}", language);
+            OpenProgress();
+            const std::string page = PAGE;
+            const auto* note = game.Find<engine::Text>(page + "/EmptyNote");
+            ASSERT_NE(note, nullptr);
+            const engine::RectTransform& box = note->gameObject().rectTransform();
+            // At its own size, not shrunk: shrinking is what pushed its last line onto the axis.
+            EXPECT_LE(note->PreferredHeight(box.sizeDelta.x), box.sizeDelta.y);
+            const engine::RectTransform& plot = game.FindObject(page + "/Played")->rectTransform();
+            const float noteBottom = box.anchoredPosition.y - box.sizeDelta.y;
+            const float baseLine = plot.anchoredPosition.y - plot.sizeDelta.y;
+            EXPECT_GE(noteBottom - baseLine, 16.0f);
+        }
+    }
+    engine::Prefs::DeleteKey(ui::TEXT_SIZE_KEY);
 }
 
 TEST_F(DailyGoalTest, WithNothingPlayedThePageSaysHowToFillIt) {

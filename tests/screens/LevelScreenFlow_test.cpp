@@ -131,6 +131,27 @@ TEST_F(LevelScreenTest, TheFirstPlayOpensTheHelpPagesWithTheTimerStoppedUntilThe
     EXPECT_LT(Level().timeRemaining, left);
 }
 
+TEST_F(LevelScreenTest, AnArithmeticTestOpensTheHelpPagesOnItsOwnRulesThenTheSharedOnes) {
+    Open(3, 0, 0, /*helpSeen=*/false);
+    game.Advance(START_SCREEN + 1.1f);
+    ASSERT_TRUE(Active("Canvas/Indications/IndicationsPan"));
+    const std::string pages = "Canvas/Indications/IndicationsPan/Content/Page";
+    EXPECT_EQ(TextOf(pages + "0/Title"), "How to play");
+    EXPECT_EQ(TextOf(pages + "0/Text").find("five questions"), std::string::npos);
+    // A page gets its text when it first shows.
+    const auto next = [this] {
+        Tap(*game.FindObject("Canvas/Indications/IndicationsPan/Navigation/NextButton"));
+        game.Advance(0.4f);
+    };
+    next();
+    EXPECT_EQ(TextOf(pages + "1/Title"), "One clock");
+    next();
+    next();
+    EXPECT_EQ(TextOf(pages + "3/Title"), "Score and video");
+    next();
+    EXPECT_EQ(TextOf(pages + "4/Title"), "Fifty-fifty and votes");
+}
+
 TEST_F(LevelScreenTest, AnAnswerTappedBeforeTheHelpPagesOpenCanStillBeGivenOnceTheyClose) {
     Open(1, 0, 0, /*helpSeen=*/false);
     game.Advance(START_SCREEN + 0.5f);  // the answers are in, the pages open 0.2 s later
