@@ -32,8 +32,8 @@ std::string HomeFolder() {
     return ".";
 }
 
-// An XDG base directory: the variable when it holds an absolute path (the specification says to
-// ignore a relative one), else its default under the home folder.
+// An XDG base directory: the variable when it holds an absolute path (XDG's rules say to ignore
+// a relative one), else its default under the home folder.
 std::string BaseFolder(const char* variable, const char* underHome) {
     if (const char* value = std::getenv(variable); value && value[0] == '/')
         return WithoutTrailingSlash(value);
