@@ -38,12 +38,12 @@ target_link_libraries(tavrin_engine
   PUBLIC SDL2::SDL2-static
   PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
           OpenSSL::Crypto libzip::zip)
-tavrin_warnings(tavrin_engine)
+tavrin_source_warnings(tavrin_engine)
 
 file(GLOB_RECURSE TAVRIN_GAME_SOURCES CONFIGURE_DEPENDS ${TAVRIN_GAME_SOURCE_GLOBS})
 add_library(tavrin_game STATIC ${TAVRIN_GAME_SOURCES})
 target_link_libraries(tavrin_game PUBLIC tavrin_engine)
-tavrin_warnings(tavrin_game)
+tavrin_source_warnings(tavrin_game)
 
 set(TAVRIN_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/engine/web/page)
 add_executable(tavrin src/app/main.cpp)
@@ -52,7 +52,7 @@ target_link_libraries(tavrin PRIVATE tavrin_game)
 target_compile_definitions(tavrin PRIVATE TAVRIN_VERSION="${PROJECT_VERSION}"
                                           TAVRIN_INSTALLED_DATA="tavrin-data.zip"
                                           TAVRIN_INSTALLED_GUIDE="docs/scripting.md")
-tavrin_warnings(tavrin)
+tavrin_source_warnings(tavrin)
 target_link_options(tavrin PRIVATE
   -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -lidbfs.js --pre-js ${TAVRIN_WEB_PAGE}/storage.js

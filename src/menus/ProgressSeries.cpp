@@ -6,7 +6,7 @@
 
 namespace menus {
 namespace {
-int BestIn(const core::DayTotal& day, int which) {
+int BestIn(const core::DayTotal& day, std::size_t which) {
     switch (static_cast<BestOf>(which)) {
         case BestOf::Speed:
             return day.bestSpeed;
@@ -19,6 +19,10 @@ int BestIn(const core::DayTotal& day, int which) {
     }
     return 0;
 }
+
+void KeepBests(const core::DayTotal& day, std::array<int, ProgressSeries::BESTS>& bests) {
+    for (std::size_t b = 0; b < bests.size(); ++b) bests[b] = std::max(bests[b], BestIn(day, b));
+}
 }  // namespace
 
 ProgressSeries ProgressSeries::Compute(const std::vector<core::DayTotal>& days, int today) {
@@ -27,17 +31,17 @@ ProgressSeries ProgressSeries::Compute(const std::vector<core::DayTotal>& days, 
     std::array<int, BESTS> bestSoFar{};
     auto day = days.begin();
     // Days before the window count towards the bests only.
-    for (; day != days.end() && day->day < series.firstDay; ++day)
-        for (int b = 0; b < BESTS; ++b) bestSoFar[b] = std::max(bestSoFar[b], BestIn(*day, b));
-    for (int i = 0; i < DAYS; ++i) {
+    for (; day != days.end() && day->day < series.firstDay; ++day) KeepBests(*day, bestSoFar);
+    int date = series.firstDay;
+    for (std::size_t i = 0; i < series.plays.size(); ++i, ++date) {
         // Days after today (a clock moved back) wait until their day comes.
-        for (; day != days.end() && day->day <= series.firstDay + i; ++day) {
+        for (; day != days.end() && day->day <= date; ++day) {
             series.plays[i] = core::AddSaturating(series.plays[i], day->plays);
             series.stars[i] = core::AddSaturating(series.stars[i], day->stars);
-            for (int b = 0; b < BESTS; ++b) bestSoFar[b] = std::max(bestSoFar[b], BestIn(*day, b));
+            KeepBests(*day, bestSoFar);
         }
         series.anyPlay = series.anyPlay || series.plays[i] > 0;
-        for (int b = 0; b < BESTS; ++b) series.bests[b][i] = bestSoFar[b];
+        for (std::size_t b = 0; b < bestSoFar.size(); ++b) series.bests[b][i] = bestSoFar[b];
     }
     return series;
 }

@@ -18,14 +18,22 @@
 namespace menus {
 namespace {
 
-// Whether both the catalogue and the save hold test `test` of category `category`.
-bool HasTest(const core::DataController* data, int category, int test) {
-    if (data == nullptr || category < 0 || test < 0) return false;
-    const auto c = static_cast<std::size_t>(category);
-    const auto t = static_cast<std::size_t>(test);
-    const auto& saved = data->gameData.categoryDataSavedList;
-    return c < saved.size() && c < data->tests.size() &&
-           t < saved[c].testItemDataSavedList.size() && t < data->tests[c].testItemData.size();
+// Test `test` of category `category` in the catalogue and in the save; nothing unless both
+// hold it.
+struct ChosenTest {
+    core::TestItemData* catalogue = nullptr;
+    core::TestItemDataSaved* saved = nullptr;
+};
+
+ChosenTest FindTest(core::DataController* data, int category, int test) {
+    if (data == nullptr) return {};
+    core::SelectionCategoryData* listed = core::ItemAt(data->tests, category);
+    core::CategoryDataSaved* saved = core::ItemAt(data->gameData.categoryDataSavedList, category);
+    if (listed == nullptr || saved == nullptr) return {};
+    core::TestItemData* catalogueTest = core::ItemAt(listed->testItemData, test);
+    core::TestItemDataSaved* savedTest = core::ItemAt(saved->testItemDataSavedList, test);
+    if (catalogueTest == nullptr || savedTest == nullptr) return {};
+    return {catalogueTest, savedTest};
 }
 
 economy::AdNetworkManager* Ads() {
@@ -73,24 +81,25 @@ void SelectionManager::OnCategoryClick(int categoryIndex) {
         if (economy::AdNetworkManager* ads = Ads()) ads->ShowInterstaitial();
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    if (data == nullptr || !core::HasIndex(data->tests, categoryIndex) || !testItemsObjectPool ||
-        !testsMenuPan || !testItemParent) {
+    core::SelectionCategoryData* category =
+        data ? core::ItemAt(data->tests, categoryIndex) : nullptr;
+    if (category == nullptr || !testItemsObjectPool || !testsMenuPan || !testItemParent) {
         engine::Log::Error("The selection screen has no category ", categoryIndex, " to open");
         return;
     }
     clickedCategoryIndex = categoryIndex;
     isClickAllowed = false;
-    core::SelectionCategoryData& category = data->tests[categoryIndex];
     OnSelect<TestsMenuPan, TestItemHolder>(*testItemsObjectPool, testItemObjects,
-                                           std::span<core::TestItemData>(category.testItemData),
-                                           *testsMenuPan, category, *testItemParent);
+                                           std::span<core::TestItemData>(category->testItemData),
+                                           *testsMenuPan, *category, *testItemParent);
 }
 
 void SelectionManager::OnTestClick(int testIndex) {
     if (!isClickAllowed) return;
     core::DataController* data = core::DataController::Instance();
-    if (!HasTest(data, clickedCategoryIndex, testIndex) || !levelButtonsObjectPool ||
-        !levelMenuPan || !levelButtonsParent) {
+    const ChosenTest chosen = FindTest(data, clickedCategoryIndex, testIndex);
+    if (chosen.catalogue == nullptr || !levelButtonsObjectPool || !levelMenuPan ||
+        !levelButtonsParent) {
         engine::Log::Error("The selection screen has no test ", testIndex, " in category ",
                            clickedCategoryIndex);
         return;
@@ -101,12 +110,10 @@ void SelectionManager::OnTestClick(int testIndex) {
         LoadScene(core::LEVEL);  // the arithmetic tests have no levels list
         return;
     }
-    auto& levels =
-        data->gameData.categoryDataSavedList[clickedCategoryIndex].testItemDataSavedList[testIndex];
     OnSelect<LevelsMenuPan, LevelButtonHolder>(
         *levelButtonsObjectPool, levelButtonObjects,
-        std::span<core::LevelButtonData>(levels.levelButtonDataList), *levelMenuPan,
-        data->tests[clickedCategoryIndex].testItemData[testIndex], *levelButtonsParent);
+        std::span<core::LevelButtonData>(chosen.saved->levelButtonDataList), *levelMenuPan,
+        *chosen.catalogue, *levelButtonsParent);
 }
 
 template <class T, class U, class Data>

@@ -16,24 +16,27 @@ void DrawList::Clear() {
     polygons.clear();
 }
 
-void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int count) {
+void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners,
+                          std::size_t count) {
     if (count < 3) return;
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // SDL counts vertices and indices in int.
     if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend) {
         batches.push_back({texture, blend, static_cast<int>(vertices.size()), 0,
                            static_cast<int>(indices.size()), 0});
     }
-    polygons.push_back({texture, blend, static_cast<int>(vertices.size()), count});
+    polygons.push_back({texture, blend, vertices.size(), count});
     Batch& batch = batches.back();
     const int base = batch.vertexCount;
+    const int sdlCount = static_cast<int>(count);
     vertices.insert(vertices.end(), corners, corners + count);
-    for (int i = 1; i + 1 < count; ++i) {
+    for (int i = 1; i + 1 < sdlCount; ++i) {
         indices.push_back(base);
         indices.push_back(base + i);
         indices.push_back(base + i + 1);
     }
-    batch.vertexCount += count;
-    batch.indexCount += 3 * (count - 2);
+    batch.vertexCount += sdlCount;
+    batch.indexCount += 3 * (sdlCount - 2);
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
@@ -54,14 +57,14 @@ bool DrawList::SamePolygon(const Polygon& mine, const DrawList& other,
            mine.count == theirs.count &&
            std::memcmp(vertices.data() + mine.firstVertex,
                        other.vertices.data() + theirs.firstVertex,
-                       static_cast<std::size_t>(mine.count) * sizeof(SDL_Vertex)) == 0;
+                       mine.count * sizeof(SDL_Vertex)) == 0;
 }
 
 void DrawList::AddPolygonBox(const Polygon& polygon, ChangedAreas& areas) const {
-    const SDL_FPoint first = vertices[static_cast<std::size_t>(polygon.firstVertex)].position;
+    const SDL_FPoint first = vertices[polygon.firstVertex].position;
     float left = first.x, top = first.y, right = first.x, bottom = first.y;
-    for (int i = polygon.firstVertex + 1; i < polygon.firstVertex + polygon.count; ++i) {
-        const SDL_FPoint p = vertices[static_cast<std::size_t>(i)].position;
+    for (std::size_t i = polygon.firstVertex + 1; i < polygon.firstVertex + polygon.count; ++i) {
+        const SDL_FPoint p = vertices[i].position;
         left = std::min(left, p.x);
         top = std::min(top, p.y);
         right = std::max(right, p.x);

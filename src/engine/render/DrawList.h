@@ -19,7 +19,8 @@ public:
     void Clear();
     // A convex polygon, corners in order (either winding), fanned from its first corner. An opaque
     // polygon replaces what lies under it, which costs less than blending it.
-    void AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int count);
+    void AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners,
+                    std::size_t count);
     void Submit(SDL_Renderer* renderer) const;
 
     // Adds to `areas` the places outside which drawing this list gives the same picture as
@@ -45,8 +46,8 @@ private:
     struct Polygon {
         SDL_Texture* texture;
         SDL_BlendMode blend;
-        int firstVertex;
-        int count;
+        std::size_t firstVertex;
+        std::size_t count;
     };
     bool SamePolygon(const Polygon& mine, const DrawList& other, const Polygon& theirs) const;
     void AddPolygonBox(const Polygon& polygon, ChangedAreas& areas) const;

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-constexpr int MAX_POINTS = 16;
+constexpr std::size_t MAX_POINTS = 16;
 
 using Polygon = std::array<Vec2, MAX_POINTS>;
 
@@ -18,33 +18,32 @@ float Cross(Vec2 a, Vec2 b, Vec2 p) {
 }
 
 // Keeps the part of `poly` on the left of the edge a→b (Sutherland–Hodgman, one edge).
-int ClipByEdge(const Polygon& poly, int count, Vec2 a, Vec2 b, Polygon& out) {
-    int n = 0;
-    for (int i = 0; i < count && n < MAX_POINTS - 1; ++i) {
-        const Vec2 p = poly[static_cast<std::size_t>(i)];
-        const Vec2 q = poly[static_cast<std::size_t>((i + 1) % count)];
+std::size_t ClipByEdge(const Polygon& poly, std::size_t count, Vec2 a, Vec2 b, Polygon& out) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count && n < MAX_POINTS - 1; ++i) {
+        const Vec2 p = poly[i];
+        const Vec2 q = poly[(i + 1) % count];
         const float dp = Cross(a, b, p);
         const float dq = Cross(a, b, q);
-        if (dp >= 0.0f) out[static_cast<std::size_t>(n++)] = p;
-        if ((dp >= 0.0f) != (dq >= 0.0f))
-            out[static_cast<std::size_t>(n++)] = Lerp(p, q, dp / (dp - dq));
+        if (dp >= 0.0f) out[n++] = p;
+        if ((dp >= 0.0f) != (dq >= 0.0f)) out[n++] = Lerp(p, q, dp / (dp - dq));
     }
     return n;
 }
 
 // Clipping repeats a corner where the cut runs through it; a box must stay four corners long.
-int WithoutRepeats(Polygon& poly, int count) {
+std::size_t WithoutRepeats(Polygon& poly, std::size_t count) {
     constexpr float SAME = 1e-4f;
     const auto same = [](Vec2 a, Vec2 b) {
         return std::fabs(a.x - b.x) < SAME && std::fabs(a.y - b.y) < SAME;
     };
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 p = poly[static_cast<std::size_t>(i)];
-        if (n > 0 && same(p, poly[static_cast<std::size_t>(n - 1)])) continue;
-        poly[static_cast<std::size_t>(n++)] = p;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = poly[i];
+        if (n > 0 && same(p, poly[n - 1])) continue;
+        poly[n++] = p;
     }
-    while (n > 1 && same(poly[0], poly[static_cast<std::size_t>(n - 1)])) --n;
+    while (n > 1 && same(poly[0], poly[n - 1])) --n;
     return n;
 }
 
@@ -55,9 +54,9 @@ bool IsAxisAligned(const Affine2D& m) {
 // Puts an upright rectangle's corners on whole pixels. A whole texture shown at about its own
 // size (a text, a picture rasterised for its rectangle) gets exactly its own size: sharp, and a
 // plain copy for a software renderer instead of a scaled blend.
-void SnapToPixels(Vec2* corners, int count, const TextureRegion& region) {
+void SnapToPixels(Vec2* corners, std::size_t count, const TextureRegion& region) {
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (int i = 1; i < count; ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         x0 = std::min(x0, corners[i].x);
         x1 = std::max(x1, corners[i].x);
         y0 = std::min(y0, corners[i].y);
@@ -75,7 +74,7 @@ void SnapToPixels(Vec2* corners, int count, const TextureRegion& region) {
         ny0 = std::round((y0 + y1 - h) * 0.5f);
         ny1 = ny0 + h;
     }
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         corners[i].x = corners[i].x - x0 < x1 - corners[i].x ? nx0 : nx1;
         corners[i].y = corners[i].y - y0 < y1 - corners[i].y ? ny0 : ny1;
     }
@@ -85,22 +84,22 @@ void SnapToPixels(Vec2* corners, int count, const TextureRegion& region) {
 // renderer blits an upright textured rectangle given in that order; in any other it draws two
 // triangles, several times slower.
 void StartAtTopLeft(std::array<Vec2, MAX_POINTS>& pixels, std::array<Vec2, MAX_POINTS>& local) {
-    int first = 0;
-    for (int i = 1; i < 4; ++i) {
-        const Vec2 p = pixels[static_cast<std::size_t>(i)];
-        const Vec2 best = pixels[static_cast<std::size_t>(first)];
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < 4; ++i) {
+        const Vec2 p = pixels[i];
+        const Vec2 best = pixels[first];
         if (p.y < best.y || (p.y == best.y && p.x < best.x)) first = i;
     }
-    const Vec2 a = pixels[static_cast<std::size_t>(first)];
-    const Vec2 b = pixels[static_cast<std::size_t>((first + 1) % 4)];
-    const Vec2 c = pixels[static_cast<std::size_t>((first + 3) % 4)];
+    const Vec2 a = pixels[first];
+    const Vec2 b = pixels[(first + 1) % 4];
+    const Vec2 c = pixels[(first + 3) % 4];
     // Screen y points down: clockwise on screen turns the cross product positive.
     const bool clockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f;
     const std::array<Vec2, MAX_POINTS> p = pixels, l = local;
-    for (int i = 0; i < 4; ++i) {
-        const int from = clockwise ? (first + i) % 4 : (first - i + 4) % 4;
-        pixels[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(from)];
-        local[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(from)];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t from = clockwise ? (first + i) % 4 : (first + 4 - i) % 4;
+        pixels[i] = p[from];
+        local[i] = l[from];
     }
 }
 
@@ -117,9 +116,9 @@ bool IsSingleBox(const FillRegion& fill) {
 // The x range where the horizontal line at y (object space) crosses a convex piece of a fill.
 bool CrossRow(const FillPolygon& piece, const Rect& area, float y, float& from, float& to) {
     bool crossed = false;
-    for (int e = 0; e < piece.count; ++e) {
-        const Vec2 a = ToArea(piece.points[static_cast<std::size_t>(e)], area);
-        const Vec2 b = ToArea(piece.points[static_cast<std::size_t>((e + 1) % piece.count)], area);
+    for (std::size_t e = 0; e < piece.count; ++e) {
+        const Vec2 a = ToArea(piece.points[e], area);
+        const Vec2 b = ToArea(piece.points[(e + 1) % piece.count], area);
         if ((a.y <= y) == (b.y <= y)) continue;
         const float x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
         from = crossed ? std::min(from, x) : x;
@@ -158,8 +157,9 @@ const FillRegion& WholeFill() {
     return whole;
 }
 
-void ShapeWriter::Emit(const Vec2* pixelsIn, const Vec2* localIn, int count, Vec2 min, Vec2 max,
-                       const TextureRegion& region, const Paint& paint, float texelShift) {
+void ShapeWriter::Emit(const Vec2* pixelsIn, const Vec2* localIn, std::size_t count, Vec2 min,
+                       Vec2 max, const TextureRegion& region, const Paint& paint,
+                       float texelShift) {
     std::array<Vec2, MAX_POINTS> pixels;
     std::array<Vec2, MAX_POINTS> local;
     std::copy(pixelsIn, pixelsIn + count, pixels.begin());
@@ -173,18 +173,17 @@ void ShapeWriter::Emit(const Vec2* pixelsIn, const Vec2* localIn, int count, Vec
     const float shiftV = region.height > 0 ? texelShift / static_cast<float>(region.height) : 0.0f;
     const float lastU = std::max(region.u0, region.u1);
     const float lastV = std::max(region.v0, region.v1);
-    for (int i = 0; i < count; ++i) {
-        const Vec2 p = local[static_cast<std::size_t>(i)];
-        const Vec2 pixel = pixels[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = local[i];
+        const Vec2 pixel = pixels[i];
         const Color c = VertexColor(paint, p);
         opaque = opaque && c.a == 255;
         const float fu = (p.x - min.x) / size.x;
         const float fv = (max.y - p.y) / size.y;
-        vertices[static_cast<std::size_t>(i)] = {
-            {pixel.x, pixel.y},
-            {c.r, c.g, c.b, c.a},
-            {std::min(region.u0 + fu * (region.u1 - region.u0) + shiftU, lastU),
-             std::min(region.v0 + fv * (region.v1 - region.v0) + shiftV, lastV)}};
+        vertices[i] = {{pixel.x, pixel.y},
+                       {c.r, c.g, c.b, c.a},
+                       {std::min(region.u0 + fu * (region.u1 - region.u0) + shiftU, lastU),
+                        std::min(region.v0 + fv * (region.v1 - region.v0) + shiftV, lastV)}};
     }
     out.AddPolygon(region.texture, opaque, vertices.data(), count);
 }
@@ -196,9 +195,7 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
     const bool upright = IsAxisAligned(toPixels);
     if (fill.whole) {
         Polygon pixels;
-        for (int i = 0; i < 4; ++i)
-            pixels[static_cast<std::size_t>(i)] =
-                toPixels.Apply(corners[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < 4; ++i) pixels[i] = toPixels.Apply(corners[i]);
         if (upright) SnapToPixels(pixels.data(), 4, region);
         Emit(pixels.data(), corners.data(), 4, min, max, region, paint);
         return;
@@ -207,24 +204,23 @@ void ShapeWriter::AddRect(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
         AddRows(toPixels, min, max, region, paint, fill, fillArea);
         return;
     }
-    for (int k = 0; k < fill.count; ++k) {
-        const FillPolygon& piece = fill.polygons[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < fill.count; ++k) {
+        const FillPolygon& piece = fill.polygons[k];
         Polygon poly = corners;
         Polygon next;
-        int count = 4;
-        for (int e = 0; e < piece.count && count >= 3; ++e) {
-            const Vec2 a = ToArea(piece.points[static_cast<std::size_t>(e)], fillArea);
-            const Vec2 b =
-                ToArea(piece.points[static_cast<std::size_t>((e + 1) % piece.count)], fillArea);
+        std::size_t count = 4;
+        for (std::size_t e = 0; e < piece.count && count >= 3; ++e) {
+            const Vec2 a = ToArea(piece.points[e], fillArea);
+            const Vec2 b = ToArea(piece.points[(e + 1) % piece.count], fillArea);
             count = ClipByEdge(poly, count, a, b, next);
             poly = next;
         }
         count = WithoutRepeats(poly, count);
         if (count < 3) continue;
         Polygon pixels;
-        for (int i = 0; i < count; ++i) {
-            Vec2& p = pixels[static_cast<std::size_t>(i)];
-            p = toPixels.Apply(poly[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < count; ++i) {
+            Vec2& p = pixels[i];
+            p = toPixels.Apply(poly[i]);
             // Pieces that share an edge round it alike: no gap between them.
             if (upright) p = {std::round(p.x), std::round(p.y)};
         }
@@ -257,21 +253,20 @@ void ShapeWriter::AddRows(const Affine2D& toPixels, Vec2 min, Vec2 max, const Te
         const float ly = localY(static_cast<float>(row) + 0.5f);
         // Where the row crosses each piece; neighbouring pieces meet and merge into one span.
         std::array<std::pair<float, float>, std::tuple_size_v<decltype(fill.polygons)>> spans;
-        int n = 0;
-        for (int k = 0; k < fill.count; ++k) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < fill.count; ++k) {
             float from = 0.0f, to = 0.0f;
-            if (!CrossRow(fill.polygons[static_cast<std::size_t>(k)], fillArea, ly, from, to))
-                continue;
+            if (!CrossRow(fill.polygons[k], fillArea, ly, from, to)) continue;
             from = std::max(from, min.x);
             to = std::min(to, max.x);
-            if (to > from) spans[static_cast<std::size_t>(n++)] = {from, to};
+            if (to > from) spans[n++] = {from, to};
         }
-        std::sort(spans.begin(), spans.begin() + n);
-        for (int i = 0; i < n;) {
-            float from = spans[static_cast<std::size_t>(i)].first;
-            float to = spans[static_cast<std::size_t>(i)].second;
-            for (++i; i < n && spans[static_cast<std::size_t>(i)].first <= to + 1e-3f; ++i)
-                to = std::max(to, spans[static_cast<std::size_t>(i)].second);
+        std::sort(spans.data(), spans.data() + n);
+        for (std::size_t i = 0; i < n;) {
+            float from = spans[i].first;
+            float to = spans[i].second;
+            for (++i; i < n && spans[i].first <= to + 1e-3f; ++i)
+                to = std::max(to, spans[i].second);
             const float x0 = std::min(pixelX(from), pixelX(to));
             const float x1 = std::max(pixelX(from), pixelX(to));
             if (x1 <= x0) continue;

@@ -52,7 +52,7 @@ private:
                  const Paint& paint, const FillRegion& fill, const Rect& fillArea);
     // A convex polygon given in output pixels and in the rectangle's space (for colours and
     // texture).
-    void Emit(const Vec2* pixelsIn, const Vec2* localIn, int count, Vec2 min, Vec2 max,
+    void Emit(const Vec2* pixelsIn, const Vec2* localIn, std::size_t count, Vec2 min, Vec2 max,
               const TextureRegion& region, const Paint& paint, float texelShift = 0.0f);
 
     DrawList& out;

@@ -55,7 +55,7 @@ FillPolygon Wedge(float from, float span) {
             p.points[p.count++] = EdgePoint(corner);
     }
     p.points[p.count++] = EdgePoint(from + span);
-    if (dir < 0.0f) std::reverse(p.points.begin() + 1, p.points.begin() + p.count);
+    if (dir < 0.0f) std::reverse(p.points.data() + 1, p.points.data() + p.count);
     return p;
 }
 }  // namespace
@@ -85,9 +85,9 @@ FillRegion ComputeFillRegion(FillMethod method, FillOrigin origin, bool clockwis
             const float sweep = amount * 360.0f;
             const float dir = clockwise ? -1.0f : 1.0f;
             float done = 0.0f;
-            while (done < sweep && region.count < static_cast<int>(region.polygons.size())) {
+            while (done < sweep && region.count < region.polygons.size()) {
                 const float span = std::min(90.0f, sweep - done);
-                region.polygons[static_cast<std::size_t>(region.count++)] =
+                region.polygons[region.count++] =
                     Wedge(StartAngle(origin) + dir * done, dir * span);
                 done += span;
             }

@@ -3,6 +3,7 @@
 // unit square: (0,0) bottom-left, (1,1) top-right. Pure geometry, used by the renderer.
 
 #include <array>
+#include <cstddef>
 
 #include "engine/math/Vec2.h"
 #include "engine/ui/Image.h"
@@ -11,13 +12,13 @@ namespace engine {
 
 struct FillPolygon {
     std::array<Vec2, 6> points{};
-    int count = 0;
+    std::size_t count = 0;
 };
 
 struct FillRegion {
     // A radial sweep is cut into pieces of at most 90 degrees, each convex.
     std::array<FillPolygon, 5> polygons{};
-    int count = 0;
+    std::size_t count = 0;
     bool whole = false;  // the whole square: nothing to cut
 };
 

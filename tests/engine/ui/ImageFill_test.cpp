@@ -15,11 +15,11 @@ using engine::Vec2;
 
 float Area(const FillRegion& region) {
     float area = 0.0f;
-    for (int i = 0; i < region.count; ++i) {
-        const engine::FillPolygon& poly = region.polygons[static_cast<std::size_t>(i)];
-        for (int k = 0; k < poly.count; ++k) {
-            const Vec2 a = poly.points[static_cast<std::size_t>(k)];
-            const Vec2 b = poly.points[static_cast<std::size_t>((k + 1) % poly.count)];
+    for (std::size_t i = 0; i < region.count; ++i) {
+        const engine::FillPolygon& poly = region.polygons[i];
+        for (std::size_t k = 0; k < poly.count; ++k) {
+            const Vec2 a = poly.points[k];
+            const Vec2 b = poly.points[(k + 1) % poly.count];
             area += a.x * b.y - b.x * a.y;
         }
     }
@@ -27,12 +27,12 @@ float Area(const FillRegion& region) {
 }
 
 bool Contains(const FillRegion& region, Vec2 p) {
-    for (int i = 0; i < region.count; ++i) {
-        const engine::FillPolygon& poly = region.polygons[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < region.count; ++i) {
+        const engine::FillPolygon& poly = region.polygons[i];
         bool inside = true;
-        for (int k = 0; k < poly.count && inside; ++k) {
-            const Vec2 a = poly.points[static_cast<std::size_t>(k)];
-            const Vec2 b = poly.points[static_cast<std::size_t>((k + 1) % poly.count)];
+        for (std::size_t k = 0; k < poly.count && inside; ++k) {
+            const Vec2 a = poly.points[k];
+            const Vec2 b = poly.points[(k + 1) % poly.count];
             inside =
                 (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0.0f;  // counter-clockwise
         }
@@ -109,11 +109,11 @@ TEST(ImageFill, PiecesOfASweepMeetOnTheAxesExactly) {
         for (bool clockwise : {true, false}) {
             const FillRegion region =
                 engine::ComputeFillRegion(FillMethod::Radial360, origin, clockwise, 0.99f);
-            ASSERT_EQ(region.count, 4);
-            for (int i = 0; i < region.count; ++i) {
-                const engine::FillPolygon& piece = region.polygons[static_cast<std::size_t>(i)];
-                for (int k = 1; k < piece.count; ++k) {
-                    const Vec2 p = piece.points[static_cast<std::size_t>(k)];
+            ASSERT_EQ(region.count, 4u);
+            for (std::size_t i = 0; i < region.count; ++i) {
+                const engine::FillPolygon& piece = region.polygons[i];
+                for (std::size_t k = 1; k < piece.count; ++k) {
+                    const Vec2 p = piece.points[k];
                     // A point within a hair of the middle of a side is that middle exactly.
                     for (const Vec2 middle : middles)
                         if (std::fabs(p.x - middle.x) < 1e-3f &&
