@@ -1,5 +1,7 @@
 #include "riddles/RiddlesLevelController.h"
 
+#include <iterator>
+
 #include "core/AudioManager.h"
 #include "core/DataController.h"
 #include "core/ItemAt.h"
@@ -61,17 +63,16 @@ void RiddlesLevelController::ShowQuestion() {
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->RequestInterstaitial();
     const core::GameData* save = Save();
-    if (!core::HasIndex(riddles.riddlesData, currentQuestionIndex)) {
+    const core::RiddleData* riddle = core::ItemAt(riddles.riddlesData, currentQuestionIndex);
+    if (riddle == nullptr) {
         engine::Log::Error("No riddle ", currentQuestionIndex, " among the ",
                            riddles.riddlesData.size(), " loaded; back to the riddle selection");
         OnBackBtnClick();
         return;
     }
-    const core::RiddleData& riddle =
-        riddles.riddlesData[static_cast<std::size_t>(currentQuestionIndex)];
     const bool langEn = core::DataController::PlaysInEnglish();
-    questionText = langEn ? riddle.questionEn : riddle.questionFr;
-    correctAnswer = langEn ? riddle.correctAnswerEn : riddle.correctAnswerFr;
+    questionText = langEn ? riddle->questionEn : riddle->questionFr;
+    correctAnswer = langEn ? riddle->correctAnswerEn : riddle->correctAnswerFr;
     if (!AnswerFitsTheScreen()) {
         // The slots and the board could not hold it: the riddle cannot be played.
         engine::Log::Error("Riddle ", currentQuestionIndex + 1, " has an answer of ",
@@ -92,12 +93,10 @@ void RiddlesLevelController::ShowQuestion() {
         riddlesLayoutHandler->SetupLetters(correctAnswer, letterHolders, answerHolderBtns);
 }
 
-void RiddlesLevelController::OnLetterHolderBtnClick(int holderIndex) {
+void RiddlesLevelController::OnLetterHolderBtnClick(LetterHolderBtn& holder) {
     if (isAnswerFull) return;
-    if (!core::HasIndex(letterHolders, holderIndex)) return;
-    LetterHolderBtn& holder = *letterHolders[static_cast<std::size_t>(holderIndex)];
-    for (int i = 0; i < AnswerLength(); ++i) {
-        AnswerHolderBtn& slot = *answerHolderBtns[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < AnswerLength(); ++i) {
+        AnswerHolderBtn& slot = *answerHolderBtns[i];
         if (!slot.IsEmpty()) continue;
         answerLettersCount += 1;
         slot.SetClickedLetterHolderBtn(holder);
@@ -113,22 +112,19 @@ void RiddlesLevelController::OnLetterHolderBtnClick(int holderIndex) {
 
 void RiddlesLevelController::OnAnswerHolderBtnClick(LetterHolderBtn& letterHolderBtn) {
     isAnswerFull = false;
-    answerLettersCount -= 1;
+    if (answerLettersCount > 0) answerLettersCount -= 1;
     // A reveal may have linked the same button to a second slot: it returns to the board only
     // when no slot shows its letter any more.
-    for (int i = 0; i < AnswerLength(); ++i)
-        if (answerHolderBtns[static_cast<std::size_t>(i)]->clickedLetterHolderBtn ==
-            &letterHolderBtn)
-            return;
+    for (std::size_t i = 0; i < AnswerLength(); ++i)
+        if (answerHolderBtns[i]->clickedLetterHolderBtn == &letterHolderBtn) return;
     letterHolderBtn.SetInSlot(false);
     MoveLetter(letterHolderBtn, 1.0f);
 }
 
 void RiddlesLevelController::CheckAnswer() {
     std::string formed;
-    for (int i = 0; i < AnswerLength(); ++i)
-        if (const engine::Text* letter = answerHolderBtns[static_cast<std::size_t>(i)]->Letter())
-            formed += letter->text;
+    for (std::size_t i = 0; i < AnswerLength(); ++i)
+        if (const engine::Text* letter = answerHolderBtns[i]->Letter()) formed += letter->text;
     const bool right = formed == correctAnswer;
     core::AudioManager::PlaySound(right ? core::AudioManager::RIGHT_SOUND
                                         : core::AudioManager::WRONG_SOUND);
@@ -166,11 +162,11 @@ void RiddlesLevelController::RestartQuestion() {
 }
 
 bool RiddlesLevelController::AreAllRiddlesAnswered() const {
-    return static_cast<std::size_t>(currentQuestionIndex) + 1 == riddles.riddlesData.size();
+    return currentQuestionIndex + 1 == std::ssize(riddles.riddlesData);
 }
 
 void RiddlesLevelController::OnRevealBtnClick() {
-    int mismatch = 0;
+    std::size_t mismatch = 0;
     while (mismatch < AnswerLength() && SlotShowsItsLetter(mismatch)) ++mismatch;
     if (mismatch == AnswerLength()) return;
     if (core::DataController::CoinBalance() < REVEAL_LETTER_PRICE) {
@@ -189,24 +185,23 @@ void RiddlesLevelController::OnShowAnswerBtnClick() {
         return;
     }
     ChangeCoins(-SHOW_ANSWER_PRICE);
-    for (int i = 0; i < AnswerLength(); ++i)
+    for (std::size_t i = 0; i < AnswerLength(); ++i)
         if (!SlotShowsItsLetter(i)) RevealLetter(i);
     core::DataController::SaveCheckpoint();
 }
 
-bool RiddlesLevelController::SlotShowsItsLetter(int slotIndex) const {
-    const engine::Text* letter = answerHolderBtns[static_cast<std::size_t>(slotIndex)]->Letter();
-    return letter && letter->text.size() == 1 &&
-           letter->text[0] == correctAnswer[static_cast<std::size_t>(slotIndex)];
+bool RiddlesLevelController::SlotShowsItsLetter(std::size_t slotIndex) const {
+    const engine::Text* letter = answerHolderBtns[slotIndex]->Letter();
+    return letter && letter->text.size() == 1 && letter->text[0] == correctAnswer[slotIndex];
 }
 
-void RiddlesLevelController::RevealLetter(int answerHolderIndex) {
-    if (answerHolderIndex < 0 || answerHolderIndex >= AnswerLength()) return;
-    const char wanted = correctAnswer[static_cast<std::size_t>(answerHolderIndex)];
-    answerHolderBtns[static_cast<std::size_t>(answerHolderIndex)]->Reveal(wanted);
-    for (std::size_t j = 0; j < letterHolders.size(); ++j) {
-        if (letterHolders[j]->Character() != wanted) continue;
-        OnLetterHolderBtnClick(static_cast<int>(j));
+void RiddlesLevelController::RevealLetter(std::size_t answerHolderIndex) {
+    if (answerHolderIndex >= AnswerLength()) return;
+    const char wanted = correctAnswer[answerHolderIndex];
+    answerHolderBtns[answerHolderIndex]->Reveal(wanted);
+    for (LetterHolderBtn* holder : letterHolders) {
+        if (holder->Character() != wanted) continue;
+        OnLetterHolderBtnClick(*holder);
         return;
     }
 }
@@ -217,17 +212,17 @@ void RiddlesLevelController::OnBackBtnClick() {
 
 void RiddlesLevelController::OnLetterTyped(char letter) {
     if (isAnswerFull) return;
-    for (std::size_t j = 0; j < letterHolders.size(); ++j) {
-        if (letterHolders[j]->Character() != letter || !letterHolders[j]->IsOnBoard()) continue;
-        OnLetterHolderBtnClick(static_cast<int>(j));
+    for (LetterHolderBtn* holder : letterHolders) {
+        if (holder->Character() != letter || !holder->IsOnBoard()) continue;
+        OnLetterHolderBtnClick(*holder);
         return;
     }
 }
 
 void RiddlesLevelController::OnEraseKey() {
     if (isAnswerFull) return;
-    for (int i = AnswerLength() - 1; i >= 0; --i) {
-        AnswerHolderBtn& slot = *answerHolderBtns[static_cast<std::size_t>(i)];
+    for (std::size_t i = AnswerLength(); i-- > 0;) {
+        AnswerHolderBtn& slot = *answerHolderBtns[i];
         if (slot.IsEmpty()) continue;
         slot.OnClick();
         return;

@@ -5,6 +5,7 @@
 // riddle kept in the save. One per riddle screen (singleton; a second one destroys its own
 // object); dies with its screen.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,13 @@ public:
     // The riddle on screen.
     bool isAnswerFull = false;
     std::string correctAnswer;
-    int answerLettersCount = 0;
+    std::size_t answerLettersCount = 0;
     std::string questionText;
     int currentQuestionIndex = 0;
     bool isQuestionAlreadyAnswered = false;
 
     void ShowQuestion();
-    void OnLetterHolderBtnClick(int holderIndex);
+    void OnLetterHolderBtnClick(LetterHolderBtn& holder);
     void OnAnswerHolderBtnClick(LetterHolderBtn& letterHolderBtn);
     void CheckAnswer();
     void ShowNextQuestion();
@@ -72,7 +73,7 @@ public:
     bool AreAllRiddlesAnswered() const;
     void OnRevealBtnClick();
     void OnShowAnswerBtnClick();
-    void RevealLetter(int answerHolderIndex);
+    void RevealLetter(std::size_t answerHolderIndex);
     void OnBackBtnClick();
 
     // The keyboard: a letter takes the first board button showing it; erase sends the last
@@ -85,10 +86,10 @@ protected:
     void Start() override;
 
 private:
-    int AnswerLength() const { return static_cast<int>(correctAnswer.size()); }
+    std::size_t AnswerLength() const { return correctAnswer.size(); }
     bool AnswerFitsTheScreen() const;
     // The slot holds the answer's letter for its place.
-    bool SlotShowsItsLetter(int slotIndex) const;
+    bool SlotShowsItsLetter(std::size_t slotIndex) const;
     // The balance moves and the display counts to it.
     void ChangeCoins(int amount);
 };

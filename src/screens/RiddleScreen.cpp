@@ -121,7 +121,8 @@ void MakeBoardButton(engine::GameObject& board, int index, const riddle::Geometr
     holder.button = &object.AddComponent<engine::Button>();
     // A button leaving for a slot shrinks away untinted.
     holder.button->disabledColor = {0xFF, 0xFF, 0xFF, 0xFF};
-    holder.button->AddListener([&controller, index] { controller.OnLetterHolderBtnClick(index); });
+    holder.button->AddListener(
+        [&controller, &holder] { controller.OnLetterHolderBtnClick(holder); });
     controller.letterHolders.push_back(&holder);
 }
 

@@ -26,7 +26,7 @@ TEST_F(RiddlePlayTest, BoardTapsFillTheLeftmostEmptySlotAndTheLastOneIsJudgedAtO
     EXPECT_EQ(Slots(), "___");
     Spell("AB");
     EXPECT_EQ(Slots(), "AB_");
-    EXPECT_EQ(Riddle().answerLettersCount, 2);
+    EXPECT_EQ(Riddle().answerLettersCount, 2u);
     // The second slot goes back; the next letter lands there, not at the end.
     TapSlot(1);
     EXPECT_EQ(Slots(), "A__");
@@ -51,7 +51,7 @@ TEST_F(RiddlePlayTest, AFilledSlotSendsItsLetterBackToTheBoardAndAnEmptyOneDoesN
     TapSlot(0);
     EXPECT_EQ(Plays("sounds/close.wav"), 1);
     EXPECT_EQ(Slots(), "___");
-    EXPECT_EQ(Riddle().answerLettersCount, 0);
+    EXPECT_EQ(Riddle().answerLettersCount, 0u);
     EXPECT_EQ(Scale("Canvas/Play/Board/Letter" + std::to_string(a)), 1.0f);
     EXPECT_EQ(OnBoard('A'), a);
 }
