@@ -99,13 +99,12 @@ void AudioManager::OnApplicationQuit() {
     SaveAudioState();
 }
 
-engine::AudioSource* AudioManager::SourceOf(int soundIndex) {
-    if (!HasIndex(sounds, soundIndex)) {
+Sound* AudioManager::PlayableSound(int soundIndex) {
+    Sound* sound = ItemAt(sounds, soundIndex);
+    if (sound == nullptr)
         engine::Log::Error("There is no sound ", soundIndex, " in the table of ", sounds.size(),
                            " sounds");
-        return nullptr;
-    }
-    return sounds[static_cast<std::size_t>(soundIndex)].source;
+    return sound && sound->source ? sound : nullptr;
 }
 
 void AudioManager::PlaySound(int soundIndex) {
@@ -117,20 +116,19 @@ void AudioManager::Play(int soundIndex) {
 }
 
 void AudioManager::StartPlaying(int soundIndex) {
-    engine::AudioSource* source = SourceOf(soundIndex);
-    if (!source) return;
-    const Sound& sound = sounds[static_cast<std::size_t>(soundIndex)];
-    source->volume = sound.volume;
-    source->pitch = sound.pitch;
-    source->Play();
+    const Sound* sound = PlayableSound(soundIndex);
+    if (!sound) return;
+    sound->source->volume = sound->volume;
+    sound->source->pitch = sound->pitch;
+    sound->source->Play();
 }
 
 void AudioManager::Stop(int soundIndex) {
-    if (engine::AudioSource* source = SourceOf(soundIndex)) source->Stop();
+    if (const Sound* sound = PlayableSound(soundIndex)) sound->source->Stop();
 }
 
 void AudioManager::Pause(int soundIndex) {
-    if (engine::AudioSource* source = SourceOf(soundIndex)) source->Pause();
+    if (const Sound* sound = PlayableSound(soundIndex)) sound->source->Pause();
 }
 
 void AudioManager::SaveAudioState() {

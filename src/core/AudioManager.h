@@ -74,7 +74,8 @@ protected:
 
 private:
     engine::Routine OpenSoundsAfterFirstFrame();
-    engine::AudioSource* SourceOf(int soundIndex);
+    // The entry and its source, or nothing (logged) for an index outside the table.
+    Sound* PlayableSound(int soundIndex);
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/CatalogueReader.h"
 #include "core/ContentReport.h"
@@ -99,7 +100,7 @@ public:
         : dataDir(std::move(dataFolder)), problems(out) {}
 
     void Check(const Catalogue& tests) const {
-        if (tests.size() <= static_cast<std::size_t>(ARITHMETIC_CATEGORY))
+        if (std::cmp_less_equal(tests.size(), ARITHMETIC_CATEGORY))
             problems.Add("", "needs categories 0 to " + std::to_string(ARITHMETIC_CATEGORY) +
                                  ", has " + std::to_string(tests.size()));
         for (std::size_t i = 0; i < tests.size(); ++i) CheckCategory(tests[i], i);
@@ -108,18 +109,17 @@ public:
 private:
     void CheckCategory(const SelectionCategoryData& category, std::size_t i) const {
         const std::string where = RecordPlace("", "category", i);
-        const bool arithmetic = i == static_cast<std::size_t>(ARITHMETIC_CATEGORY);
+        const bool arithmetic = std::cmp_equal(i, ARITHMETIC_CATEGORY);
         if (category.name.empty()) problems.Add(where, "has no \"name\"");
         CheckPicture(category.headerImage, "headerImage", where);
-        if (arithmetic &&
-            category.testItemData.size() != static_cast<std::size_t>(ARITHMETIC_TEST_COUNT))
+        if (arithmetic && std::cmp_not_equal(category.testItemData.size(), ARITHMETIC_TEST_COUNT))
             problems.Add(where, "the arithmetic category needs " +
                                     std::to_string(ARITHMETIC_TEST_COUNT) + " tests, has " +
                                     std::to_string(category.testItemData.size()));
         if (!arithmetic && category.testItemData.empty()) problems.Add(where, "has no tests");
         for (std::size_t j = 0; j < category.testItemData.size(); ++j)
             CheckTest(category.testItemData[j], RecordPlace(where, "test", j), arithmetic,
-                      i == static_cast<std::size_t>(MEMORY_CATEGORY));
+                      std::cmp_equal(i, MEMORY_CATEGORY));
     }
 
     void CheckTest(const TestItemData& test, const std::string& where, bool arithmetic,
@@ -135,7 +135,7 @@ private:
         for (std::size_t k = 0; k < test.levelDataList.size(); ++k) {
             const LevelData& level = test.levelDataList[k];
             const std::string levelWhere = RecordPlace(where, "level", k);
-            if (level.completeQuestionList.size() != static_cast<std::size_t>(QUESTIONS_PER_LEVEL))
+            if (std::cmp_not_equal(level.completeQuestionList.size(), QUESTIONS_PER_LEVEL))
                 problems.Add(levelWhere, "needs " + std::to_string(QUESTIONS_PER_LEVEL) +
                                              " questions, has " +
                                              std::to_string(level.completeQuestionList.size()));

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/ContentReport.h"
 #include "core/FrenchTypography.h"
@@ -15,8 +16,7 @@ namespace {
 
 // Longer questions crowd the screen above the slots at phone size.
 constexpr std::size_t QUESTION_MAX_CHARACTERS = 240;
-constexpr std::size_t ANSWER_MAX_LETTERS =
-    static_cast<std::size_t>(std::min(RIDDLE_ANSWER_SLOTS, RIDDLE_BOARD_LETTERS));
+constexpr std::size_t ANSWER_MAX_LETTERS = std::min(RIDDLE_ANSWER_SLOTS, RIDDLE_BOARD_LETTERS);
 
 constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 constexpr std::string_view NARROW_NO_BREAK_SPACE = "\u202F";
@@ -61,7 +61,7 @@ public:
     explicit RiddleChecks(const ContentProblems& out) : problems(out) {}
 
     void Check(const RiddlesCollection& riddles) {
-        if (riddles.riddlesData.size() != static_cast<std::size_t>(RIDDLE_COUNT))
+        if (std::cmp_not_equal(riddles.riddlesData.size(), RIDDLE_COUNT))
             problems.Add("", "needs " + std::to_string(RIDDLE_COUNT) + " riddles, has " +
                                  std::to_string(riddles.riddlesData.size()));
         for (std::size_t i = 0; i < riddles.riddlesData.size(); ++i) {

@@ -79,13 +79,12 @@ void Drawer::DropPressDot() {
     if (releasing && thisTrail && !trails.empty() && trails.back() == thisTrail) PopTrail();
 }
 
-void Drawer::SelectColor(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= COLOR_COUNT) {
-        engine::Log::Error("Drawer: no colour ", index);
+void Drawer::SelectColor(std::size_t i) {
+    if (i >= COLOR_COUNT) {
+        engine::Log::Error("Drawer: no colour ", i);
         return;
     }
     DropPressDot();
-    const auto i = static_cast<std::size_t>(index);
     if (previousColorMark)
         engine::Tween::Scale(*previousColorMark, UNSELECTED_SCALE, SCALE_DURATION);
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);

@@ -59,7 +59,7 @@ public:
     // Removes the press's own dot and the stroke before it.
     void EraseBack();
     void EraseAll();
-    void SelectColor(int index);
+    void SelectColor(std::size_t i);
     // A tool tapped with the pointer acts on the release: the dot its press left under the tool
     // is no part of the drawing, so that erase-back always takes the last stroke the player sees.
     void DropPressDot();

@@ -60,8 +60,8 @@ void FortuneWheelManager::OnTurnBtnClick() {
 void FortuneWheelManager::TurnWheel() {
     _currentLerpRotationTime = 0.0f;
     spin.Kill();
-    for (int i = 0; i < SECTOR_COUNT; ++i)
-        _sectorsAngles[static_cast<std::size_t>(i)] = SECTOR_ANGLE * static_cast<float>(i + 1);
+    for (std::size_t i = 0; i < _sectorsAngles.size(); ++i)
+        _sectorsAngles[i] = SECTOR_ANGLE * static_cast<float>(i + 1);
     const float drawn =
         _sectorsAngles[static_cast<std::size_t>(engine::Random::Range(0, SECTOR_COUNT))];
     _isStarted = true;

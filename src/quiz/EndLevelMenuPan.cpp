@@ -1,6 +1,8 @@
 #include "quiz/EndLevelMenuPan.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
@@ -91,8 +93,8 @@ void EndLevelMenuPan::UpdateEndLevelMenuResults() {
                                       flexibilityFill, flexibilityText));
     StartRoutine(ShowStars());
     const core::TestItemData* test = core::SelectedTest();
-    if (test && static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >=
-                    test->levelDataList.size())
+    if (test &&
+        core::currentSelection.clickedLevelButtonIndex + 1 >= std::ssize(test->levelDataList))
         StartRoutine(ShowTestEnd());
 }
 
@@ -111,8 +113,8 @@ engine::Routine EndLevelMenuPan::UpdateEndLevelScores(int value, engine::Image* 
 }
 
 engine::Routine EndLevelMenuPan::ShowStars() {
-    for (int i = 0; i < resultData.StarsCount && static_cast<std::size_t>(i) < stars.size(); ++i) {
-        ui::ScaleTo(*stars[static_cast<std::size_t>(i)], 1.0f, STAR_DURATION);
+    for (std::size_t i = 0; std::cmp_less(i, resultData.StarsCount) && i < stars.size(); ++i) {
+        ui::ScaleTo(*stars[i], 1.0f, STAR_DURATION);
         co_await engine::Wait{STAR_WAIT};
     }
 }

@@ -106,7 +106,7 @@ engine::Button& MakeSwatch(engine::GameObject& tools, drawing::Drawer& drawer, s
     swatch.rectTransform().sizeDelta = {SWATCH, SWATCH};
     swatch.raycastTarget = false;
     auto& button = cell.AddComponent<engine::Button>();
-    button.AddListener([&drawer, index] { drawer.SelectColor(static_cast<int>(index)); });
+    button.AddListener([&drawer, index] { drawer.SelectColor(index); });
     return button;
 }
 
