@@ -12,7 +12,7 @@ namespace core {
 namespace {
 
 // The save keeps one result per test.
-constexpr std::size_t TEST_COUNT = static_cast<std::size_t>(IQ_TEST_COUNT);
+constexpr std::size_t TEST_COUNT = IQ_TEST_COUNT;
 constexpr std::size_t QUESTIONS_PER_TEST = 40;  // the page indicator and the score's range
 constexpr std::array<std::size_t, 6> PICTURE_COUNTS = {0, 1, 3, 4, 6, 9};  // the layout's rows
 

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
+#include "core/ItemAt.h"
 #include "core/ScreenIndex.h"
 #include "economy/CoinsCounter.h"
 #include "engine/scene/GameObject.h"
@@ -40,8 +41,7 @@ engine::Routine IQTestSelectionManager::ShowIcon(engine::RectTransform* icon) {
 
 void IQTestSelectionManager::OnTestClick(int testIndex) {
     if (leaving) return;
-    const std::size_t available = IQTestDataController::LoadedTests().size();
-    if (testIndex < 0 || static_cast<std::size_t>(testIndex) >= available) return;
+    if (!core::HasIndex(IQTestDataController::LoadedTests(), testIndex)) return;
     leaving = true;
     clickedIQtestIndex = testIndex;
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);

@@ -1,6 +1,7 @@
 #include "quiz/IndicationsPan.h"
 
 #include "core/AudioManager.h"
+#include "core/ItemAt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +30,7 @@ void IndicationsPan::OnSwipeBtnClick(bool left) {
     }
     core::AudioManager::PlaySound(core::AudioManager::OPEN_SOUND);
     swipeIndex += step;
-    if (swipeIndex < static_cast<int>(pages.size()))
-        pages[static_cast<std::size_t>(swipeIndex)]->SetActive(true);
+    if (engine::GameObject** page = core::ItemAt(pages, swipeIndex)) (*page)->SetActive(true);
     if (contentRectTransform)
         ui::MoveTo(*contentRectTransform, {-PAGE_WIDTH * static_cast<float>(swipeIndex), 0.0f},
                    SWIPE_DURATION, ui::MotionWay::In)

@@ -33,8 +33,8 @@ engine::GameObject& MakeWheel(engine::GameObject& card, float lowered) {
     wheel.rectTransform().anchoredPosition = {0.0f, WHEEL_Y - lowered};
     engine::Image& circle = theme::MakeIcon(wheel, "Circle", "sprites/wheel/wheel.svg");
     circle.rectTransform().Stretch();
-    for (int k = 0; k < FortuneWheelManager::SECTOR_COUNT; ++k) {
-        const int prize = FortuneWheelManager::SECTOR_PRIZES[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < FortuneWheelManager::SECTOR_PRIZES.size(); ++k) {
+        const int prize = FortuneWheelManager::SECTOR_PRIZES[k];
         engine::Text& label = theme::MakeLabel(
             circle.gameObject(), "Prize" + std::to_string(k), std::to_string(prize),
             PRIZE_FONT_SIZE, prize == JACKPOT ? theme::TEXT_DARK : theme::TEXT_LIGHT);

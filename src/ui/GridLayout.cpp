@@ -28,13 +28,14 @@ void GridLayout::RefreshLayout() {
     const float r = static_cast<float>(rows);
     const float ox = cellSize.x * 0.5f + (size.x - (cellSize.x * c + (c - 1.0f) * spacing)) * 0.5f;
     const float oy = cellSize.y * 0.5f + (size.y - (r * cellSize.y + (r - 1.0f) * spacing)) * 0.5f;
-    int row = -1;
-    for (int i = 0; i < n; ++i) {
-        const int column = i % columns;
-        if (column == 0) ++row;
-        children[static_cast<std::size_t>(i)]->anchoredPosition = {
-            ox + static_cast<float>(column) * (cellSize.x + spacing),
-            -(static_cast<float>(row) * (cellSize.y + spacing)) - oy};
+    int column = 0, row = 0;
+    for (engine::RectTransform* child : children) {
+        child->anchoredPosition = {ox + static_cast<float>(column) * (cellSize.x + spacing),
+                                   -(static_cast<float>(row) * (cellSize.y + spacing)) - oy};
+        if (++column == columns) {
+            column = 0;
+            ++row;
+        }
     }
 }
 

@@ -19,8 +19,8 @@ void HorizontalLayout::AlignHorizontally() {
     const float x0 = (size.x - static_cast<float>(n * width + (n - 1) * wholeSpacing) +
                       static_cast<float>(width)) *
                      0.5f;
-    for (int i = 0; i < n; ++i)
-        childs[static_cast<std::size_t>(i)]->anchoredPosition = {
+    for (std::size_t i = 0; i < childs.size(); ++i)
+        childs[i]->anchoredPosition = {
             x0 + static_cast<float>(i) * (spacing + static_cast<float>(width)), -size.y * 0.5f};
 }
 

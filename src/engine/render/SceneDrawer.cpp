@@ -284,7 +284,7 @@ void SceneDrawer::AddText(const Text& text, const Placement& at, Color color) {
         const CachedTexture* texture = label.textures[i];
         if (!texture) continue;
         const TextSpan& span = layout.spans[i];
-        const float lineWidth = layout.lineWidths[static_cast<std::size_t>(span.line)] * unit;
+        const float lineWidth = layout.lineWidths[span.line] * unit;
         const float x = Align(column, at.rect.x, at.rect.width, lineWidth) + span.x * unit;
         const float y = top - static_cast<float>(span.line) * layout.lineHeight * unit;
         Color c = color;

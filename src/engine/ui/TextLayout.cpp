@@ -134,7 +134,7 @@ private:
     std::size_t lineStart = 0;
     float committed = 0.0f;  // width of the line's spans before its last one
     bool lineHasWords = false;
-    int line = 0;
+    std::size_t line = 0;
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 // so an address breaks between its parts, else between characters). Sizes are pixels of the font
 // at the face's size. Needs no window; the layout is rebuilt only when the label changes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ namespace engine {
 struct TextSpan {
     std::string text;
     std::optional<Color> color;  // nothing: the label's colour
-    int line = 0;
+    std::size_t line = 0;
     float x = 0.0f;  // from the start of its line
     float width = 0.0f;
 };

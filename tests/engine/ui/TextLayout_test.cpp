@@ -19,8 +19,7 @@ constexpr FontFace FACE{false, 30};
 
 std::vector<std::string> Lines(const TextLayout& layout) {
     std::vector<std::string> lines(layout.lineWidths.size());
-    for (const engine::TextSpan& span : layout.spans)
-        lines[static_cast<std::size_t>(span.line)] += span.text;
+    for (const engine::TextSpan& span : layout.spans) lines[span.line] += span.text;
     return lines;
 }
 
