@@ -159,20 +159,19 @@ constexpr std::array<std::array<const char*, 2>, quiz::IndicationsPan::PAGE_COUN
 
 // An arithmetic test is one timed score without levels or stars: its first pages are its own,
 // the pages on help options, coins and the pad are the quizzes'.
-constexpr int ARITHMETIC_PAGES = 4;
+constexpr std::size_t ARITHMETIC_PAGES = 4;
 constexpr std::array<const char*, 2> ARITHMETIC_SCORE_ICONS{"sprites/icons/star.svg",
                                                             "sprites/icons/video.svg"};
 
-void MakePage(engine::GameObject& strip, int index, bool arithmetic) {
+void MakePage(engine::GameObject& strip, std::size_t index, bool arithmetic) {
     engine::GameObject& page = strip.CreateChild("Page" + std::to_string(index));
     page.rectTransform().sizeDelta = {quiz::IndicationsPan::PAGE_WIDTH - 40.0f,
                                       PAGE_HEIGHT + PageGrowth()};
     page.rectTransform().anchoredPosition = {
         quiz::IndicationsPan::PAGE_WIDTH * static_cast<float>(index), 0.0f};
     const bool ownPage = arithmetic && index < ARITHMETIC_PAGES;
-    const auto& icons = ownPage && index == ARITHMETIC_PAGES - 1
-                            ? ARITHMETIC_SCORE_ICONS
-                            : PAGE_ICONS[static_cast<std::size_t>(index)];
+    const auto& icons =
+        ownPage && index == ARITHMETIC_PAGES - 1 ? ARITHMETIC_SCORE_ICONS : PAGE_ICONS[index];
     const bool pair = icons[1] != nullptr;
     for (std::size_t i = 0; i < (pair ? 2u : 1u); ++i) {
         engine::Image& icon = theme::MakeIcon(page, "Icon" + std::to_string(i), icons[i]);
@@ -213,9 +212,9 @@ void BuildIndications(engine::GameObject& root, bool arithmetic) {
                  {quiz::IndicationsPan::PAGE_WIDTH, PAGE_HEIGHT + PageGrowth()}, {0.0f, -40.0f});
     strip.rectTransform().pivot = {0.5f, 1.0f};
     pages.contentRectTransform = &strip.rectTransform();
-    for (int i = 0; i < quiz::IndicationsPan::PAGE_COUNT; ++i) {
+    for (std::size_t i = 0; i < PAGE_ICONS.size(); ++i) {
         MakePage(strip, i, arithmetic);
-        pages.pages.push_back(&strip.child(static_cast<std::size_t>(i)));
+        pages.pages.push_back(&strip.child(i));
     }
 
     engine::GameObject& nav = root.CreateChild("Navigation");
