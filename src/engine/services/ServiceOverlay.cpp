@@ -87,7 +87,7 @@ GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anch
 Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                std::string text, float fontSize, Color color, bool bold) {
     Text& label = AddBox(parent, name, anchor, position, size).AddComponent<Text>();
-    label.text = std::move(text);
+    label.Set(text);
     label.fontSize = fontSize;
     label.color = color;
     label.bold = bold;
@@ -102,7 +102,7 @@ Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2
     GameObject& text = box.CreateChild("Label");
     text.rectTransform().Stretch();
     Text& caption = text.AddComponent<Text>();
-    caption.text = std::move(label);
+    caption.Set(label);
     caption.fontSize = 34.0f;
     caption.color = labelColor;
     caption.bold = true;

@@ -282,10 +282,13 @@ TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTex
     EXPECT_EQ(drawnAfter([&] { label.color.a = 100; }), 1u);
     EXPECT_EQ(drawnAfter([&] { dot.gameObject().SetActive(false); }), 1u);
     const std::uint64_t textures = renderer().stats().texturesCreated;
-    EXPECT_EQ(drawnAfter([&] { label.text = "Go"; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { label.Set("Go"); }), 1u);
     EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
     // Going back to what was shown before finds the texture still cached.
-    EXPECT_EQ(drawnAfter([&] { label.text = "Ready"; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { label.Set("Ready"); }), 1u);
+    EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
+    // Setting the text it shows again changes nothing on screen.
+    EXPECT_EQ(drawnAfter([&] { label.Set("Ready"); }), 0u);
     EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
 
     // A screenshot is always drawn.
