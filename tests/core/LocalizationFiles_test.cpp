@@ -53,8 +53,7 @@ TEST(LanguageFiles, HoldEveryNameOfTheCatalogueAndEveryKeyTheGameAsksFor) {
 // Every label bound to a key on the menu screens, lists filled and panels built, finds its text.
 TEST(LanguageFiles, EveryLabelOfTheMenuScreensHasItsText) {
     testing_support::GameHarness game;
-    game.LoadScreen(0);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     const std::vector<std::string> list = Keys("lang_fr.json");
     const std::set<std::string> keys(list.begin(), list.end());
     std::set<std::string> seen;

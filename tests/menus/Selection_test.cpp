@@ -146,16 +146,9 @@ protected:
         data.fromLevel = true;
         data.clickedCategoryIndex = category;
         data.clickedTestIndex = test;
-        plays = Plays();
+        plays = game.AllPlays();
         game.ads().ClearCalls();
         OpenSelection();
-    }
-    int Plays() {
-        const auto& calls = game.audio().calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::Play;
-            }));
     }
     int plays = 0;
 };
@@ -166,7 +159,7 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
     EXPECT_FALSE(Active("Canvas/Tests"));
     EXPECT_FALSE(Active("Canvas/Categories"));
     EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Number sequences");
-    EXPECT_EQ(Plays(), plays) << "no sound";
+    EXPECT_EQ(game.AllPlays(), plays) << "no sound";
     for (const std::string& call : game.ads().calls())
         EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);

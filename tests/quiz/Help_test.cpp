@@ -41,8 +41,7 @@ constexpr int LEVEL_SCREEN = 3;
 class HelpTest : public testing::Test {
 protected:
     void Play(int category, int coins, bool pagesSeen = true) {
-        game.LoadScreen(0);
-        game.Advance(0.1f);
+        game.BootToTexts();
         core::GameData& save = core::DataController::Instance()->gameData;
         save.coins = coins;
         save.areIndicationsShown = pagesSeen;
@@ -78,9 +77,6 @@ protected:
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
     std::string Toast() const { return ui::Toast::Instance()->ToastDescription->text; }
     bool ShopOpen() const { return economy::LevelShopPan::Instance()->gameObject().activeSelf(); }
-    int Played(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
     static std::string Localized(const char* key) {
         return core::LocalizationManager::Instance()->LabelText(key);
     }
@@ -128,7 +124,7 @@ TEST_F(HelpTest, EachOptionChargesItsPriceShowsItsToastAndDoesWhatItSays) {
         game.Advance(0.5f);
         EXPECT_EQ(Coins(), 1000 - c.price);
         EXPECT_EQ(Toast(), c.toastIsKey ? Localized(c.toast) : std::string(c.toast));
-        EXPECT_GE(Played("sounds/tap.wav"), 1);
+        EXPECT_GE(game.Plays("sounds/tap.wav"), 1);
         if (c.disablesItsButton) {
             EXPECT_FALSE(button->interactable);
         }

@@ -146,8 +146,7 @@ TEST_F(RiddleDialTest, TheBackKeyLeadsToTheMainMenu) {
 TEST(RiddleDialWithoutRiddles, SaysTheRiddlesAreUnavailableAndStillLeadsBack) {
     fixtures::RiddleDataDir data(false);
     testing_support::GameHarness game{{.dataDir = data.path()}};
-    game.LoadScreen(core::STARTUP);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     game.LoadScreen(core::RIDDLE_SELECTION);
     game.Advance(0.4f);
     EXPECT_EQ(game.FindObject("Canvas/Dial"), nullptr);
