@@ -10,7 +10,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Paths.h"
-#include "menus/SelectionManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -66,8 +65,9 @@ TEST(LanguageFiles, EveryLabelOfTheMenuScreensHasItsText) {
     };
     collect();
     game.LoadScreen(2);
-    menus::SelectionManager::Instance()->OnCategoryClick(0);
     game.Advance(0.4f);
+    game.Click("Canvas/Categories/List/Category0");
+    game.Advance(0.8f);
     collect();
     EXPECT_GT(seen.size(), 20u);
     for (const std::string& key : seen) EXPECT_TRUE(keys.contains(key)) << key;
