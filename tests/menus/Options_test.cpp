@@ -65,11 +65,12 @@ TEST_F(OptionsTest, ANewLanguageAppliesOnCloseToEveryLabelWithAToastInThatLangua
 }
 
 TEST_F(OptionsTest, ThereAndBackBeforeClosingChangesNothing) {
-    options->NextLanguage();
-    options->NextLanguage();  // French selected: no further
+    const std::string chooser = "Canvas/OptionsPanel/LanguageRow/Chooser/";
+    game.Click(chooser + "NextButton");
+    game.Click(chooser + "NextButton");  // French selected: no further
     EXPECT_FALSE(options->langEn);
-    options->PreviousLanguage();
-    options->PreviousLanguage();  // English selected: no further
+    game.Click(chooser + "PreviousButton");
+    game.Click(chooser + "PreviousButton");  // English selected: no further
     EXPECT_TRUE(options->langEn);
     game.Click("Canvas/OptionsPanel/CloseButton");
     game.Advance(0.5f);
