@@ -12,7 +12,6 @@
 #include "core/ScreenIndex.h"
 #include "core/SelectedTest.h"
 #include "economy/AdsManager.h"
-#include "economy/Rater.h"
 #include "engine/anim/Tween.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"

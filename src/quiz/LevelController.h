@@ -78,8 +78,6 @@ public:
     float timeRemaining = 0.0f;
     float speed = 0.0f;
     bool arithmetic = false;  // the screen plays an arithmetic test
-    // The rules of what is played: the quiz level's, or the arithmetic test's found on this object.
-    LevelMode* mode = nullptr;
     std::vector<engine::GameObject*> questionItemObjects;
     std::vector<engine::GameObject*> answerButtonObjects;
 
@@ -143,6 +141,8 @@ private:
     // The indices 0..count-1 in a random order: each gets a random key, sorted by key.
     static std::vector<std::size_t> RandomOrder(std::size_t count);
 
+    // The rules of what is played: the quiz level's, or the arithmetic test's found on this object.
+    LevelMode* mode = nullptr;
     QuizLevelMode quizLevel;
     engine::RoutineId growQuestions = 0;  // entrance of the question on screen
     engine::RoutineId growAnswers = 0;
