@@ -1,7 +1,7 @@
 #pragma once
 // Makes the questions of an arithmetic test from scratch: two or three operands drawn from
 // ranges that widen with the question index, the answer, six answer buttons around it, and the
-// running score. Plain code, held by the level screen's arithmetic play, which shows what it
+// running score. Plain code, held by the level screen's arithmetic test mode, which shows what it
 // returns; lives as long as that screen. Every draw goes through engine::Random, so a seeded run
 // asks the same questions.
 

@@ -33,7 +33,6 @@ class Rater;
 namespace quiz {
 
 class LevelElementsController;
-class LevelMode;
 class PausePan;
 class MemorisePhase;
 
