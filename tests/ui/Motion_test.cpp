@@ -65,6 +65,7 @@ public:
                    core::LocalizationManager::Instance()->isReady;
         }));
         Save().areIndicationsShown = true;
+        Save().areArithmeticIndicationsShown = true;
         Save().langEn = true;
     }
     void OpenLevel() {
