@@ -111,7 +111,7 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
     title.bold = true;
     theme::ShrinkToFit(title);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 80.0f, -48.0f);
-    menus::Options& switches = screens::MakeSoundSwitches(card, true, 480.0f);
+    menus::Options& switches = screens::MakeSoundSwitches(card, true, 520.0f);
     engine::RectTransform& switchesRect = switches.rectTransform();
     theme::Place(switchesRect, {0.5f, 1.0f}, switchesRect.sizeDelta, {0.0f, -150.0f});
     auto& pause = panel.AddComponent<quiz::PausePan>();
