@@ -4,6 +4,7 @@
 
 #include "core/CatalogueReader.h"
 #include "core/CurrentSelection.h"
+#include "core/LocalizationManager.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "core/Serializer.h"
@@ -149,7 +150,11 @@ int DataController::CoinBalance() {
 
 bool DataController::PlaysInEnglish() {
     const DataController* data = Instance();
-    return data == nullptr || data->gameData.langEn;
+    if (data == nullptr) return true;
+    // While the save's language has no usable texts, the game plays in the other one.
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    const bool fellBack = localization != nullptr && localization->fellBackFrom.has_value();
+    return data->gameData.langEn != fellBack;
 }
 
 }  // namespace core

@@ -44,7 +44,8 @@ public:
 
     // The coin balance of the running game's save; 0 before there is one.
     static int CoinBalance();
-    // Whether the game speaks English: unless the running game's save says French.
+    // Whether the game speaks English: unless the running game's save says French, or says
+    // English while the English texts are unusable.
     static bool PlaysInEnglish();
 
     // The sum of the arithmetic tests' best scores.
