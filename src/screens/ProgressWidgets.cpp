@@ -127,8 +127,8 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
         const float labelHeight = 30.0f * growth;
         theme::PlaceRow(label.rectTransform(), 1.0f, labelHeight, y, 0.0f);
         const float plotTop = y - labelHeight + 2.0f;
-        MakePlot(page, bests[b].name, plotTop, BEST_ROW - 28.0f, bests[b].color,
-                 progress.bests[b], POINT);
+        MakePlot(page, bests[b].name, plotTop, BEST_ROW - 28.0f, bests[b].color, progress.bests[b],
+                 POINT);
         bottom = plotTop - (BEST_ROW - 28.0f);
         y -= BEST_ROW + labelHeight - 30.0f + 14.0f;
     }

@@ -52,7 +52,8 @@ FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFade
     MakeCloseButton(card).AddListener([&share] { share.OnCloseBtnClick(); });
 
     engine::Image& icon = theme::MakeIcon(card, "Icon", SHARE_ICON);
-    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, -120.0f - titleGrown});
+    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f},
+                 {0.0f, -120.0f - titleGrown});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "share_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::MarkBody(text);

@@ -82,7 +82,7 @@ TEST(StartUp, AFallbackRunKeepsTheSettledLanguageInTheSaveForTheRunsAfterIt) {
         game.Advance(2.0f + core::LoadingManager::FALLBACK_NOTICE_TIME);
         ASSERT_EQ(game.scene().currentScreen(), 1);
         EXPECT_EQ(core::LocalizationManager::Instance()->LabelText("menu_play"), menuPlay);
-        core::DataController::Instance()->gameData.coins += 1;  // something to save
+        core::DataController::Instance()->gameData.coins += 1;                // something to save
         engine::Prefs::SetInt(core::LocalizationManager::FIRST_TIME_KEY, 1);  // settled in
         game.app().SetPaused(true);
         EXPECT_FALSE(fixtures::SavedState(saves.path()).langEn);

@@ -44,10 +44,10 @@ TEST_F(LevelScreenTest, ThePausePanelsSwitchLabelsAreDrawnAtOneSizeInBothLanguag
             Start(1, 0, 0);
             game.Click("Canvas/TopBar/PauseBtn");
             game.Advance(0.5f);
-            const auto& sound = *game.Find<engine::Text>(
-                "Canvas/PausePan/Card/Switches/SoundRow/Label");
-            const auto& music = *game.Find<engine::Text>(
-                "Canvas/PausePan/Card/Switches/MusicRow/Label");
+            const auto& sound =
+                *game.Find<engine::Text>("Canvas/PausePan/Card/Switches/SoundRow/Label");
+            const auto& music =
+                *game.Find<engine::Text>("Canvas/PausePan/Card/Switches/MusicRow/Label");
             ASSERT_NE(sound.text, music.text);
             const engine::Vec2 box = sound.rectTransform().Size();
             ASSERT_EQ(music.rectTransform().Size(), box);

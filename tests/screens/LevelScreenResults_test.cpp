@@ -5,11 +5,11 @@
 
 #include "engine/platform/Locale.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "support/CanvasRect.h"
 #include "support/LevelScreenFixture.h"
@@ -300,7 +300,8 @@ TEST_P(ResultsLayout, AtTheLargestTextSizeTheNextLevelLabelKeepsItsSizeClearOfTh
     for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
         const float drawn = label.DrawnFontSize({box.width, box.height}, rasterScale);
         EXPECT_FLOAT_EQ(drawn, label.fontSize * 1.5f) << label.text << " at " << rasterScale;
-        EXPECT_TRUE(engine::TextFits(label, label.text, drawn, {box.width, box.height}, rasterScale));
+        EXPECT_TRUE(
+            engine::TextFits(label, label.text, drawn, {box.width, box.height}, rasterScale));
     }
     engine::SetReadingAids({});
 }

@@ -88,7 +88,8 @@ TEST(MainMenuBalance, AtTheLargestTextSizeAFourDigitBalanceKeepsItsSizeClearOfTh
         EXPECT_TRUE(engine::TextFits(amount, amount.text, drawn, box, rasterScale)) << rasterScale;
     }
     // The number ends where the pill's round end begins, not at its edge.
-    const engine::Rect pill = testing_support::OnCanvas(*game.FindObject("Canvas/ShopButton/Coins"));
+    const engine::Rect pill =
+        testing_support::OnCanvas(*game.FindObject("Canvas/ShopButton/Coins"));
     const engine::Rect text = testing_support::OnCanvas(amount.gameObject());
     const float textRight = text.x + (text.width + amount.PreferredWidth()) / 2.0f;
     EXPECT_LE(textRight, pill.x + pill.width - 16.0f);
