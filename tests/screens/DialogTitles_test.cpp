@@ -9,9 +9,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
 #include "support/CanvasRect.h"
 #include "support/DailyWheel.h"
+#include "support/FullTextSize.h"
 #include "support/MenuGame.h"
 #include "ui/ReadingOptions.h"
 
@@ -49,12 +49,7 @@ TEST_P(DialogTitles, KeepThePlayersTextSizeAndStayClearOfTheRestOfTheCard) {
     const engine::GameObject& titleObject = *game.FindObject(card + "/Title");
     const auto& title = *titleObject.GetComponent<engine::Text>();
     ASSERT_FALSE(title.text.empty());
-    const engine::Vec2 box = title.rectTransform().Size();
-    for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
-        const float drawn = title.DrawnFontSize(box, rasterScale);
-        EXPECT_FLOAT_EQ(drawn, title.fontSize * 1.5f) << title.text << " at " << rasterScale;
-        EXPECT_TRUE(engine::TextFits(title, title.text, drawn, box, rasterScale)) << rasterScale;
-    }
+    testing_support::ExpectDrawnAtFullSize(title, 1.5f);
     const engine::Rect titleRect = testing_support::OnCanvas(titleObject);
     const engine::GameObject& cardObject = *titleObject.parent();
     for (std::size_t i = 0; i < cardObject.childCount(); ++i) {

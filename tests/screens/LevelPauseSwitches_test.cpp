@@ -10,6 +10,7 @@
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
+#include "support/FullTextSize.h"
 #include "support/LevelScreenFixture.h"
 #include "ui/ReadingOptions.h"
 #include "ui/ToggleButton.h"
@@ -51,7 +52,7 @@ TEST_F(LevelScreenTest, ThePausePanelsSwitchLabelsAreDrawnAtOneSizeInBothLanguag
             ASSERT_NE(sound.text, music.text);
             const engine::Vec2 box = sound.rectTransform().Size();
             ASSERT_EQ(music.rectTransform().Size(), box);
-            for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
+            for (const float rasterScale : testing_support::RASTER_SCALES) {
                 const float drawn = sound.DrawnFontSize(box, rasterScale);
                 EXPECT_FLOAT_EQ(music.DrawnFontSize(box, rasterScale), drawn) << rasterScale;
                 EXPECT_TRUE(engine::TextFits(sound, sound.text, drawn, box, rasterScale));

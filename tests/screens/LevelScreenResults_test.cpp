@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "support/CanvasRect.h"
+#include "support/FullTextSize.h"
 #include "support/LevelScreenFixture.h"
 #include "ui/ReadingOptions.h"
 #include "ui/SlidingPan.h"
@@ -296,12 +296,7 @@ TEST_P(ResultsLayout, AtTheLargestTextSizeTheNextLevelLabelKeepsItsSizeClearOfTh
     const engine::Rect box = testing_support::OnCanvas(label.gameObject());
     EXPECT_FALSE(testing_support::Overlap(
         box, testing_support::OnCanvas(*game.FindObject(next + "/Padlock"))));
-    for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
-        const float drawn = label.DrawnFontSize({box.width, box.height}, rasterScale);
-        EXPECT_FLOAT_EQ(drawn, label.fontSize * 1.5f) << label.text << " at " << rasterScale;
-        EXPECT_TRUE(
-            engine::TextFits(label, label.text, drawn, {box.width, box.height}, rasterScale));
-    }
+    testing_support::ExpectDrawnAtFullSize(label, 1.5f);
     engine::SetReadingAids({});
 }
 

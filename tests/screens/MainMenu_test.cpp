@@ -7,11 +7,11 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/StartupScreen.h"
 #include "support/CanvasRect.h"
 #include "support/DailyWheel.h"
+#include "support/FullTextSize.h"
 #include "support/GameHarness.h"
 #include "ui/ReadingOptions.h"
 
@@ -77,12 +77,7 @@ TEST(MainMenuBalance, AtTheLargestTextSizeAFourDigitBalanceKeepsItsSizeClearOfTh
     game.Advance(0.7f);
     const auto& amount = *game.Find<engine::Text>("Canvas/ShopButton/Coins/Amount");
     ASSERT_EQ(amount.text, "1500");
-    const engine::Vec2 box = amount.rectTransform().Size();
-    for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
-        const float drawn = amount.DrawnFontSize(box, rasterScale);
-        EXPECT_FLOAT_EQ(drawn, amount.fontSize * 1.5f) << rasterScale;
-        EXPECT_TRUE(engine::TextFits(amount, amount.text, drawn, box, rasterScale)) << rasterScale;
-    }
+    testing_support::ExpectDrawnAtFullSize(amount, 1.5f);
     // The number ends where the pill's round end begins, not at its edge.
     const engine::Rect pill =
         testing_support::OnCanvas(*game.FindObject("Canvas/ShopButton/Coins"));
