@@ -121,18 +121,24 @@ void BM_SaveUnchanged(benchmark::State& state, core::Catalogue (*shape)()) {
 BENCHMARK_CAPTURE(BM_SaveUnchanged, hundred_thousand_levels, &HugeCatalogue)
     ->Unit(benchmark::kMillisecond);
 
-// What a checkpoint (DataController::SaveCheckpoint) costs the frame: the call alone, with a
-// changed state each time; the write it starts is waited for outside the timing, as frames go
-// on while the writer works.
+// What a checkpoint (DataController::SaveCheckpoint) costs the frame: the call alone, after a
+// level's end each time (its record and the coins changed); the write it starts is waited for
+// outside the timing, as frames go on while the writer works.
 void BM_SaveCheckpoint(benchmark::State& state, core::Catalogue (*shape)()) {
     const BenchFolders folders;
     core::GameData data = PlayedSave(shape());
     // A run's first saves, after which the state handed over has its shape (as after a load).
     for (int i = 0; i < 2; ++i)
         if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
+    // The last test of the first category, played again and again.
+    const core::TestPlace played{0, data.categoryDataSavedList[0].testItemDataSavedList.size() - 1};
+    core::LevelButtonData& level = data.categoryDataSavedList[played.category]
+                                       .testItemDataSavedList[played.test]
+                                       .levelButtonDataList.back();
     for (auto _ : state) {
         ++data.coins;
-        if (!core::Serializer::SaveInBackground(data))
+        level.speed = (level.speed + 1) % core::MAX_LEVEL_SCORE;
+        if (!core::Serializer::SaveInBackground(data, {&played, 1}))
             state.SkipWithError("cannot encipher the save");
         state.PauseTiming();
         engine::BackgroundWriter::WaitUntilWritten();
