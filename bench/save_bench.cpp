@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,15 +137,20 @@ void BM_SaveCheckpoint(benchmark::State& state, core::Catalogue (*shape)()) {
     core::LevelButtonData& level = data.categoryDataSavedList[played.category]
                                        .testItemDataSavedList[played.test]
                                        .levelButtonDataList.back();
+    // The goal is for every call, so the slowest one is reported beside the mean.
+    std::chrono::steady_clock::duration worst{};
     for (auto _ : state) {
         ++data.coins;
         level.speed = (level.speed + 1) % core::MAX_LEVEL_SCORE;
+        const auto start = std::chrono::steady_clock::now();
         if (!core::Serializer::SaveInBackground(data, {&played, 1}))
             state.SkipWithError("cannot encipher the save");
+        worst = std::max(worst, std::chrono::steady_clock::now() - start);
         state.PauseTiming();
         engine::BackgroundWriter::WaitUntilWritten();
         state.ResumeTiming();
     }
+    state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(worst).count();
 }
 // A fixed count: the untimed writes would otherwise run for as long as the timed calls are short.
 BENCHMARK_CAPTURE(BM_SaveCheckpoint, ten_thousand_levels, &BigCatalogue)
