@@ -94,8 +94,7 @@ void SaveSnapshot::ApplyTaken() {
     taken.Clear();
 }
 
-bool SaveSnapshot::ShapedLikeCopy(const GameData& state,
-                                  std::span<const TestPlace> changed) const {
+bool SaveSnapshot::ShapedLikeCopy(const GameData& state, std::span<const TestPlace> changed) const {
     const std::vector<CategoryDataSaved>& categories = state.categoryDataSavedList;
     if (categories.size() != testCounts.size()) return false;
     std::size_t level = 0;

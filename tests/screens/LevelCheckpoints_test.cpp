@@ -9,9 +9,9 @@
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 #include "engine/platform/BackgroundWriter.h"
-#include "support/FixtureData.h"
 #include "engine/ui/Button.h"
 #include "quiz/Help.h"
+#include "support/FixtureData.h"
 #include "support/LevelScreenFixture.h"
 
 namespace {
