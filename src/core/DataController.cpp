@@ -53,9 +53,15 @@ engine::Routine DataController::LoadAfterFirstFrame() {
 }
 
 bool DataController::SaveCheckpoint() {
-    const DataController* data = Instance();
+    DataController* data = Instance();
     if (data == nullptr || !data->isReady) return false;
-    return Serializer::SaveInBackground(data->gameData);
+    const bool queued = Serializer::SaveInBackground(data->gameData, data->changedTests);
+    data->changedTests.clear();
+    return queued;
+}
+
+void DataController::LevelRecordsChanged(TestPlace place) {
+    if (std::ranges::find(changedTests, place) == changedTests.end()) changedTests.push_back(place);
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -69,6 +75,7 @@ void DataController::OnApplicationQuit() {
 void DataController::SaveOutsideStartup() {
     if (_instance != this || !isReady || scene().currentScreen() == STARTUP) return;
     Serializer::Save(gameData);
+    changedTests.clear();
 }
 
 int DataController::UpdateArihmeticStats() const {

@@ -2,7 +2,9 @@
 // The save state: all of the player's progress in one record tree, parallel to the catalogue
 // (category i, test j, level k of both mean the same thing). One instance, owned by the data
 // controller for the whole run; written to "Data.dat" by Serializer. Fields marked computed are
-// never written: the data controller derives them after loading (UpdateDataValues).
+// never written: the data controller derives them after loading (UpdateDataValues). A checkpoint
+// hands the writer every saved field but the quiz records whole (SaveSnapshot's CopySmallParts
+// names them: a new one goes there too) and, of those records, the tests that changed.
 
 #include <array>
 #include <vector>

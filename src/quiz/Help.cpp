@@ -218,6 +218,7 @@ bool Help::IsExplained(int expIndex) {
 void Help::SetExplained(int expIndex) {
     if (std::vector<bool>* flags = ExplainedFlags(expIndex)) {
         (*flags)[static_cast<std::size_t>(expIndex)] = true;
+        core::SelectedSavedTestChanged();
     } else {
         engine::Log::Error("The save holds no explanation flag for question ", expIndex,
                            ": the purchase is not kept");
