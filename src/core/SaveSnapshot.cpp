@@ -12,6 +12,7 @@ void CopySmallParts(const GameData& from, GameData& to) {
     to.coins = from.coins;
     to.langEn = from.langEn;
     to.areIndicationsShown = from.areIndicationsShown;
+    to.areArithmeticIndicationsShown = from.areArithmeticIndicationsShown;
     to.lastSolvedRiddleIndex = from.lastSolvedRiddleIndex;
     to.iQTestSaveDataList = from.iQTestSaveDataList;
     to.arithmeticData = from.arithmeticData;
