@@ -8,7 +8,6 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 # for libpng; an empty stand-in answers that question.
 add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(libzip CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
@@ -36,7 +35,7 @@ target_include_directories(tavrin_engine SYSTEM PUBLIC ${TAVRIN_WEB_HEADERS})
 target_compile_options(tavrin_engine PUBLIC ${TAVRIN_WEB_COMPILE_OPTIONS})
 target_link_libraries(tavrin_engine
   PUBLIC SDL2::SDL2-static
-  PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
+  PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
           OpenSSL::Crypto libzip::zip)
 tavrin_warnings(tavrin_engine)
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "support/GameHarness.h"
 #include "support/TempDir.h"
@@ -73,9 +73,9 @@ void WriteWav(const std::string& path) {
         WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
 }
 
-class SdlMixerBackendTest : public ::testing::Test {
+class SdlAudioBackendTest : public ::testing::Test {
 protected:
-    SdlMixerBackendTest() {
+    SdlAudioBackendTest() {
         WriteWav(data.File("tone.wav"));
         std::ofstream(data.File("broken.wav")) << "RIFF, but nothing like a sound";
     }
@@ -91,8 +91,8 @@ protected:
     GameHarness game{{.registerGameScreens = false, .dataDir = data.path()}};
 };
 
-TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, PlaysPausesAndStopsAWav) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     auto& tone = MakeSource("tone.wav");
     ASSERT_TRUE(tone.clip->loaded());
     tone.loop = true;
@@ -106,8 +106,8 @@ TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
     EXPECT_FALSE(tone.isPlaying());
 }
 
-TEST_F(SdlMixerBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     auto& first = MakeSource("tone.wav", true);
     auto& second = MakeSource("tone.wav", true);
     auto& effect = MakeSource("tone.wav");
@@ -129,8 +129,8 @@ TEST_F(SdlMixerBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
     EXPECT_TRUE(effect.isPlaying());
 }
 
-TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     LogCapture log;
     for (int round = 0; round < 2; ++round) {
         for (const char* name : {"missing.wav", "broken.wav"}) {
@@ -143,10 +143,10 @@ TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile
     EXPECT_EQ(log.lines.size(), 2u) << "as effects, then as music";
 }
 
-TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
+TEST_F(SdlAudioBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
-    auto backend = std::make_shared<engine::SdlMixerBackend>("no-such-driver-either");
+    auto backend = std::make_shared<engine::SdlAudioBackend>("no-such-driver-either");
     EXPECT_FALSE(backend->hasDevice());
     engine::AudioBackend::Install(backend);
     auto& tone = MakeSource("tone.wav");
@@ -158,10 +158,10 @@ TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLog
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(SdlMixerBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
+TEST_F(SdlAudioBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
-    auto backend = std::make_shared<engine::SdlMixerBackend>();
+    auto backend = std::make_shared<engine::SdlAudioBackend>();
     EXPECT_TRUE(backend->hasDevice());
     EXPECT_EQ(log.lines.size(), 1u);
     engine::AudioBackend::Install(backend);
