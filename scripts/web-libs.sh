@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libraries of the web build (SDL2, FreeType, SDL2_ttf, SDL2_image, SDL2_mixer, zlib,
-# libzip and OpenSSL's libcrypto) for WebAssembly from Debian's own source packages, once, into a
-# cache outside the clone. Each library is rebuilt only when its Debian version changes.
+# Builds the libraries of the web build (SDL2, FreeType, SDL2_ttf, SDL2_image, zlib, libzip and
+# OpenSSL's libcrypto) for WebAssembly from Debian's own source packages, once, into a cache
+# outside the clone. Each library is rebuilt only when its Debian version changes.
 #
 # Usage: scripts/web-libs.sh   (prints nothing when every library is already built)
 # The cache is $TAVRIN_WEB_CACHE, by default ~/.cache/tavrin/web.
@@ -142,11 +142,6 @@ sdl2_image() {
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
     -DSDL2IMAGE_XV=OFF
 }
-sdl2_mixer() {
-  cmake_build "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
-}
 libzip() {
   cmake_build "$1" -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_OPENSSL=OFF \
     -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF \
@@ -159,6 +154,5 @@ library zlib zlib
 library freetype freetype
 library libsdl2-ttf sdl2_ttf
 library libsdl2-image sdl2_image
-library libsdl2-mixer sdl2_mixer
 library libzip libzip
 library openssl build_openssl

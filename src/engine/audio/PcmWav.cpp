@@ -31,8 +31,8 @@ std::optional<PcmSamples> FindPcmWavSamples(const std::uint8_t* bytes, std::size
             if (encoding != 1 || bits != 16 || (channels != 1 && channels != 2) || rate == 0 ||
                 rate > 384000)
                 return std::nullopt;
-            format = PcmSamples{.channels = static_cast<int>(channels),
-                                .rate = static_cast<int>(rate)};
+            format =
+                PcmSamples{.channels = static_cast<int>(channels), .rate = static_cast<int>(rate)};
         } else if (Is(chunk, "data")) {
             if (!format) return std::nullopt;
             format->bytes = chunk + 8;

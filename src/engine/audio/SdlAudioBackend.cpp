@@ -135,8 +135,8 @@ ClipId SdlAudioBackend::LoadMusic(const std::string& filePath) {
     if (!bytes) return Add({}, filePath, false, "");
     Clip clip;
     clip.musicBytes = std::make_unique<FileBytes>(std::move(*bytes));
-    clip.samples = FindPcmWavSamples(clip.musicBytes->data(), clip.musicBytes->size())
-                       .value_or(PcmSamples{});
+    clip.samples =
+        FindPcmWavSamples(clip.musicBytes->data(), clip.musicBytes->size()).value_or(PcmSamples{});
     return Add(std::move(clip), filePath, true, "not a 16-bit PCM WAV file");
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     struct Clip {
-        PcmSamples samples;  // empty once freed
+        PcmSamples samples;                 // empty once freed
         std::vector<std::uint8_t> decoded;  // an effect's samples
         // A streamed music's file, read by the mixer while it plays: it lives as long as the clip.
         std::unique_ptr<FileBytes> musicBytes;
@@ -69,10 +69,10 @@ private:
     }
 
     SDL_AudioDeviceID device = 0;
-    std::unique_ptr<Mixer> mixer;  // made once the device says its rate
-    std::vector<Clip> clips;       // clip id - 1
-    std::vector<bool> voiceInUse;  // voice id = mixer voice
-    VoiceId musicVoice = -1;       // the voice that last started music
+    std::unique_ptr<Mixer> mixer;                     // made once the device says its rate
+    std::vector<Clip> clips;                          // clip id - 1
+    std::vector<bool> voiceInUse;                     // voice id = mixer voice
+    VoiceId musicVoice = -1;                          // the voice that last started music
     std::unordered_set<std::string> unreadableFiles;  // not loaded again: reported once
 };
 
