@@ -68,11 +68,10 @@ std::string Aes::Decrypt(const std::vector<std::uint8_t>& cipherText,
     cbc_decrypt(&ctx, &DecryptBlocks, BLOCK_SIZE, chain.data(), cipherText.size(), out,
                 cipherText.data());
     const std::size_t padding = out[plain.size() - 1];
-    const bool padded = padding >= 1 && padding <= BLOCK_SIZE &&
-                        std::all_of(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(),
-                                    [padding](char c) {
-                                        return static_cast<std::uint8_t>(c) == padding;
-                                    });
+    const auto isPadding = [padding](char c) { return static_cast<std::uint8_t>(c) == padding; };
+    const bool padded =
+        padding >= 1 && padding <= BLOCK_SIZE &&
+        std::all_of(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(), isPadding);
     if (!padded) throw AesError("AES: wrong key or damaged data (bad padding)");
     plain.resize(plain.size() - padding);
     return plain;
