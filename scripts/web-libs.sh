@@ -87,11 +87,13 @@ cmake_build() {
 # Nettle's symmetric ciphers only: the save needs AES, not the public-key half (and its GMP).
 nettle() {
   (cd "$1" &&
-    emconfigure ./configure --disable-shared --disable-assembler --disable-public-key \
-      --disable-openssl --disable-documentation --prefix="$prefix" --libdir="$prefix/lib" \
-      CFLAGS=-O2 >"$1/web-build.log" 2>&1 &&
-    emmake make -j "$jobs" libnettle.a >>"$1/web-build.log" 2>&1 &&
-    emmake make install-headers install-static >>"$1/web-build.log" 2>&1) ||
+    emconfigure ./configure --host=wasm32-unknown-emscripten CC_FOR_BUILD=cc --disable-shared \
+      --disable-assembler --disable-public-key --disable-openssl --disable-documentation \
+      --prefix="$prefix" CFLAGS=-O2 >"$1/web-build.log" 2>&1 &&
+    # Debian's patches leave aclocal.m4 newer than what autoconf made from it: the generated
+    # files are kept as shipped rather than made again by autoconf, which is not installed.
+    emmake make -j "$jobs" AUTOCONF=: AUTOHEADER=: libnettle.a >>"$1/web-build.log" 2>&1 &&
+    make AUTOCONF=: AUTOHEADER=: install-headers install-static >>"$1/web-build.log" 2>&1) ||
     { tail -30 "$1/web-build.log"; return 1; }
 }
 
