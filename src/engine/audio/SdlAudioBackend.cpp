@@ -44,7 +44,8 @@ bool SdlAudioBackend::OpenDevice() {
 
 void SdlAudioBackend::MixInto(void* backend, Uint8* stream, int length) {
     Mixer& mixer = *static_cast<SdlAudioBackend*>(backend)->mixer;
-    std::int16_t* samples = reinterpret_cast<std::int16_t*>(stream);  // NOLINT: SDL's buffer
+    // The device was opened for 16-bit samples, so its buffer holds them.
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
     mixer.Mix(samples, static_cast<std::size_t>(length) / sizeof(std::int16_t));
 }
 

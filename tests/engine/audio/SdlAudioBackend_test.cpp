@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,31 +9,14 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "support/GameHarness.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 using testing_support::GameHarness;
+using testing_support::ScopedEnvironment;
 using testing_support::TempDir;
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 class LogCapture {
 public:
@@ -144,7 +125,7 @@ TEST_F(SdlAudioBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile
 }
 
 TEST_F(SdlAudioBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    const ScopedEnvironment driver{{"SDL_AUDIODRIVER", "no-such-driver"}};
     LogCapture log;
     auto backend = std::make_shared<engine::SdlAudioBackend>("no-such-driver-either");
     EXPECT_FALSE(backend->hasDevice());
@@ -159,7 +140,7 @@ TEST_F(SdlAudioBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLog
 }
 
 TEST_F(SdlAudioBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    const ScopedEnvironment driver{{"SDL_AUDIODRIVER", "no-such-driver"}};
     LogCapture log;
     auto backend = std::make_shared<engine::SdlAudioBackend>();
     EXPECT_TRUE(backend->hasDevice());
