@@ -34,30 +34,33 @@ void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// Half a second of 16-bit mono PCM at 22050 Hz.
-void WriteWav(const std::string& path) {
-    const std::uint32_t rate = 22050, samples = rate / 2, dataBytes = samples * 2;
+// Half a second of PCM at 22050 Hz: 16-bit mono unless told.
+void WriteWav(const std::string& path, std::uint32_t channels = 1, std::uint32_t bits = 16) {
+    const std::uint32_t rate = 22050, frames = rate / 2, frameBytes = channels * bits / 8;
+    const std::uint32_t dataBytes = frames * frameBytes;
     std::ofstream out(path, std::ios::binary);
     out << "RIFF";
     WriteLittleEndian(out, 36 + dataBytes, 4);
     out << "WAVEfmt ";
     WriteLittleEndian(out, 16, 4);
     WriteLittleEndian(out, 1, 2);  // PCM
-    WriteLittleEndian(out, 1, 2);  // mono
+    WriteLittleEndian(out, channels, 2);
     WriteLittleEndian(out, rate, 4);
-    WriteLittleEndian(out, rate * 2, 4);
-    WriteLittleEndian(out, 2, 2);
-    WriteLittleEndian(out, 16, 2);
+    WriteLittleEndian(out, rate * frameBytes, 4);
+    WriteLittleEndian(out, frameBytes, 2);
+    WriteLittleEndian(out, bits, 2);
     out << "data";
     WriteLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
+    const std::uint32_t high = bits == 16 ? 0x2000 : 0xC0, low = bits == 16 ? 0xE000 : 0x40;
+    for (std::uint32_t i = 0; i < frames * channels; ++i)
+        WriteLittleEndian(out, (i / channels % 50 < 25) ? high : low, static_cast<int>(bits / 8));
 }
 
 class SdlAudioBackendTest : public ::testing::Test {
 protected:
     SdlAudioBackendTest() {
         WriteWav(data.File("tone.wav"));
+        WriteWav(data.File("stereo8.wav"), 2, 8);
         std::ofstream(data.File("broken.wav")) << "RIFF, but nothing like a sound";
     }
     void TearDown() override { engine::AudioBackend::Install(nullptr); }
@@ -122,6 +125,19 @@ TEST_F(SdlAudioBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile
         }
     }
     EXPECT_EQ(log.lines.size(), 2u) << "as effects, then as music";
+}
+
+TEST_F(SdlAudioBackendTest, AnEffectInAnotherFormatIsConvertedAndMusicMustBe16BitPcm) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
+    LogCapture log;
+    auto& effect = MakeSource("stereo8.wav");
+    ASSERT_TRUE(effect.clip->loaded());
+    effect.Play();
+    EXPECT_TRUE(effect.isPlaying());
+    auto& music = MakeSource("stereo8.wav", true);
+    EXPECT_FALSE(music.clip->loaded()) << "music plays from its file as it is, unconverted";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a 16-bit PCM WAV file"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(SdlAudioBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
