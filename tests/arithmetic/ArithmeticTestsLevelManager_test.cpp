@@ -18,9 +18,10 @@ constexpr int DRAWS = 300;
 
 // The generator of the real level screen playing an arithmetic test, seeded.
 class Generator : public level_testing::LevelScreenTest {
-protected:
+public:
     ~Generator() override { engine::Random::ClearGlobalSeed(); }
 
+protected:
     ArithmeticTestsLevelManager& Open(int test, std::uint64_t seed = 11) {
         engine::Random::SetGlobalSeed(seed);
         LevelScreenTest::Open(core::ARITHMETIC_CATEGORY, test, 0);
