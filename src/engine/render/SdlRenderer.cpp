@@ -165,7 +165,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
             const SDL_Rect& area = areas->rect(i);
             SDL_RenderSetClipRect(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            Fill(area, barsColors[0]);
+            if (!drawer.canvasCovered()) Fill(area, barsColors[0]);
             current.Submit(renderer);
         }
     } else {
@@ -189,7 +189,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
 
 void SdlRenderer::DrawBars() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    Fill(viewport, barsColors[0]);  // as under a partial redraw
+    if (!drawer.canvasCovered()) Fill(viewport, barsColors[0]);  // as under a partial redraw
     const int right = viewport.x + viewport.w, below = viewport.y + viewport.h;
     const std::array<SDL_Rect, 4> outside{SDL_Rect{0, 0, viewport.x, outputHeight},
                                           SDL_Rect{right, 0, outputWidth - right, outputHeight},
