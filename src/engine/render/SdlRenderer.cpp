@@ -166,7 +166,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
             SDL_RenderSetClipRect(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             if (!drawer.canvasCovered()) Fill(area, barsColors[0]);
-            current.Submit(renderer);
+            current.Submit(renderer, softwarePixelsKept);
         }
     } else {
         counts.pixelsDrawn +=
@@ -174,7 +174,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
         SDL_RenderSetClipRect(renderer, nullptr);
         DrawBars();
         SDL_RenderSetClipRect(renderer, &viewport);
-        current.Submit(renderer);
+        current.Submit(renderer, softwarePixelsKept);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!pendingCapture.empty()) Capture();
