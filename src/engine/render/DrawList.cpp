@@ -70,8 +70,8 @@ void DrawList::Submit(SDL_Renderer* renderer, bool software) const {
         if (software && !b.texture) {
             SubmitPlain(renderer, b, polygon, end);
         } else {
-            SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex,
-                               b.vertexCount, indices.data() + b.firstIndex, b.indexCount);
+            SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex, b.vertexCount,
+                               indices.data() + b.firstIndex, b.indexCount);
         }
         polygon = end;
     }

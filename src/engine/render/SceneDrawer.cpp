@@ -85,7 +85,8 @@ void SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, floa
     backdrop = Color{255, 255, 255, 255};
     const Vec2 canvas = scene.canvasSize;
     const Rect screen{0, 0, canvas.x, canvas.y};
-    const Vec2 corners[2] = {canvasToPixels.Apply(screen.Min()), canvasToPixels.Apply(screen.Max())};
+    const Vec2 corners[2] = {canvasToPixels.Apply(screen.Min()),
+                             canvasToPixels.Apply(screen.Max())};
     canvasPixels = {std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
                     std::fabs(corners[1].x - corners[0].x), std::fabs(corners[1].y - corners[0].y)};
     covered = false;

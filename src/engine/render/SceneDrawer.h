@@ -71,8 +71,8 @@ private:
     std::uint64_t frame = 0;
     int outputWidth = 0;
     int outputHeight = 0;
-    Rect canvasPixels{};  // the canvas's place in the output
-    bool covered = false;  // during Build: by the last image HidesCanvas found
+    Rect canvasPixels{};                   // the canvas's place in the output
+    bool covered = false;                  // the list starts with an image HidesCanvas found
     ChangedAreas* trailChanges = nullptr;  // during Build
     // High contrast: the colour seen behind what is drawn next (plain images composited so far).
     bool highContrast = false;

@@ -191,11 +191,11 @@ void SdlRenderer::DrawBars() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     if (!drawer.canvasCovered()) Fill(viewport, barsColors[0]);  // as under a partial redraw
     const int right = viewport.x + viewport.w, below = viewport.y + viewport.h;
-    const std::array<SDL_Rect, 4> outside{SDL_Rect{0, 0, viewport.x, outputHeight},
-                                          SDL_Rect{right, 0, outputWidth - right, outputHeight},
-                                          SDL_Rect{viewport.x, 0, viewport.w, viewport.y},
-                                          SDL_Rect{viewport.x, below, viewport.w,
-                                                   outputHeight - below}};
+    const std::array<SDL_Rect, 4> outside{
+        SDL_Rect{0, 0, viewport.x, outputHeight},
+        SDL_Rect{right, 0, outputWidth - right, outputHeight},
+        SDL_Rect{viewport.x, 0, viewport.w, viewport.y},
+        SDL_Rect{viewport.x, below, viewport.w, outputHeight - below}};
     // The gradient runs down the whole window in bands of rows of one colour: the software
     // renderer fills a plain rectangle at once, where it would shade a two-coloured triangle
     // pixel by pixel (several milliseconds a frame, the first one among them).
