@@ -155,8 +155,8 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
                 coversOutput = coversOutput || CoversOutput(at);
             }
             if (HidesCanvas(*image, at, color, gradient)) {
-                // Nothing drawn so far can be seen: the software renderer would fill every pixel
-                // of it for nothing (the start-up screen's first frame, under its opaque fade).
+                // Nothing drawn so far can be seen (under a screen's background, or everything
+                // under an opaque fade): the software renderer would fill its pixels for nothing.
                 list.Clear();
                 covered = true;
             }
