@@ -307,8 +307,8 @@ BENCHMARK(BM_ArithmeticRenderWhileAQuestionGrowsIn)->Unit(benchmark::kMillisecon
 
 // One generated question, across the whole range of question indices of the mixed test.
 void BM_ArithmeticQuestionGeneration(benchmark::State& state) {
-    arithmetic::ArithmeticTestsLevelManager& generator =
-        *Shared(core::ARITHMETIC_CATEGORY, MIXED_TEST).level().arithmeticTestsLevelManager;
+    arithmetic::ArithmeticTestsLevelManager generator;
+    generator.OnTestClick(MIXED_TEST);
     int q = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&generator.GenerateQuestion(q));

@@ -91,7 +91,7 @@ GameObject& Child(GameObject& parent, const char* name, engine::Vec2 position, e
 
 engine::Text& Label(GameObject& object, std::string text, float size, Color color) {
     auto& label = object.AddComponent<engine::Text>();
-    label.text = std::move(text);
+    label.Set(text);
     label.fontSize = size;
     label.color = color;
     return label;
@@ -313,7 +313,7 @@ public:
     void Turn() {
         ++frames;
         disk->fillAmount = 1.0f - static_cast<float>(frames % 600) / 600.0f;
-        if (frames % 30 == 0) seconds->text = std::to_string(20 - (frames / 30) % 20);
+        if (frames % 30 == 0) seconds->SetNumber(20 - (frames / 30) % 20);
     }
 
 private:

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "engine/platform/Random.h"
-#include "ui/GridLayout.h"
-#include "ui/ValueUpdater.h"
 
 namespace arithmetic {
 namespace {
@@ -20,6 +18,10 @@ struct Band {
 };
 
 constexpr int LAST = 1 << 30;
+
+// A wrong answer is the right one shifted by at most this much either way.
+constexpr int MAX_OFFSET = 3;
+constexpr std::size_t OFFSETS_COUNT = 2 * MAX_OFFSET + 1;
 
 constexpr std::array<Band, 5> ADDITION_BANDS{{
     {15, 2, 1, 10},
@@ -62,11 +64,6 @@ engine::Color RandomColor() {
 
 engine::Color ArithmeticTestsLevelManager::DigitColorOn(engine::Color tile) {
     return engine::Color::ReadableOn(tile, ANSWER_TEXT_COLOR, DARK_DIGIT_COLOR);
-}
-
-void ArithmeticTestsLevelManager::Start() {
-    correctAnswersList.clear();
-    if (questionGrid) questionGrid->constraintColumnCount = QUESTION_COLUMNS;
 }
 
 void ArithmeticTestsLevelManager::OnTestClick(int testIndex) {
@@ -211,16 +208,15 @@ void ArithmeticTestsLevelManager::SetupAnswerItems(core::CompleteQuestionData& r
     record.answers[static_cast<std::size_t>(p)].answerText = std::to_string(correctAnswer);
     record.answers[static_cast<std::size_t>(p)].isCorrect = true;
 
-    std::array<std::pair<std::uint32_t, int>, 7> offsets{};
+    // The offsets -3..3 by position, in the order of a fresh generator's keys.
     std::mt19937 keys = engine::Random::NewGenerator();
-    for (int i = 0; i < static_cast<int>(offsets.size()); ++i)
-        offsets[static_cast<std::size_t>(i)] = {static_cast<std::uint32_t>(keys()), i - 3};
-    std::stable_sort(offsets.begin(), offsets.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<std::size_t> order =
+        engine::RandomOrder(OFFSETS_COUNT, [&keys] { return keys(); });
 
     // Six non-zero offsets for five buttons: the one met at the right answer's place is dropped.
     int k = 0;
-    for (const auto& [key, offset] : offsets) {
+    for (const std::size_t position : order) {
+        const int offset = static_cast<int>(position) - MAX_OFFSET;
         if (offset == 0) continue;
         if (k == p) {
             k = p + 1;
@@ -233,17 +229,16 @@ void ArithmeticTestsLevelManager::SetupAnswerItems(core::CompleteQuestionData& r
     }
 }
 
-void ArithmeticTestsLevelManager::InitScore() {
+ArithmeticTestsLevelManager::ScoreCount ArithmeticTestsLevelManager::InitScore() {
     previousScore = 0;
-    if (scoreDisplayUpdater) scoreDisplayUpdater->UpdateValue(0.0f, 0.0f);
+    return {};
 }
 
-void ArithmeticTestsLevelManager::UpdateScoreDipslay(int correctAnswersCount) {
-    const int score = POINTS_PER_ANSWER * correctAnswersCount;
-    if (scoreDisplayUpdater)
-        scoreDisplayUpdater->UpdateValue(static_cast<float>(previousScore),
-                                         static_cast<float>(score));
-    previousScore = score;
+ArithmeticTestsLevelManager::ScoreCount ArithmeticTestsLevelManager::UpdateScoreDipslay(
+    int correctAnswersCount) {
+    const ScoreCount count{previousScore, POINTS_PER_ANSWER * correctAnswersCount};
+    previousScore = count.to;
+    return count;
 }
 
 }  // namespace arithmetic

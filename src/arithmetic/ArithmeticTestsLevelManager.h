@@ -1,8 +1,8 @@
 #pragma once
 // Makes the questions of an arithmetic test from scratch: two or three operands drawn from
 // ranges that widen with the question index, the answer, six answer buttons around it, and the
-// running score label. Lives on the level controller's object when the level screen plays an
-// arithmetic test; dies with its screen. Every draw goes through engine::Random, so a seeded run
+// running score. Plain code, held by the level screen's arithmetic test mode, which shows what it
+// returns; lives as long as that screen. Every draw goes through engine::Random, so a seeded run
 // asks the same questions.
 
 #include <array>
@@ -10,17 +10,11 @@
 #include <vector>
 
 #include "core/CatalogueData.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
-
-namespace ui {
-class GridLayout;
-class ValueUpdater;
-}  // namespace ui
 
 namespace arithmetic {
 
-class ArithmeticTestsLevelManager : public engine::Component {
+class ArithmeticTestsLevelManager {
 public:
     static constexpr int ADDITION = 100;
     static constexpr int SUBTRACTION = 101;
@@ -28,7 +22,6 @@ public:
     static constexpr int DIVISION = 103;
     static constexpr int MIXED_OPERATIONS = 104;  // the mixed test is marked by isMixedOperation
     static constexpr int ANSWERS_COUNT = 6;
-    static constexpr int QUESTION_COLUMNS = 7;
     static constexpr int POINTS_PER_ANSWER = 12;
     static constexpr int CLEAR_EVERY = 10;  // the repeat memory is emptied at these indices
     static constexpr engine::Color ANSWER_TEXT_COLOR{250, 250, 250, 255};
@@ -53,10 +46,11 @@ public:
     // (every tile then reads at 4.5:1 or more).
     static engine::Color DigitColorOn(engine::Color tile);
 
-    // From the layout.
-    ui::GridLayout* questionGrid = nullptr;
-    ui::ValueUpdater* scoreDisplayUpdater = nullptr;
-    float cellTextSize = 42.0f;  // the cells' text size, shrunk for numbers that would overflow
+    // What the score label counts: from the score it shows to the new one.
+    struct ScoreCount {
+        int from = 0;
+        int to = 0;
+    };
 
     int previousScore = 0;
     int testType = 0;
@@ -71,13 +65,11 @@ public:
     void OnTestClick(int testIndex);
     // Question q of the test. The record is this generator's and is rewritten by the next call.
     const core::CompleteQuestionData& GenerateQuestion(int questionIndex);
-    // The label counts to 12 points per right answer.
-    void UpdateScoreDipslay(int correctAnswersCount);
-    void InitScore();
+    // 12 points per right answer, counted from the score shown last.
+    ScoreCount UpdateScoreDipslay(int correctAnswersCount);
+    // Back to a score of 0, for a test that starts or starts again.
+    ScoreCount InitScore();
     std::string GetOperationMark() const;
-
-protected:
-    void Start() override;
 
 private:
     const core::CompleteQuestionData& SetupFinalQuestion();

@@ -23,7 +23,7 @@ engine::Routine Loading::Animate() {
         } else {
             ++counter;
         }
-        loadingText->text = text;
+        loadingText->Set(text);
         co_await engine::Wait{STEP};
     }
 }

@@ -82,7 +82,7 @@ void LoadingManager::ShowNotice(const std::string& message) {
     // The message takes the label's place.
     if (loadingLabel) loadingLabel->SetActive(false);
     if (errorText) {
-        errorText->text = message;
+        errorText->Set(message);
         errorText->gameObject().SetActive(true);
     }
 }

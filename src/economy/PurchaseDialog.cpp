@@ -1,5 +1,7 @@
 #include "economy/PurchaseDialog.h"
 
+#include <string_view>
+
 #include "economy/CoinsDisplay.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -20,10 +22,11 @@ void PurchaseDialog::ShowPurchaseDialog(int coins, std::string description) {
     if (slidingPan) slidingPan->OpenPan();
     purchaseDescription = std::move(description);
     if (purchaseDescriptionText) {
-        purchaseDescriptionText->text.clear();
+        purchaseDescriptionText->Set("");
+        // Typed a character at a time: room for the whole message up front.
         purchaseDescriptionText->text.reserve(purchaseDescription.size());
     }
-    if (coinsPurchasedText) coinsPurchasedText->text = std::to_string(coins);
+    if (coinsPurchasedText) coinsPurchasedText->SetNumber(coins);
 }
 
 void PurchaseDialog::OnOKBtnclick() {
@@ -41,10 +44,9 @@ void PurchaseDialog::OnLerpEnd(bool center) {
 
 engine::Routine PurchaseDialog::TypeDescription() {
     for (std::size_t i = 0; i < purchaseDescription.size();) {
-        const std::size_t next = engine::NextCharacter(purchaseDescription, i);
+        i = engine::NextCharacter(purchaseDescription, i);
         if (purchaseDescriptionText)
-            purchaseDescriptionText->text.append(purchaseDescription, i, next - i);
-        i = next;
+            purchaseDescriptionText->Set(std::string_view(purchaseDescription).substr(0, i));
         co_await engine::Wait(LETTER_INTERVAL);
     }
 }

@@ -15,7 +15,7 @@ void IQExplanation::ShowExplanation() {
     const IQTestLevelController* level = IQTestLevelController::Instance();
     if (explanationText && level) {
         const std::string& text = level->GetExplanationText();
-        if (explanationText->text != text) explanationText->text = text;
+        explanationText->Set(text);
     }
     if (!slidingPan) slidingPan = gameObject().GetComponent<ui::SlidingPan>();
     if (slidingPan) slidingPan->OpenPan();

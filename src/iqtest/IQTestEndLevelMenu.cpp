@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/AudioManager.h"
 #include "core/DataController.h"
@@ -81,12 +82,11 @@ void IQTestEndLevelMenu::ShowResultsMenu(int correctAnswersCount) {
         core::DataController::SaveCheckpoint();
     }
     menus::DailyGoal::CelebrateIfJustMet();
-    if (iQScoreTitleText)
-        iQScoreTitleText->text = core::Localized(best ? "iq_b_score" : "iq_score");
+    if (iQScoreTitleText) iQScoreTitleText->Set(core::Localized(best ? "iq_b_score" : "iq_score"));
     if (economy::AdsManager* ads = economy::AdsManager::Instance(); ads && ads->adNetworkManager)
         ads->adNetworkManager->ShowInterstaitial();
     const bool bought = saved && saved->isExplained;
-    if (solutionText) solutionText->text = bought ? BOUGHT_CAPTION : PRICED_CAPTION;
+    if (solutionText) solutionText->Set(bought ? BOUGHT_CAPTION : PRICED_CAPTION);
     if (coinIcon) coinIcon->SetActive(!bought);
     // Routines need an active owner: the panel comes out of hiding before its sequences start.
     gameObject().SetActive(true);
@@ -127,9 +127,8 @@ engine::Routine IQTestEndLevelMenu::ShowInforation(int IQ) {
     // One character at a time, never half of an accented letter.
     for (std::size_t at = 0; at < typedRating.size();) {
         if (at > 0) co_await engine::Wait{LETTER_DELAY};
-        const std::size_t next = engine::NextCharacter(typedRating, at);
-        informationText->text.append(typedRating, at, next - at);
-        at = next;
+        at = engine::NextCharacter(typedRating, at);
+        informationText->Set(std::string_view(typedRating).substr(0, at));
     }
 }
 

@@ -113,7 +113,7 @@ void IQTestLevelController::ShowQuestion() {
     answerButtonsObjectPool->RemoveOldSetup(spawnedAnswerButtons);
     if (questionText) {
         const std::string& text = English() ? question.questionTextEn : question.questionTextFr;
-        if (questionText->text != text) questionText->text = text;
+        questionText->Set(text);
     }
     IQTestAnswerButtonHolder::OnQuestionChange();
     // The pooled buttons come back with the new page's pictures: no ring stays on them.

@@ -47,7 +47,7 @@ void IQTestPageIndicator::GoToFirstQuestion() {
 
 void IQTestPageIndicator::SetPageCount(int count) {
     lastPage = count;
-    if (pageCountText) pageCountText->text = "/ " + std::to_string(count);
+    if (pageCountText) pageCountText->Set("/ " + std::to_string(count));
     UpdateBtnInteractivity();
 }
 

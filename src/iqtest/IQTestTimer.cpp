@@ -48,7 +48,7 @@ void IQTestTimer::UpdateTimeDisplay() {
     char shown[24];
     FormatTime(timeRemaining, shown);
     // Rewritten only when a second has passed, into the label's own storage.
-    if (timeText->text != shown) timeText->text.assign(shown);
+    timeText->Set(shown);
 }
 
 void IQTestTimer::FormatTime(float seconds, char (&out)[24]) {

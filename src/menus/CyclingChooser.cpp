@@ -16,7 +16,7 @@ void CyclingChooser::OnClick() {
 }
 
 void CyclingChooser::Show() {
-    if (describe) engine::ShowText(label, describe());
+    if (describe && label) label->Set(describe());
 }
 
 }  // namespace menus

@@ -55,7 +55,7 @@ void DailyGoalLine::Refresh() {
     const int goal = DailyGoal::Goal();
     const core::StreakState state =
         core::ComputeStreak(core::PlayHistory::Days(), core::DayNumber(engine::Clock::Now()), goal);
-    engine::ShowText(label, DailyGoal::Fill("goal_header", goal, state.todayPlays, state.streak));
+    if (label) label->Set(DailyGoal::Fill("goal_header", goal, state.todayPlays, state.streak));
 }
 
 }  // namespace menus

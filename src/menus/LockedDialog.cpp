@@ -21,7 +21,7 @@ void LockedDialog::Start() {
 
 void LockedDialog::OpenLockedDialog(int stars) {
     if (slidingPan) slidingPan->OpenPan();
-    engine::ShowText(starsCountText, std::to_string(stars));
+    if (starsCountText) starsCountText->Set(std::to_string(stars));
 }
 
 void LockedDialog::OnOkBtnClick() {

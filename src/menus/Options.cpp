@@ -68,7 +68,7 @@ void Options::RefreshToggleBtns() {
 }
 
 void Options::RefreshLanguage() {
-    engine::ShowText(langText, languages[langEn ? 0 : 1]);
+    if (langText) langText->Set(languages[langEn ? 0 : 1]);
     if (nextLangBtn) nextLangBtn->interactable = langEn;
     if (previousLangBtn) previousLangBtn->interactable = !langEn;
 }

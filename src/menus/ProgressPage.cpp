@@ -31,9 +31,9 @@ void Draw(ProgressChart& chart, const std::array<int, ProgressSeries::DAYS>& val
             rect.sizeDelta.y = share * chart.height;
         }
     }
-    engine::ShowText(chart.top, std::to_string(largest));
+    if (chart.top) chart.top->Set(std::to_string(largest));
     for (std::size_t i = 0; i < chart.dates.size(); ++i)
-        engine::ShowText(chart.dates[i], ShortDate(firstDay + DATED_DAYS[i]));
+        if (chart.dates[i]) chart.dates[i]->Set(ShortDate(firstDay + DATED_DAYS[i]));
 }
 }  // namespace
 

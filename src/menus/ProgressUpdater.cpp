@@ -26,7 +26,7 @@ engine::Routine ProgressUpdater::UpdateProgressValues(float progressValue) {
 }
 
 void ProgressUpdater::Show(float progress) {
-    engine::ShowText(progressText, WholePercent(progress));
+    if (progressText) progressText->Set(WholePercent(progress));
     if (progressFill != nullptr) progressFill->fillAmount = ShownFraction(progress);
 }
 

@@ -6,7 +6,6 @@
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
 #include "core/ItemAt.h"
-#include "core/LocalizationManager.h"
 #include "core/Localized.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -39,8 +38,9 @@ void SelectionCategoryHolder::Awake() {
     if (!stars) {
         ShowBestScore();
     } else if (const core::CategoryDataSaved* category = SavedCategory(categoryIndex)) {
-        engine::ShowText(categoryStarsCount, std::to_string(category->categoryObtainedStars) + "/" +
-                                                 std::to_string(category->categoryTotalStars));
+        if (categoryStarsCount)
+            categoryStarsCount->Set(std::to_string(category->categoryObtainedStars) + "/" +
+                                    std::to_string(category->categoryTotalStars));
     }
 }
 
@@ -54,7 +54,7 @@ void SelectionCategoryHolder::ShowBestScore() {
     if (controller)
         for (const core::ArithmeticData& test : controller->gameData.arithmeticData)
             best = std::max(best, test.score);
-    engine::ShowText(bestScore, BestScoreText(best));
+    if (bestScore) bestScore->Set(BestScoreText(best));
 }
 
 void SelectionCategoryHolder::UpdateCategoryValues() {
@@ -72,8 +72,7 @@ engine::Routine SelectionCategoryHolder::UpdateProgressFill() {
 void TestItemHolder::Setup(core::TestItemData& data) {
     testItemData = &data;
     gameObject().SetName("Test" + std::to_string(data.index));  // a stable path for scripts
-    if (const core::LocalizationManager* localization = core::LocalizationManager::Instance())
-        engine::ShowText(itemName, localization->LabelText(testItemData->name));
+    if (itemName) itemName->Set(core::Localized(testItemData->name));
     if (itemImage) itemImage->sprite = testItemData->itemImage;
     const core::DataController* controller = core::DataController::Instance();
     const core::ArithmeticData* best =
@@ -83,7 +82,7 @@ void TestItemHolder::Setup(core::TestItemData& data) {
     if (progressRow) progressRow->SetActive(best == nullptr);
     if (bestScore) {
         bestScore->gameObject().SetActive(best != nullptr);
-        if (best) engine::ShowText(bestScore, BestScoreText(best->score));
+        if (best) bestScore->Set(BestScoreText(best->score));
     }
     gameObject().SetActive(true);
 }
@@ -105,8 +104,8 @@ void LevelButtonHolder::Setup(core::LevelButtonData& data) {
     levelData = &data;
     gameObject().SetName("Level" + std::to_string(data.index));  // a stable path for scripts
     isUnlocked = IsLevelUnlocked(TestStars(), levelData->index);
-    engine::ShowText(levelNbrDisplay,
-                     isUnlocked ? std::to_string(levelData->index + 1) : std::string());
+    if (levelNbrDisplay)
+        levelNbrDisplay->Set(isUnlocked ? std::to_string(levelData->index + 1) : std::string());
     if (padlock) padlock->SetActive(!isUnlocked);
     for (std::size_t k = 0; k < stars.size(); ++k)
         if (stars[k])

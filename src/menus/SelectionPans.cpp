@@ -5,7 +5,7 @@
 #include "core/CatalogueData.h"
 #include "core/DataController.h"
 #include "core/ItemAt.h"
-#include "core/LocalizationManager.h"
+#include "core/Localized.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,11 +23,6 @@ const core::TestItemDataSaved* SavedTest(int category, int test) {
         data ? core::ItemAt(data->gameData.categoryDataSavedList, category) : nullptr;
     return saved ? core::ItemAt(saved->testItemDataSavedList, test) : nullptr;
 }
-
-std::string Localized(const std::string& key) {
-    const core::LocalizationManager* localization = core::LocalizationManager::Instance();
-    return localization ? localization->LabelText(key) : key;
-}
 }  // namespace
 
 void CategoriesMenuPan::OnPanSelelected(bool isSelected) {
@@ -44,7 +39,7 @@ void TestsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
     assert(category && "TestsMenuPan: the header record must be a category");
     if (category == nullptr) return;
     if (headerImage) headerImage->sprite = category->headerImage;
-    engine::ShowText(headerText, Localized(category->name));
+    if (headerText) headerText->Set(core::Localized(category->name));
 }
 
 void TestsMenuPan::OnPanSelelected(bool /*isSelected*/) {
@@ -74,7 +69,7 @@ void LevelsMenuPan::SetupSelectionPan(core::ISelectionPan& data) {
     const auto* test = dynamic_cast<const core::TestItemData*>(&data);
     assert(test && "LevelsMenuPan: the header record must be a test");
     if (test == nullptr) return;
-    engine::ShowText(title, Localized(test->name));
+    if (title) title->Set(core::Localized(test->name));
     if (headerImg) headerImg->color = test->itemColor;
     if (levelIcon) levelIcon->sprite = test->itemImage;
 }

@@ -33,7 +33,8 @@ void StatsPan::OnLerpEnd(bool center) {
 void StatsPan::ReinitStatsFills() {
     for (engine::Image* fill : statsBarsFills)
         if (fill) fill->fillAmount = 0.0f;
-    for (engine::Text* label : statsValuesText) engine::ShowText(label, "0");
+    for (engine::Text* label : statsValuesText)
+        if (label) label->Set("0");
 }
 
 void StatsPan::UpdateStatsValues() {
@@ -61,25 +62,18 @@ engine::Routine StatsPan::UpdateValue(engine::Image* fill, engine::Text* textVal
     float elapsed = 0.0f;
     while (elapsed < COUNT_DURATION) {
         const float x = static_cast<float>(value) * elapsed;
-        if (fill) {
-            fill->fillAmount = fraction(x);
-            engine::ShowText(textValue,
-                             isRatio ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
-                                     : std::to_string(static_cast<int>(x)));
-        } else {
-            engine::ShowText(textValue, std::to_string(static_cast<int>(x)));
-        }
+        if (fill) fill->fillAmount = fraction(x);
+        if (textValue)
+            textValue->Set(fill && isRatio
+                               ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
+                               : std::to_string(static_cast<int>(x)));
         elapsed += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }
-    if (fill) {
-        fill->fillAmount = fraction(static_cast<float>(value));
-        engine::ShowText(textValue, isRatio
-                                        ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
-                                        : std::to_string(value));
-    } else {
-        engine::ShowText(textValue, std::to_string(value));
-    }
+    if (fill) fill->fillAmount = fraction(static_cast<float>(value));
+    if (textValue)
+        textValue->Set(fill && isRatio ? DecimalPercent(fill->fillAmount, SOLVED_DECIMALS, langEn)
+                                       : std::to_string(value));
 }
 
 }  // namespace menus

@@ -29,7 +29,7 @@ engine::Routine TotalStars::CountStars() {
         elapsed += engine::Time::deltaTime;
         shown = static_cast<int>(static_cast<float>(obtained) *
                                  std::min(elapsed / COUNT_DURATION, 1.0f));
-        engine::ShowText(totalStarsText, std::to_string(shown) + suffix);
+        if (totalStarsText) totalStarsText->Set(std::to_string(shown) + suffix);
         co_await engine::NextFrame();
     }
 }

@@ -35,7 +35,7 @@ void AnswerButtonHolder::Setup(const core::AnswerButtonData& data) {
         }
     } else {
         answerButtonImage->sprite = data.answerSprite;
-        answerButtonText->text.clear();
+        answerButtonText->Set("");
     }
     rectTransform->localScale = {0.0f, 0.0f};
     gameObject().SetActive(true);

@@ -36,7 +36,7 @@ void ArithmeticEndLevel::ShowBestScore() {
     const core::ArithmeticData* saved = core::SelectedArithmeticTest();
     const std::string text =
         core::Localized("ar_best") + " " + std::to_string(saved ? saved->score : 0);
-    if (bestScoreText && bestScoreText->text != text) bestScoreText->text = text;
+    if (bestScoreText) bestScoreText->Set(text);
 }
 
 void ArithmeticEndLevel::OnLerpEnd(bool center) {

@@ -63,12 +63,11 @@ void EndLevelMenuPan::Init() {
     const char* headline = resultData.StarsCount == 0   ? "bad"
                            : resultData.StarsCount == 3 ? "awesome"
                                                         : "good";
-    engine::ShowText(mention, Localized(headline));
+    if (mention) mention->Set(Localized(headline));
     if (description) description->gameObject().SetActive(!resultData.willEarnCoins);
     if (coinsCounterObject) coinsCounterObject->SetActive(resultData.willEarnCoins);
     if (!resultData.willEarnCoins && description) {
-        engine::ShowText(description,
-                         Localized(resultData.isFlexibilityHigher ? "h_score" : "better"));
+        description->Set(Localized(resultData.isFlexibilityHigher ? "h_score" : "better"));
         description->color = resultData.isFlexibilityHigher ? HIGH_SCORE_COLOR : BETTER_COLOR;
     }
     if (nextBtn) nextBtn->interactable = !resultData.isTestEnd;
@@ -121,7 +120,7 @@ engine::Routine EndLevelMenuPan::ShowTestEnd() {
     if (!testEnd) co_return;
     testEnd->gameObject().SetActive(true);
     if (const core::TestItemData* test = core::SelectedTest())
-        engine::ShowText(testType, Localized(test->name));
+        if (testType) testType->Set(Localized(test->name));
     co_await engine::Wait{TEST_END_DELAY};
     testEnd->OpenPan();
 }

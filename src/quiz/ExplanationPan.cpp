@@ -17,7 +17,7 @@ void ExplanationPan::Start() {
 
 void ExplanationPan::OpenPan(const core::ExplanationItem& explanation) {
     if (slidingPan) slidingPan->OpenPan();
-    engine::ShowText(explanationText, explanation.explanationText);
+    if (explanationText) explanationText->Set(explanation.explanationText);
     if (!explanationText || largestHeight <= 0.0f) return;
     // Set once per opening; a spare line covers wrapping at the window's own pixel size.
     engine::TextLayout layout;

@@ -59,8 +59,8 @@ void Help::Update() {
     }
 }
 
-void Help::InitAtNewQuestion(bool isArithmetic) {
-    if (!isArithmetic) {
+void Help::InitAtNewQuestion(bool clockSpansQuestions) {
+    if (!clockSpansQuestions) {
         explaining = false;
         explanation = false;
         time = false;

@@ -74,8 +74,9 @@ public:
     void OnHeartBtnClick();
     void OnExplanationBtnClick();
 
-    // Fresh options for a new question; an arithmetic test keeps a running freeze.
-    void InitAtNewQuestion(bool isArithmetic);
+    // Fresh options for a new question; a clock that spans the questions (an arithmetic test's)
+    // keeps a running freeze.
+    void InitAtNewQuestion(bool clockSpansQuestions);
     // Starts ShowIndicationsPan on this component.
     void ShowIndications();
     // Waits, marks the pages as seen in the save, copies them and opens them over a dimmed screen.

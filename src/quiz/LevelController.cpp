@@ -4,7 +4,6 @@
 #include <span>
 #include <utility>
 
-#include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "core/AudioManager.h"
 #include "core/CurrentSelection.h"
 #include "core/DataController.h"
@@ -13,7 +12,6 @@
 #include "core/ScreenIndex.h"
 #include "core/SelectedTest.h"
 #include "economy/AdsManager.h"
-#include "economy/Rater.h"
 #include "engine/anim/Tween.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -21,13 +19,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
-#include "menus/DailyGoal.h"
 #include "quiz/AnswerButtonHolder.h"
 #include "quiz/AnswerCorrectionIcon.h"
-#include "quiz/EndLevelMenuPan.h"
+#include "quiz/ArithmeticTestMode.h"
 #include "quiz/Help.h"
 #include "quiz/LevelElementsController.h"
 #include "quiz/LevelHearts.h"
+#include "quiz/LevelMode.h"
 #include "quiz/MemorisePhase.h"
 #include "quiz/MenuNavigation.h"
 #include "quiz/MissFeedback.h"
@@ -45,14 +43,6 @@ economy::AdNetworkManager* AdNetwork() {
     return ads ? ads->adNetworkManager : nullptr;
 }
 
-int StarsFor(int correctAnswers) {
-    if (correctAnswers == 0) return 0;
-    if (correctAnswers == 1) return 1;
-    if (correctAnswers <= 4) return 2;
-    if (correctAnswers == 5) return 3;
-    return 0;
-}
-
 }  // namespace
 
 void LevelController::Awake() {
@@ -63,16 +53,12 @@ void LevelController::Start() {
     core::AudioManager::PlaySound(core::AudioManager::MUSIC);
     if (ui::Hierarchy* backStack = ui::Hierarchy::Instance())
         backStack->Push([this] { OnBackKey(); });
-    if (core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY) {
-        arithmeticTestsLevelManager =
-            gameObject().GetComponent<arithmetic::ArithmeticTestsLevelManager>();
-        if (!arithmeticTestsLevelManager) {
-            engine::Log::Error("The level screen has no question generator; back to the selection");
-            GoToSelectionMenu();
-            return;
-        }
-        arithmetic = true;
-        InitLevelForArithmeticTests();
+    arithmetic = core::currentSelection.clickedCategoryIndex == core::ARITHMETIC_CATEGORY;
+    mode = arithmetic ? static_cast<LevelMode*>(gameObject().GetComponent<ArithmeticTestMode>())
+                      : &quizLevel;
+    if (!mode) {
+        engine::Log::Error("The level screen has no arithmetic test; back to the selection");
+        GoToSelectionMenu();
         return;
     }
     InitLevel();
@@ -82,28 +68,10 @@ void LevelController::Start() {
 }
 
 void LevelController::InitLevel() {
-    timeLimit = QUESTION_TIME;
-    const int level = core::currentSelection.clickedLevelButtonIndex;
-    const core::TestItemData* test = core::SelectedTest();
-    core::TestItemDataSaved* savedTest = core::SelectedSavedTest();
-    currentLevelData = test ? core::ItemAt(test->levelDataList, level) : nullptr;
-    currentLevelButtonData =
-        savedTest ? core::ItemAt(savedTest->levelButtonDataList, level) : nullptr;
-    if (!currentLevelData || !currentLevelButtonData) {
-        engine::Log::Error("No level ", level, " in the chosen test; back to the selection");
+    if (!mode->Prepare(*this)) {
         GoToSelectionMenu();
         return;
     }
-    currentLevelButtonData->index = level;
-    questionsPool = &currentLevelData->completeQuestionList;
-    ShowStarScreen();
-    if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
-}
-
-void LevelController::InitLevelForArithmeticTests() {
-    timeLimit = ARITHMETIC_TIME;
-    timeRemaining = ARITHMETIC_TIME;
-    arithmeticTestsLevelManager->OnTestClick(core::currentSelection.clickedTestIndex);
     ShowStarScreen();
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->RequestInterstaitial();
 }
@@ -122,41 +90,30 @@ void LevelController::RestartLevel() {
     if (LevelHearts* hearts = LevelHearts::Instance()) hearts->Init();
     speed = 0.0f;
     // The time left of a test is kept: a restart from the pause panel goes on with it.
-    if (arithmetic) arithmeticTestsLevelManager->InitScore();
+    mode->OnRestart();
     ShowQuestion();
 }
 
 void LevelController::ShowQuestion() {
-    if (!arithmetic && (!questionsPool || !core::HasIndex(*questionsPool, currentQuestionIndex))) {
-        engine::Log::Error("Question ", currentQuestionIndex, " is missing from the level");
+    completeQuestionData = mode->Question(*this, currentQuestionIndex);
+    if (!completeQuestionData) {
         EndLevel();
         return;
     }
     if (currentQuestionIndex == 0) core::PlayHistory::StartClock();
-    if (Help* help = Help::Instance()) help->InitAtNewQuestion(arithmetic);
-    if (!arithmetic) {
-        timeRemaining = timeLimit;
-        completeQuestionData = &(*questionsPool)[static_cast<std::size_t>(currentQuestionIndex)];
-        if (memorisePhase && memorisePhase->Begin(*completeQuestionData)) {
-            UpdateTimeDisplay();
-            StartPlay();
-            return;
-        }
+    if (Help* help = Help::Instance()) help->InitAtNewQuestion(mode->ClockSpansQuestions());
+    if (memorisePhase && memorisePhase->Begin(*completeQuestionData)) {
+        UpdateTimeDisplay();
+        StartPlay();
+        return;
     }
     AskQuestion();
     StartPlay();
 }
 
 void LevelController::AskQuestion() {
-    if (arithmetic) {
-        SetupArithmeticQuestion();
-    } else {
-        const core::CompleteQuestionData& question = *completeQuestionData;
-        questionsContainerController->Setup(
-            core::QuestionGrid(core::SelectedTest(), question), question.questionItemColor,
-            question.questionTextColor, question.questionMarkColor, question.questionMarkTextColor);
-    }
     const core::CompleteQuestionData& question = *completeQuestionData;
+    mode->SetupQuestionGrid(*questionsContainerController, question);
     answersContainerController->Setup(core::AnswerGrid(core::SelectedTest(), question),
                                       question.answerItemColor, question.answerTextColor);
 
@@ -169,7 +126,7 @@ void LevelController::AskQuestion() {
         answerButtonObjects, *answerButtonParent);
     questionsContainerController->RefreshLayout();
     answersContainerController->RefreshLayout();
-    if (arithmetic) FitArithmeticTexts();
+    mode->OnQuestionLaidOut(*this);
     growQuestions = StartRoutine(ScaleUpRandomly(questionItemObjects));
     growAnswers = StartRoutine(ScaleUpRandomly(answerButtonObjects));
     UpdateTimeDisplay();
@@ -248,11 +205,7 @@ void LevelController::OnAnswerButtonClick(bool isCorrect) {
     if (isCorrect) {
         core::AudioManager::PlaySound(core::AudioManager::RIGHT_SOUND);
         correctAnswersCount += 1;
-        if (arithmetic) {
-            arithmeticTestsLevelManager->UpdateScoreDipslay(correctAnswersCount);
-        } else {
-            speed += timeRemaining;
-        }
+        mode->OnRightAnswer(*this);
     } else {
         core::AudioManager::PlaySound(core::AudioManager::WRONG_SOUND);
         if (LevelHearts* hearts = LevelHearts::Instance()) hearts->HideHeart();
@@ -272,10 +225,7 @@ void LevelController::OnCorrectionIconAnimEnd() {
 
 void LevelController::LoadNextQuestion() {
     currentQuestionIndex += 1;
-    const bool more = arithmetic ? TimeFill() != 0.0f
-                                 : questionsPool && static_cast<std::size_t>(currentQuestionIndex) <
-                                                        questionsPool->size();
-    if (more) {
+    if (mode->GoesOn(*this)) {
         ShowQuestion();
     } else {
         EndLevel();
@@ -287,45 +237,14 @@ void LevelController::EndLevel() {
     pauseAsked = false;
     core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
     if (economy::AdNetworkManager* ads = AdNetwork()) ads->ShowInterstaitial();
-    if (arithmetic) {
-        OnArithmeticEndLevel();
-        return;
-    }
-    if (!currentLevelButtonData) return;
+    mode->EndPlay(*this);
+}
 
-    core::LevelButtonData& saved = *currentLevelButtonData;
-    ResultData result;
-    result.willEarnCoins = saved.obtainedStars <= 0;
-    const core::TestItemData* test = core::SelectedTest();
-    const std::size_t levelCount = test ? test->levelDataList.size() : 0;
-    result.isTestEnd =
-        static_cast<std::size_t>(core::currentSelection.clickedLevelButtonIndex) + 1 >= levelCount;
-    result.StarsCount = StarsFor(correctAnswersCount);
-    if (saved.obtainedStars < result.StarsCount) {
-        if (core::TestItemDataSaved* savedTest = core::SelectedSavedTest())
-            savedTest->TestItemStars += result.StarsCount - saved.obtainedStars;
-        saved.obtainedStars = result.StarsCount;
-    }
-    result.willEarnCoins = result.willEarnCoins && result.StarsCount > 0;
-    result.Speed = SPEED_FACTOR * static_cast<int>(speed);
-    result.Attention = ATTENTION_PER_ANSWER * correctAnswersCount;
-    result.isFlexibilityHigher =
-        (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
-    saved.speed = std::max(saved.speed, result.Speed);
-    saved.attention = std::max(saved.attention, result.Attention);
-    // The record goes to the writer first, so no kill leaves a play in the save without it.
-    core::PlayHistory::Record({.mode = core::PlayMode::Quiz,
-                               .category = core::currentSelection.clickedCategoryIndex,
-                               .test = core::currentSelection.clickedTestIndex,
-                               .level = core::currentSelection.clickedLevelButtonIndex,
-                               .stars = result.StarsCount,
-                               .speed = result.Speed,
-                               .score = result.Attention});
-    core::DataController::SaveCheckpoint();
-    menus::DailyGoal::CelebrateIfJustMet();
-
-    if (EndLevelMenuPan* results = EndLevelMenuPan::Instance()) results->OnLevelEnd(result);
-    if (core::currentSelection.clickedLevelButtonIndex > 0 && rater) rater->OpenRater();
+void LevelController::ContinuePlayingArithmeticTest() {
+    timeLimit = ARITHMETIC_TIME;
+    timeRemaining = ARITHMETIC_TIME;
+    if (LevelHearts* hearts = LevelHearts::Instance()) hearts->Init();
+    UpdateTimeDisplay();
 }
 
 bool LevelController::IsNextLevelLocked() const {
@@ -381,10 +300,9 @@ bool LevelController::IsBuyHeartAllowed() const {
 }
 
 void LevelController::OnSkipBtnClick() {
+    // The skipped question counts as answered right with the time left now.
     correctAnswersCount += 1;
-    speed += timeRemaining;
-    // A skip counts as a right answer, so a test's score shows it at once.
-    if (arithmetic) arithmeticTestsLevelManager->UpdateScoreDipslay(correctAnswersCount);
+    mode->OnRightAnswer(*this);
     LoadNextQuestion();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Drives the level screen: the start screen, the questions one by one under the timer, the
 // answers and hearts, the end of play with its stars, speed and attention written into the save,
-// and the moves to the next level, a restart or the selection screen. One per level screen
-// (singleton; a second one destroys its own object); dies with its screen.
+// and the moves to the next level, a restart or the selection screen. What differs between a
+// quiz level and an arithmetic test is its mode's (LevelMode). One per level screen (singleton; a
+// second one destroys its own object); dies with its screen.
 
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
+#include "quiz/QuizLevelMode.h"
 
 namespace engine {
 class GameObject;
@@ -26,10 +28,6 @@ class SimpleObjectPool;
 
 namespace economy {
 class Rater;
-}
-
-namespace arithmetic {
-class ArithmeticTestsLevelManager;
 }
 
 namespace quiz {
@@ -69,8 +67,6 @@ public:
     ui::SimpleObjectPool* answerButtonsObjectPool = nullptr;
     economy::Rater* rater = nullptr;
     PausePan* pausePan = nullptr;
-    // The question generator of an arithmetic test, found on this object.
-    arithmetic::ArithmeticTestsLevelManager* arithmeticTestsLevelManager = nullptr;
     // Shows what a memory question asks to remember before it is asked; from the layout.
     MemorisePhase* memorisePhase = nullptr;
 
@@ -80,12 +76,12 @@ public:
     float timeLimit = QUESTION_TIME;
     float timeRemaining = 0.0f;
     float speed = 0.0f;
-    bool arithmetic = false;
+    bool arithmetic = false;  // the screen plays an arithmetic test
     std::vector<engine::GameObject*> questionItemObjects;
     std::vector<engine::GameObject*> answerButtonObjects;
 
+    // Prepares the chosen level or test and shows the start screen.
     void InitLevel();
-    void InitLevelForArithmeticTests();
     void ShowStarScreen();
     // Play from the first question; raised by the start screen when its count-down ends.
     void RestartLevel();
@@ -102,8 +98,6 @@ public:
     void OnAnswerButtonClick(bool isCorrect);
     void OnCorrectionIconAnimEnd();
     void EndLevel();
-    // The test's score, kept as its best when it beats it, handed to the test's end panel.
-    void OnArithmeticEndLevel();
     // A fresh 120 s and every heart back, for a test that goes on or starts again.
     void ContinuePlayingArithmeticTest();
     void LoadNextLevel();
@@ -118,6 +112,7 @@ public:
     bool IsBuyHeartAllowed() const;
     void SetLevelActive(bool isActive) { isLevelActive = isActive; }
     bool IsLevelActive() const { return isLevelActive; }
+    float TimeFill() const;  // time left over the limit, within 0..1
 
     // Help effects; the help options decide when they apply and charge the coins.
     void OnSkipBtnClick();
@@ -141,15 +136,13 @@ private:
     void ClearQuestion();
     // Plays the question on screen, after the help pages on a first play.
     void StartPlay();
-    // The generated question of an arithmetic test and its containers' colours.
-    void SetupArithmeticQuestion();
-    // Long numbers shrink to their cells.
-    void FitArithmeticTexts();
     void UpdateTimeDisplay();
-    float TimeFill() const;  // time left over the limit, within 0..1
     // The indices 0..count-1 in a random order: each gets a random key, sorted by key.
     static std::vector<std::size_t> RandomOrder(std::size_t count);
 
+    // The rules of what is played: the quiz level's, or the arithmetic test's found on this object.
+    LevelMode* mode = nullptr;
+    QuizLevelMode quizLevel;
     engine::RoutineId growQuestions = 0;  // entrance of the question on screen
     engine::RoutineId growAnswers = 0;
     engine::RoutineId eliminateAnswers = 0;

@@ -35,7 +35,7 @@ void QuestionItemHolder::Setup(const core::QuestionItemData& data) {
     } else {
         questionItemImage->color = {255, 255, 255, 255};
         questionItemImage->sprite = data.questionSprite;
-        questionItemText->text.clear();
+        questionItemText->Set("");
     }
     rectTransform->localScale = {0.0f, 0.0f};
     gameObject().SetActive(true);

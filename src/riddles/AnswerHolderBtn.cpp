@@ -1,5 +1,8 @@
 #include "riddles/AnswerHolderBtn.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "core/AudioManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -45,10 +48,8 @@ void AnswerHolderBtn::ShowRevealed(bool revealed) {
 
 void AnswerHolderBtn::SetText(char character) {
     if (!answerHolderBtnLetter) return;
-    if (character == '\0')
-        answerHolderBtnLetter->text.clear();
-    else
-        answerHolderBtnLetter->text.assign(1, character);
+    const std::size_t length = character == '\0' ? 0 : 1;  // '\0' empties the slot
+    answerHolderBtnLetter->Set(std::string_view(&character, length));
 }
 
 }  // namespace riddles

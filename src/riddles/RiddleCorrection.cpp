@@ -27,10 +27,10 @@ float RiddleCorrection::Height() const {
 
 void RiddleCorrection::CorrectRiddle(bool isCorrect, bool isQuestionAlreadeyAnswered) {
     core::AudioManager::PlaySound(core::AudioManager::END_SOUND);
-    if (congrat) congrat->text = core::Localized(isCorrect ? "awesome" : "oups");
-    if (description) description->text = core::Localized(isCorrect ? "correct" : "wrong");
+    if (congrat) congrat->Set(core::Localized(isCorrect ? "awesome" : "oups"));
+    if (description) description->Set(core::Localized(isCorrect ? "correct" : "wrong"));
     if (!isQuestionAlreadeyAnswered) {
-        if (sign) sign->text = isCorrect ? "+" : "-";
+        if (sign) sign->Set(isCorrect ? "+" : "-");
         if (coinsCounter) coinsCounter->Init();
     }
     if (coinsContaienr) coinsContaienr->SetActive(!isQuestionAlreadeyAnswered);

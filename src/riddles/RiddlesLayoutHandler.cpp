@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/Random.h"
@@ -22,7 +23,7 @@ std::vector<std::size_t> RandomOrder(std::mt19937& generator, std::size_t count)
 }
 
 void SetLetter(LetterHolderBtn& holder, char character) {
-    if (holder.Letter()) holder.Letter()->text.assign(1, character);
+    if (holder.Letter()) holder.Letter()->Set(std::string_view(&character, 1));
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void RiddlesLayoutHandler::SetupLetterHolders(const std::string& correctAnswer,
                                               const std::vector<LetterHolderBtn*>& letterHolders) {
     std::mt19937 generator = engine::Random::NewGenerator();
     for (LetterHolderBtn* holder : letterHolders)
-        if (holder->Letter()) holder->Letter()->text.clear();
+        if (holder->Letter()) holder->Letter()->Set("");
     const std::vector<std::size_t> order = RandomOrder(generator, letterHolders.size());
     for (std::size_t k = 0; k < order.size() && k < correctAnswer.size(); ++k)
         SetLetter(*letterHolders[order[k]], correctAnswer[k]);

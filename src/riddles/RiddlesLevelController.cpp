@@ -84,7 +84,7 @@ void RiddlesLevelController::ShowQuestion() {
     }
     isQuestionAlreadyAnswered = save && save->lastSolvedRiddleIndex >= currentQuestionIndex;
     core::PlayHistory::StartClock();
-    if (questionTextHodler) questionTextHodler->text = questionText;
+    if (questionTextHodler) questionTextHodler->Set(questionText);
     isAnswerFull = false;
     answerLettersCount = 0;
     if (questionNbr) questionNbr->SetNumber(currentQuestionIndex + 1);

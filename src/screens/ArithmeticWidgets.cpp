@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "quiz/ArithmeticEndLevel.h"
+#include "quiz/ArithmeticTestMode.h"
 #include "quiz/LevelController.h"
 #include "screens/KeyedWidgets.h"
 #include "screens/LevelWidgets.h"
 #include "screens/Theme.h"
-#include "ui/GridLayout.h"
 #include "ui/MainAction.h"
 #include "ui/ValueUpdater.h"
 
@@ -91,11 +90,9 @@ void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader&
 }
 
 void MakeArithmeticHud(engine::GameObject& canvas, quiz::LevelController& controller) {
-    auto& generator =
-        controller.gameObject().AddComponent<arithmetic::ArithmeticTestsLevelManager>();
-    generator.questionGrid = controller.questionItemParent->GetComponent<ui::GridLayout>();
-    generator.cellTextSize = theme::HEADING_SIZE;
-    generator.scoreDisplayUpdater = &MakeScorePill(canvas);
+    auto& test = controller.gameObject().AddComponent<quiz::ArithmeticTestMode>();
+    test.cellTextSize = theme::HEADING_SIZE;
+    test.scoreDisplayUpdater = &MakeScorePill(canvas);
 }
 
 }  // namespace screens::level

@@ -1,6 +1,7 @@
 #pragma once
-// The pieces of the level screen that only an arithmetic test has: the question generator on the
-// level controller's object, the running score under the timer disk and the end-of-test panel.
+// The pieces of the level screen that only an arithmetic test has: the test's play (with its
+// question generator) on the level controller's object, the running score under the timer disk and
+// the end-of-test panel.
 
 #include "engine/scene/GameObject.h"
 
@@ -14,7 +15,7 @@ class LevelController;
 
 namespace screens::level {
 
-// The generator, wired to the question grid, and its score label; after the question grid.
+// The test's play and its score label.
 void MakeArithmeticHud(engine::GameObject& canvas, quiz::LevelController& controller);
 // The end-of-test panel, among the level's other panels.
 void MakeArithmeticEndPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop);

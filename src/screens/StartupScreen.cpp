@@ -46,7 +46,7 @@ void BuildStartupScreen(engine::Scene& scene) {
     title.rectTransform().sizeDelta = {600.0f, 140.0f};
     title.rectTransform().anchoredPosition = {0.0f, 40.0f};
     auto& label = title.AddComponent<engine::Text>();
-    label.text = "Tavrin";
+    label.Set("Tavrin");
     label.fontSize = 112.0f;
     label.bold = true;
 

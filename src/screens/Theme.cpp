@@ -97,7 +97,7 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name,
                         engine::TextAlignment alignment) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& label = object.AddComponent<engine::Text>();
-    label.text = text;
+    label.Set(text);
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = alignment;

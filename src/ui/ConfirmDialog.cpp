@@ -16,7 +16,7 @@ void ConfirmDialog::Ask(const std::string& message, Action onConfirm) {
     if (open) return;
     open = true;
     confirmed = std::move(onConfirm);
-    if (messageText && messageText->text != message) messageText->text = message;
+    if (messageText) messageText->Set(message);
     if (slidingPan) slidingPan->OpenPan([this] { OnStayBtnClick(); }, true);
 }
 

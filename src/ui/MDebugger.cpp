@@ -19,7 +19,7 @@ void MDebugger::Awake() {
 }
 
 void MDebugger::Print(const std::string& t) {
-    debugText->text += t + "\n---\n ";
+    debugText->Set(debugText->text + t + "\n---\n ");
 }
 
 }  // namespace ui

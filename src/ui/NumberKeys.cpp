@@ -37,7 +37,7 @@ void ShowNumberKeyHints(const engine::GameObject& grid) {
         const NumberKeyHint* hint = child.GetComponent<NumberKeyHint>();
         if (!hint || !hint->badge) continue;
         if (hint->badge->activeSelf() != shown) hint->badge->SetActive(shown);
-        if (shown && hint->label && hint->label->text != key) hint->label->text = key;
+        if (shown && hint->label) hint->label->Set(key);
     }
 }
 

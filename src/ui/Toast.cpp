@@ -33,7 +33,7 @@ void Toast::SetupAndShow(const std::string& icon, const std::string& description
            "Toast: the layout must set ToastIcon and ToastDescription");
     gameObject().SetActive(true);
     ToastIcon->sprite = icon;
-    ToastDescription->text = description;
+    ToastDescription->Set(description);
     if (!rectTransform) rectTransform = &gameObject().rectTransform();  // shown before Start
     FitToMessage();
     StartRoutine(ShowSequence());

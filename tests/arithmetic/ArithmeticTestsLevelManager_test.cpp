@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/ArithmeticTestsLevelManager.h"
 #include "engine/platform/Random.h"
-#include "support/LevelScreenFixture.h"
 
 namespace {
 
@@ -16,18 +16,20 @@ using arithmetic::ArithmeticTestsLevelManager;
 enum Test { ADDITION = 0, SUBTRACTION = 1, MULTIPLICATION = 2, DIVISION = 3, MIXED = 4 };
 constexpr int DRAWS = 300;
 
-// The generator of the real level screen playing an arithmetic test, seeded.
-class Generator : public level_testing::LevelScreenTest {
+// A fresh generator of the chosen test, seeded.
+class Generator : public ::testing::Test {
 protected:
     ~Generator() override { engine::Random::ClearGlobalSeed(); }
 
     ArithmeticTestsLevelManager& Open(int test, std::uint64_t seed = 11) {
         engine::Random::SetGlobalSeed(seed);
-        LevelScreenTest::Open(core::ARITHMETIC_CATEGORY, test, 0);
-        ArithmeticTestsLevelManager* generator = Level().arithmeticTestsLevelManager;
-        EXPECT_NE(generator, nullptr);
-        return *generator;
+        generator = ArithmeticTestsLevelManager{};
+        generator.OnTestClick(test);
+        return generator;
     }
+
+private:
+    ArithmeticTestsLevelManager generator;
 };
 
 std::vector<std::string> Texts(const core::CompleteQuestionData& question) {
@@ -229,6 +231,17 @@ TEST_F(Generator, RecentAnswersAreRememberedOnceEachAndForgottenAtEveryTenthQues
     EXPECT_TRUE(generator.correctAnswersList.empty());
     generator.GenerateQuestion(11);
     EXPECT_EQ(generator.correctAnswersList.size(), 1u);
+}
+
+TEST_F(Generator, TheScoreCountsTwelvePointsPerRightAnswerFromTheScoreShownLast) {
+    ArithmeticTestsLevelManager& generator = Open(ADDITION);
+    using Count = ArithmeticTestsLevelManager::ScoreCount;
+    const auto counts = [](Count count) { return std::pair{count.from, count.to}; };
+    EXPECT_EQ(counts(generator.UpdateScoreDipslay(1)), std::pair(0, 12));
+    EXPECT_EQ(counts(generator.UpdateScoreDipslay(2)), std::pair(12, 24));
+    // A restart shows 0 at once, and the next right answer counts from there.
+    EXPECT_EQ(counts(generator.InitScore()), std::pair(0, 0));
+    EXPECT_EQ(counts(generator.UpdateScoreDipslay(1)), std::pair(0, 12));
 }
 
 TEST_F(Generator, TheSameSeedAsksTheSameQuestions) {

@@ -46,14 +46,6 @@ protected:
         game.LoadScreen(0);
         return *AudioManager::Instance();
     }
-    int Plays(const std::string& clip) const {
-        return recorder->Count(Kind::Play, engine::Paths::Data(clip));
-    }
-    int PlaysInAll() const {
-        int plays = 0;
-        for (const engine::AudioCall& call : recorder->calls()) plays += call.kind == Kind::Play;
-        return plays;
-    }
 
     GameHarness game{{.registerGameScreens = false}};
     engine::RecordingAudioBackend* recorder = &game.audio();
@@ -105,9 +97,9 @@ TEST_F(AudioManagerTest, EachSwitchSilencesOnlyItsOwnSoundsAndDirectPlaysIgnoreB
         audio.Play(2);
         audio.Play(4);
         audio.StartPlaying(0);  // the drawing pad's sounds are heard whatever the switches
-        EXPECT_EQ(Plays("sounds/right.wav"), c.rightPlays);
-        EXPECT_EQ(Plays("sounds/music.wav"), c.musicPlays);
-        EXPECT_EQ(Plays("sounds/tap.wav"), 1);
+        EXPECT_EQ(game.Plays("sounds/right.wav"), c.rightPlays);
+        EXPECT_EQ(game.Plays("sounds/music.wav"), c.musicPlays);
+        EXPECT_EQ(game.Plays("sounds/tap.wav"), 1);
     }
 }
 
@@ -139,7 +131,7 @@ TEST_F(AudioManagerTest, TheUnusedEntryAndUnknownIndicesStaySilent) {
     audio.Play(11);
     audio.Stop(-1);
     engine::Log::SetSink(previous);
-    EXPECT_EQ(PlaysInAll(), 0);
+    EXPECT_EQ(game.AllPlays(), 0);
     EXPECT_EQ(errors.size(), 2u) << "an unknown index is a caller's mistake worth a line";
 }
 
@@ -182,7 +174,7 @@ TEST_F(AudioManagerTest, TheLongLivedObjectCarriesItAndItsMusicAcrossScreenChang
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(&audio->gameObject(), game.FindObject(std::string(screens::PERSISTENT_OBJECT_NAME)));
     EXPECT_EQ(audio->sounds.size(), 11u);
-    EXPECT_EQ(Plays("sounds/music.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/music.wav"), 1);
     EXPECT_EQ(recorder->Count(Kind::Stop, engine::Paths::Data("sounds/music.wav")), 0);
 }
 
@@ -200,13 +192,13 @@ TEST_F(AudioManagerTest, AButtonClickSoundsOnlyWhileEffectsAreOnAndTheButtonIsIn
     AudioManager& audio = Boot();
     auto& button = *game.Find<engine::Button>("Canvas/Button");
     game.Click("Canvas/Button");
-    EXPECT_EQ(Plays("sounds/right.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/right.wav"), 1);
     button.interactable = false;
     game.Click("Canvas/Button");
     button.interactable = true;
     audio.isSoundOn = false;
     game.Click("Canvas/Button");
-    EXPECT_EQ(Plays("sounds/right.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/right.wav"), 1);
 }
 
 // Sound tables written by hand into a folder of their own.

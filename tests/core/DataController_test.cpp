@@ -18,12 +18,6 @@ namespace {
 using core::DataController;
 using testing_support::GameHarness;
 
-// Screen 0, then the frame after the first, in which the data is read.
-void Boot(GameHarness& run) {
-    run.LoadScreen(0);
-    run.Frames(1);
-}
-
 class DataControllerTest : public testing::Test {
 protected:
     explicit DataControllerTest(const std::vector<std::vector<int>>& shape = fixtures::SmallShape())
@@ -74,7 +68,7 @@ TEST_F(DataControllerTest, FirstRunWritesTheNewSaveOfTheCatalogueAndIsReady) {
 }
 
 TEST_F(DataControllerTest, TheControllerSurvivesScreenChangesAndASecondOneDestroysItself) {
-    Boot(game);
+    game.BootToData();
     DataController& first = Controller();
     first.gameData.coins = 77;
     game.LoadScreen(1);
@@ -106,7 +100,7 @@ TEST(DataControllerSaving, SavesWhenPausedOrQuittingOutsideTheStartupScreen) {
         SCOPED_TRACE(c.name);
         GameHarness run({.dataDir = data.path()});
         run.scene().RegisterScreen(1, [](engine::Scene& scene) { scene.CreateObject("Menu"); });
-        Boot(run);
+        run.BootToData();
         if (c.screen != 0) run.LoadScreen(c.screen);
         DataController::Instance()->gameData.coins = 4321;
         const std::string path = run.saveDir() + "/" + core::Serializer::SAVE_FILE;
@@ -124,7 +118,7 @@ TEST(DataControllerSaving, SavesWhenPausedOrQuittingOutsideTheStartupScreen) {
 }
 
 TEST_F(DataControllerTest, ResumingDoesNotSave) {
-    Boot(game);
+    game.BootToData();
     game.LoadScreen(1);
     game.app().SetPaused(true);
     Controller().gameData.coins = 5;
@@ -133,7 +127,7 @@ TEST_F(DataControllerTest, ResumingDoesNotSave) {
 }
 
 TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
-    Boot(game);
+    game.BootToData();
     menus::SelectionManager::clickedCategoryIndex = 2;
     menus::SelectionManager::clickedTestIndex = 0;
     EXPECT_EQ(core::SelectedTest(), &Controller().tests[2].testItemData[0]);
@@ -155,7 +149,9 @@ TEST_F(DataControllerTest, LookUpsFollowTheCurrentSelectionIntoTheSaveItself) {
 // test of 2 levels, category 2 with a test of 0 levels, category 3 with five tests.
 class UpdateDataValuesTest : public DataControllerTest {
 protected:
-    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) { Boot(game); }
+    UpdateDataValuesTest() : DataControllerTest({{4, 1}, {2}, {0}, {0, 0, 0, 0, 0}}) {
+        game.BootToData();
+    }
 
     core::LevelButtonData& Level(int c, int t, int k) {
         return Controller()

@@ -10,7 +10,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Paths.h"
-#include "menus/SelectionManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -53,8 +52,7 @@ TEST(LanguageFiles, HoldEveryNameOfTheCatalogueAndEveryKeyTheGameAsksFor) {
 // Every label bound to a key on the menu screens, lists filled and panels built, finds its text.
 TEST(LanguageFiles, EveryLabelOfTheMenuScreensHasItsText) {
     testing_support::GameHarness game;
-    game.LoadScreen(0);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     const std::vector<std::string> list = Keys("lang_fr.json");
     const std::set<std::string> keys(list.begin(), list.end());
     std::set<std::string> seen;
@@ -67,8 +65,9 @@ TEST(LanguageFiles, EveryLabelOfTheMenuScreensHasItsText) {
     };
     collect();
     game.LoadScreen(2);
-    menus::SelectionManager::Instance()->OnCategoryClick(0);
     game.Advance(0.4f);
+    game.Click("Canvas/Categories/List/Category0");
+    game.Advance(0.8f);
     collect();
     EXPECT_GT(seen.size(), 20u);
     for (const std::string& key : seen) EXPECT_TRUE(keys.contains(key)) << key;

@@ -29,8 +29,7 @@ protected:
 
     LocalizationManager& Boot(GameHarness& game, const std::string& systemLanguage) {
         engine::Locale::Override(systemLanguage);
-        game.LoadScreen(0);
-        game.Frames(1);  // the save is read in the frame after the first
+        game.BootToData();
         return *LocalizationManager::Instance();
     }
     static core::GameData& Save() { return core::DataController::Instance()->gameData; }

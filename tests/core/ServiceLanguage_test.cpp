@@ -19,8 +19,7 @@ protected:
         engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(
             engine::AdsConfig{.loadSeconds = 0.0f, .interstitialGap = 0.0f}));
         engine::Locale::Override(systemLanguage);
-        game.LoadScreen(0);
-        while (!core::LocalizationManager::Instance()->isReady) game.Frames(1);
+        game.BootToTexts();
         auto interstitial = engine::AdNetwork::Current().CreateInterstitial("house-interstitial");
         interstitial->Load({});
         game.Frames(2);

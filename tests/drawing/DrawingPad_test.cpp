@@ -108,7 +108,8 @@ TEST_F(DrawingPadTest, ADragOfManyFramesIsOneStrokeInTheColourChosenBeforeItBega
     game.Frames(1);
     for (int i = 1; i <= 20; ++i) {
         input.PointerMove(At(100.0f + 20.0f * static_cast<float>(i), 800));
-        if (i == 10) Drawer().SelectColor(6);  // a change mid-stroke is for the next one
+        // A change mid-stroke is for the next one (chosen by hand: the one pointer is drawing).
+        if (i == 10) Drawer().SelectColor(6);
         game.Frames(1);
     }
     input.PointerUp(At(500, 800));

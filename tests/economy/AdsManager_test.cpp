@@ -118,11 +118,8 @@ protected:
     // The first probe goes out once the frame loop has started the HTTP library the request
     // loaded, a frame or a few after the start.
     bool FirstProbeArrives() {
-        for (int frame = 0; frame < 150; ++frame) {
-            if (server.WaitForRequests(1, std::chrono::milliseconds(20))) return true;
-            game.Frames(1);
-        }
-        return false;
+        return game.AdvanceUntil(
+            [this] { return server.WaitForRequests(1, std::chrono::milliseconds(20)); }, 5.0f);
     }
 
     // Lets the held probe finish with `status` and delivers its answer in the next frame.

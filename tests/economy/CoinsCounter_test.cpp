@@ -60,7 +60,7 @@ TEST_F(CoinsCounterTest, ASecondCountReplacesTheRunningOneInsteadOfFightingOverT
 }
 
 TEST_F(CoinsCounterTest, InitShowsZero) {
-    counter->coinsText->text = "42";
+    counter->coinsText->Set("42");
     counter->Init();
     EXPECT_EQ(counter->coinsText->text, "0");
 }

@@ -199,7 +199,7 @@ TEST_F(FortuneWheelTest, ALaterSpinStartsFromWhereTheLastOneCameToRest) {
     ASSERT_FLOAT_EQ(WheelAngle(), -1830.0f);
 
     DrawNext(11);
-    Wheel().TurnWheel();
+    Wheel().TurnWheel();  // by hand: the turn button shrank away with the first spin
     game.Frames(1);
     EXPECT_NEAR(WheelAngle(), -30.0f, 0.1f);
     game.Advance(4.1f);

@@ -41,8 +41,7 @@ protected:
             toast.ToastIcon = &toastObject.CreateChild("Icon").AddComponent<engine::Image>();
             toast.ToastDescription = &toastObject.CreateChild("Text").AddComponent<engine::Text>();
         });
-        game.LoadScreen(0);
-        game.Advance(1.2f);
+        game.BootToTexts();
         core::DataController::Instance()->gameData.coins = 500;
         game.LoadScreen(SHOP_SCREEN);
         shop = game.Find<economy::ShopPanManager>("Canvas/ShopPan");
@@ -56,13 +55,10 @@ protected:
     }
     std::string Shown(const std::string& path) { return game.Find<engine::Text>(path)->text; }
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
-    int Played(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
     std::string TypedMessage() { return dialog->purchaseDescriptionText->text; }
     // Runs frames until the dialog has popped in, which types the first character at once.
     void ArriveAndTypeTheFirstCharacter() {
-        for (int frame = 0; frame < 30 && TypedMessage().empty(); ++frame) game.Frames(1);
+        ASSERT_TRUE(game.AdvanceUntil([this] { return !TypedMessage().empty(); }, 1.0f));
         ASSERT_EQ(TypedMessage().size(), 1u);
     }
 
@@ -78,7 +74,7 @@ TEST_F(ShopTest, AVideoWatchedToItsEndPaysOneHundredCoinsAndSaysSo) {
 
     game.ads().FinishRewardedVideo();
     EXPECT_EQ(Coins(), 600);
-    EXPECT_EQ(Played("sounds/coins.wav"), 1);
+    EXPECT_EQ(game.Plays("sounds/coins.wav"), 1);
     EXPECT_TRUE(dialog->gameObject().activeSelf());
     EXPECT_EQ(Shown("Canvas/PurchaseDialog/Content/CoinsRow/Amount"), "100");
 

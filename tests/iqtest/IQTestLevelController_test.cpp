@@ -83,14 +83,14 @@ TEST_F(IQTestFlowTest, PagingAwayAndBackShowsTheChoiceAndAnotherChoiceClearsIt) 
 TEST_F(IQTestFlowTest, PagingStopsAtTheFirstAndTheLastQuestion) {
     Open();
     auto& pages = *Level().pageIndicator;
-    pages.OnPreviousQuestionClick();
+    Previous();
     EXPECT_EQ(Page(), 0);
-    for (int i = 0; i < 45; ++i) pages.OnNextQuestionClick();
+    for (int i = 0; i < 45; ++i) Next();
     EXPECT_EQ(Page(), 39);
     EXPECT_EQ(TextOf("Canvas/BottomBar/Page"), "40");
     EXPECT_FALSE(pages.nextBtn->interactable);
     EXPECT_TRUE(pages.previousBtn->interactable);
-    Next();  // a tap on the greyed button
+    Next();  // one more tap on the greyed button
     EXPECT_EQ(Page(), 39);
 }
 

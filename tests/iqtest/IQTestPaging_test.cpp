@@ -43,7 +43,8 @@ class IQTestPagingTest : public IQTestScreenTest {
 protected:
     // Pages through all 40 questions and back, each page turn the next or previous button's
     // handler and a frame. Returns the mean time of a page turn in milliseconds; `allocations`
-    // counts those of the handlers (the frame also runs the game's periodic connectivity probe).
+    // counts those of the handlers alone, called directly for that: a tap's frames also run the
+    // game's periodic connectivity probe, which allocates.
     double Lap(long& allocations) {
         auto& pages = *Level().pageIndicator;
         double total = 0.0;

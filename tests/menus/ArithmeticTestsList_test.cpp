@@ -17,8 +17,8 @@ protected:
     void OpenCategory(int category) {
         Save().arithmeticData[1].score = 84;
         OpenSelection();
-        menus::SelectionManager::Instance()->OnCategoryClick(category);
         game.Advance(0.4f);
+        TapCategory(category);
     }
 };
 
@@ -30,10 +30,8 @@ TEST_P(ArithmeticTestsList, EachArithmeticTestShowsItsBestScoreWhereAQuizTestSho
     EXPECT_FALSE(Active("Canvas/Tests/Items/Test1/Progress"));
 
     // The same pooled items filled for a quiz category show progress again.
-    menus::SelectionManager::Instance()->OnBackBtnClick();
-    game.Advance(0.4f);
-    menus::SelectionManager::Instance()->OnCategoryClick(0);
-    game.Advance(0.4f);
+    TapBack("Tests");
+    TapCategory(0);
     EXPECT_TRUE(Active("Canvas/Tests/Items/Test1/Progress"));
     EXPECT_FALSE(Active("Canvas/Tests/Items/Test1/BestScore"));
 }

@@ -37,10 +37,8 @@ protected:
     void OpenLevels(int category, int test) {
         OpenSelection();
         game.Advance(0.4f);
-        menus::SelectionManager::Instance()->OnCategoryClick(category);
-        game.Advance(0.4f);
-        menus::SelectionManager::Instance()->OnTestClick(test);
-        game.Advance(0.4f);
+        TapCategory(category);
+        TapTest(test);
     }
     static constexpr const char* LEVEL1 = "Canvas/Levels/Items/Level0";
     static constexpr const char* LEVEL2 = "Canvas/Levels/Items/Level1";
@@ -74,15 +72,10 @@ TEST_F(LevelButtonsTest, ReusedButtonsCarryNothingOverFromTheirPreviousTest) {
     EXPECT_FALSE(Active(std::string(LEVEL1) + "/Star3"));
     EXPECT_EQ(Text(std::string(LEVEL2) + "/Number"), "2");
 
-    auto& manager = *menus::SelectionManager::Instance();
-    manager.OnBackBtnClick();
-    game.Advance(0.4f);
-    manager.OnBackBtnClick();
-    game.Advance(0.4f);
-    manager.OnCategoryClick(0);
-    game.Advance(0.4f);
-    manager.OnTestClick(0);
-    game.Advance(0.4f);
+    TapBack("Levels");
+    TapBack("Tests");
+    TapCategory(0);
+    TapTest(0);
     EXPECT_FALSE(Active(std::string(LEVEL1) + "/Star1"));
     EXPECT_TRUE(Active(std::string(LEVEL2) + "/Padlock"));
 }

@@ -65,11 +65,12 @@ TEST_F(OptionsTest, ANewLanguageAppliesOnCloseToEveryLabelWithAToastInThatLangua
 }
 
 TEST_F(OptionsTest, ThereAndBackBeforeClosingChangesNothing) {
-    options->NextLanguage();
-    options->NextLanguage();  // French selected: no further
+    const std::string chooser = "Canvas/OptionsPanel/LanguageRow/Chooser/";
+    game.Click(chooser + "NextButton");
+    game.Click(chooser + "NextButton");  // French selected: no further
     EXPECT_FALSE(options->langEn);
-    options->PreviousLanguage();
-    options->PreviousLanguage();  // English selected: no further
+    game.Click(chooser + "PreviousButton");
+    game.Click(chooser + "PreviousButton");  // English selected: no further
     EXPECT_TRUE(options->langEn);
     game.Click("Canvas/OptionsPanel/CloseButton");
     game.Advance(0.5f);
@@ -95,8 +96,7 @@ TEST_F(OptionsTest, TheSwitchesShowAndChangeTheStoredSettingsAtOnce) {
 // The pause panel of a screen with music: its switches start and stop the track at once.
 TEST(PauseSwitches, OnAScreenWithMusicTheMusicSwitchPausesAndPlaysTheTrack) {
     testing_support::GameHarness game;
-    game.LoadScreen(0);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     game.scene().RegisterScreen(9, [](engine::Scene& scene) {
         engine::GameObject& canvas = theme::MakeCanvas(scene);
         screens::MakeSoundSwitches(canvas, true);
@@ -111,7 +111,7 @@ TEST(PauseSwitches, OnAScreenWithMusicTheMusicSwitchPausesAndPlaysTheTrack) {
     const std::string track = engine::Paths::Data("sounds/music.wav");
     game.Click("Canvas/Switches/MusicRow/Toggle");
     EXPECT_TRUE(audio.isMusicOn);
-    EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Play, track), 1);
+    EXPECT_EQ(game.Plays("sounds/music.wav"), 1);
     game.Click("Canvas/Switches/MusicRow/Toggle");
     EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Pause, track), 1);
 }
@@ -126,11 +126,7 @@ protected:
     static void BootToMainMenu(testing_support::GameHarness& game,
                                std::unique_ptr<engine::AdNetwork> ads = nullptr) {
         if (ads) engine::AdNetwork::Install(std::move(ads));
-        game.LoadScreen(0);
-        for (int frame = 0; frame < 150 && game.scene().currentScreen() != 1; ++frame)
-            game.Frames(1);
-        ASSERT_EQ(game.scene().currentScreen(), 1);
-        game.Frames(1);
+        game.BootToMainMenu();
     }
     // Opens the options, taps the given control of the panel and closes it.
     static void ChangeInOptions(testing_support::GameHarness& game, const std::string& control) {

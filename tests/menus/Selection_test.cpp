@@ -99,36 +99,30 @@ TEST_F(SelectionTest, EveryFillRewritesIndexAndReturnsThePreviousItemsFirst) {
     for (core::LevelButtonData& level :
          Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList)
         level.index = -5;
-    auto& manager = *SelectionManager::Instance();
-    manager.OnCategoryClick(0);
     game.Advance(0.4f);
+    TapCategory(0);
     EXPECT_EQ(data.tests[0].testItemData[0].index, 0);
     EXPECT_EQ(data.tests[0].testItemData[3].index, 3);
-    manager.OnTestClick(0);
-    game.Advance(0.4f);
+    TapTest(0);
     const auto& levels =
         Save().categoryDataSavedList[0].testItemDataSavedList[0].levelButtonDataList;
     EXPECT_EQ(levels[0].index, 0);
     EXPECT_EQ(levels[9].index, 9);
 
-    manager.OnBackBtnClick();
-    game.Advance(0.4f);
-    manager.OnBackBtnClick();
-    game.Advance(0.4f);
-    manager.OnCategoryClick(1);
-    game.Advance(0.4f);
+    TapBack("Levels");
+    TapBack("Tests");
+    TapCategory(1);
     EXPECT_EQ(ActiveItems("Canvas/Tests/Items"), 4) << "no item of category 0 is left";
     EXPECT_EQ(Text("Canvas/Tests/Items/Test0/Name"), "Number grids");
 }
 
 TEST_F(SelectionTest, AnArithmeticTestLeavesForTheLevelScreenWithoutLevelsOrSound) {
-    auto& manager = *SelectionManager::Instance();
-    manager.OnCategoryClick(core::ARITHMETIC_CATEGORY);
     game.Advance(0.4f);
+    TapCategory(core::ARITHMETIC_CATEGORY);
     const int taps = Plays("sounds/tap.wav");
-    manager.OnTestClick(2);
+    game.Click("Canvas/Tests/Items/Test2");
     EXPECT_EQ(SelectionManager::clickedTestIndex, 2);
-    EXPECT_FALSE(manager.isClickAllowed);
+    EXPECT_FALSE(SelectionManager::Instance()->isClickAllowed);
     EXPECT_EQ(Plays("sounds/tap.wav"), taps);
     EXPECT_FALSE(Active("Canvas/Levels"));
 }
@@ -146,16 +140,9 @@ protected:
         data.fromLevel = true;
         data.clickedCategoryIndex = category;
         data.clickedTestIndex = test;
-        plays = Plays();
+        plays = game.AllPlays();
         game.ads().ClearCalls();
         OpenSelection();
-    }
-    int Plays() {
-        const auto& calls = game.audio().calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
-                return call.kind == engine::AudioCall::Kind::Play;
-            }));
     }
     int plays = 0;
 };
@@ -166,7 +153,7 @@ TEST_F(ReturnFromLevelTest, TheOpenListsComeBackAtOnceWithNoFadeSoundOrInterstit
     EXPECT_FALSE(Active("Canvas/Tests"));
     EXPECT_FALSE(Active("Canvas/Categories"));
     EXPECT_EQ(Text("Canvas/Levels/Header/Title"), "Number sequences");
-    EXPECT_EQ(Plays(), plays) << "no sound";
+    EXPECT_EQ(game.AllPlays(), plays) << "no sound";
     for (const std::string& call : game.ads().calls())
         EXPECT_EQ(call.find("Interstitial.Show"), std::string::npos);
     EXPECT_FALSE(core::DataController::Instance()->fromLevel);

@@ -26,7 +26,7 @@
 #include "quiz/IndicationsPan.h"
 #include "quiz/LevelController.h"
 #include "quiz/LevelHearts.h"
-#include "support/GameHarness.h"
+#include "support/LevelScreenFixture.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -38,11 +38,10 @@ constexpr int LEVEL_SCREEN = 3;
 
 // The real level screen, on the first level of the first test of a category, with a chosen
 // balance; by default the help pages have been seen already.
-class HelpTest : public testing::Test {
+class HelpTest : public level_testing::LevelScreenTest {
 protected:
     void Play(int category, int coins, bool pagesSeen = true) {
-        game.LoadScreen(0);
-        game.Advance(0.1f);
+        Boot();
         core::GameData& save = core::DataController::Instance()->gameData;
         save.coins = coins;
         save.areIndicationsShown = pagesSeen;
@@ -66,7 +65,7 @@ protected:
     // Answers the question on screen correctly and waits for the next one.
     void AnswerRight() {
         const int question = level->currentQuestionIndex;
-        level->OnAnswerButtonClick(true);
+        TapAnswer(true);
         ASSERT_TRUE(game.AdvanceUntil(
             [this, question] {
                 return level->currentQuestionIndex == question + 1 && level->IsLevelActive();
@@ -75,17 +74,17 @@ protected:
         game.Advance(0.6f);
     }
     void Tap(engine::Button* button) { game.Click(button->gameObject().Path()); }
+    void TapAnswer(bool right) { game.Click(Button(right)->gameObject()); }
+    void CloseExplanation() {
+        game.Click(help->explanationPan->gameObject().Path() + "/CloseButton");
+    }
     int Coins() const { return core::DataController::Instance()->gameData.coins; }
     std::string Toast() const { return ui::Toast::Instance()->ToastDescription->text; }
     bool ShopOpen() const { return economy::LevelShopPan::Instance()->gameObject().activeSelf(); }
-    int Played(const char* clip) {
-        return game.audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
-    }
     static std::string Localized(const char* key) {
         return core::LocalizationManager::Instance()->LabelText(key);
     }
 
-    testing_support::GameHarness game;
     Help* help = nullptr;
     LevelController* level = nullptr;
 };
@@ -128,7 +127,7 @@ TEST_F(HelpTest, EachOptionChargesItsPriceShowsItsToastAndDoesWhatItSays) {
         game.Advance(0.5f);
         EXPECT_EQ(Coins(), 1000 - c.price);
         EXPECT_EQ(Toast(), c.toastIsKey ? Localized(c.toast) : std::string(c.toast));
-        EXPECT_GE(Played("sounds/tap.wav"), 1);
+        EXPECT_GE(game.Plays("sounds/tap.wav"), 1);
         if (c.disablesItsButton) {
             EXPECT_FALSE(button->interactable);
         }
@@ -160,7 +159,7 @@ TEST_F(HelpTest, WithNinetyFiveCoinsOnlyTheTimeButtonWorksAndTooFewCoinsOpenTheS
 
 TEST_F(HelpTest, NoHelpIsSoldWhileAnAnswerIsBeingJudged) {
     Play(1, 1000);
-    level->OnAnswerButtonClick(true);  // the correction icon shows for 0.75 s, the level waits
+    TapAnswer(true);  // the correction icon shows for 0.75 s, the level waits
     Tap(help->skipBtn);
     Tap(help->timeBtn);
     EXPECT_EQ(Coins(), 1000);
@@ -175,7 +174,7 @@ TEST_F(HelpTest, ARefusedHeartChargesNothing) {
     EXPECT_EQ(Coins(), 1000);
     EXPECT_EQ(Toast(), "Maximum number of Lives");
 
-    level->OnAnswerButtonClick(false);
+    TapAnswer(false);
     ASSERT_TRUE(game.AdvanceUntil(
         [this] { return level->currentQuestionIndex == 1 && level->IsLevelActive(); }, 2.0f));
     Tap(help->heartBtn);
@@ -268,10 +267,12 @@ TEST_F(HelpTest, AFreezeThatEndsDuringAnExplanationDoesNotSellTimeAgain) {
     Tap(help->timeBtn);
     game.Advance(5.0f);
     Tap(help->expBtn);
-    help->explanationPan->OnCloseBtnClick();
+    game.Advance(0.8f);
+    CloseExplanation();
     game.Advance(11.0f);
     EXPECT_FALSE(help->isTimeFrozen);
     EXPECT_FALSE(help->timeBtn->interactable);
+    // The greyed button stops a tap; the sale itself must refuse as well, whatever reaches it.
     help->OnTimeBtnClick();
     EXPECT_EQ(Coins(), 1000 - 90 - 200);
 }
@@ -309,7 +310,7 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
     Play(0, 250);
     Tap(help->expBtn);
     game.Advance(1.0f);
-    help->explanationPan->OnCloseBtnClick();
+    CloseExplanation();
     game.Advance(1.0f);
     ASSERT_TRUE(help->explaining);
     EXPECT_FALSE(help->skipBtn->interactable);
@@ -318,7 +319,8 @@ TEST_F(HelpTest, ClosingTheShopDuringAnExplanationGivesTheLevelBackWithoutRefres
     ASSERT_TRUE(ShopOpen());
     EXPECT_FALSE(level->IsLevelActive());
     core::DataController::Instance()->gameData.coins = 1000;
-    economy::LevelShopPan::Instance()->OnBackBtnClick();
+    game.Advance(0.5f);  // the shop has arrived
+    game.Click(economy::LevelShopPan::Instance()->gameObject().Path() + "/CloseButton");
     game.Advance(1.0f);
     EXPECT_FALSE(ShopOpen());
     EXPECT_TRUE(level->IsLevelActive());
@@ -366,6 +368,7 @@ TEST_F(HelpTest, TheHelpPagesTurnOnePageAtATimeBetweenTheFirstAndTheNinth) {
     }
     EXPECT_FALSE(pages.nextBtn->interactable);
     EXPECT_TRUE(faded(*pages.nextBtn));
+    // The greyed arrow stops a tap; the turn itself must refuse as well, whatever reaches it.
     pages.OnSwipeBtnClick(false);  // nothing after the last page
     EXPECT_EQ(pages.swipeIndex, quiz::IndicationsPan::PAGE_COUNT - 1);
     game.Click(root + "/Navigation/PrevButton");

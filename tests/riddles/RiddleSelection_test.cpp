@@ -92,6 +92,7 @@ TEST_F(RiddleDialTest, AtTheLastNumberNextDoesNothing) {
     game.Click(NEXT);
     EXPECT_EQ(Text("Canvas/Dial/Wheel/Number"), "170");
     EXPECT_FALSE(Interactable(NEXT));
+    // The greyed button stops a tap; the dial itself must refuse as well, whatever reaches it.
     dial->Next();
     EXPECT_EQ(dial->currentIndex, RiddleSelection::LAST_RIDDLE_INDEX);
     EXPECT_EQ(Text("Canvas/Dial/Wheel/Number"), "170");
@@ -146,8 +147,7 @@ TEST_F(RiddleDialTest, TheBackKeyLeadsToTheMainMenu) {
 TEST(RiddleDialWithoutRiddles, SaysTheRiddlesAreUnavailableAndStillLeadsBack) {
     fixtures::RiddleDataDir data(false);
     testing_support::GameHarness game{{.dataDir = data.path()}};
-    game.LoadScreen(core::STARTUP);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     game.LoadScreen(core::RIDDLE_SELECTION);
     game.Advance(0.4f);
     EXPECT_EQ(game.FindObject("Canvas/Dial"), nullptr);

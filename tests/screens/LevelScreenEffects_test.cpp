@@ -19,6 +19,7 @@ bool IsCorrect(engine::GameObject* button) {
     return button->GetComponent<quiz::AnswerButtonHolder>()->answerButtonData.isCorrect;
 }
 
+// Many draws on one question call the level's own effect: the help bar sells it once a question.
 TEST_F(LevelScreenTest, VoteSharesGiveTheRightAnswerTheLargestBarAndNeverAddUpPastTheWhole) {
     Start(1, 0, 0);
     for (int draw = 0; draw < 40; ++draw) {
@@ -46,7 +47,7 @@ TEST_F(LevelScreenTest, VoteSharesGiveTheRightAnswerTheLargestBarAndNeverAddUpPa
 
 TEST_F(LevelScreenTest, AVoteBarGrowsOverHalfASecondAndANewQuestionEmptiesIt) {
     Start(1, 0, 0);
-    Level().OnVoteBtnClick();
+    game.Click("Canvas/HelpBar/VoteButton");
     game.Frames(1);
     engine::GameObject* right = *std::find_if(Level().answerButtonObjects.begin(),
                                               Level().answerButtonObjects.end(), IsCorrect);
@@ -58,6 +59,7 @@ TEST_F(LevelScreenTest, AVoteBarGrowsOverHalfASecondAndANewQuestionEmptiesIt) {
         EXPECT_FLOAT_EQ(VoteOf(button), 0.0f);
 }
 
+// Many draws, as for the votes above.
 TEST_F(LevelScreenTest, FiftyFiftyShrinksHalfTheButtonsAndNeverTheRightOne) {
     Start(1, 0, 0);
     for (int draw = 0; draw < 20; ++draw) {
@@ -78,6 +80,7 @@ TEST_F(LevelScreenTest, FiftyFiftyShrinksHalfTheButtonsAndNeverTheRightOne) {
     }
 }
 
+// Many draws, and a second one on the way to the next question, which no tap can reach.
 TEST_F(LevelScreenTest,
        AFiftyFiftyBoughtWhileTheAnswersGrowInStillTakesHalfAwayAndStaysOnItsQuestion) {
     Start(1, 0, 0);
@@ -111,8 +114,7 @@ TEST_F(LevelScreenTest,
 TEST_F(LevelScreenTest, ASkipCountsAsARightAnswerWithTheTimeLeftAndSkippingTheLastEndsTheLevel) {
     Start(1, 0, 0);
     Play("RRRR", 20.0f);
-    Level().timeRemaining = 12.5f;
-    Level().OnSkipBtnClick();
+    game.Click("Canvas/HelpBar/SkipButton", [this] { Level().timeRemaining = 12.5f; });
     EXPECT_EQ(Level().correctAnswersCount, 5);
     EXPECT_FLOAT_EQ(Level().speed, 92.5f);
     EXPECT_FALSE(Level().IsLevelActive());
@@ -142,6 +144,7 @@ TEST_F(LevelScreenTest, AFrozenOrExplainedQuestionKeepsItsTimeUntilTheFreezeEnds
 
 TEST_F(LevelScreenTest, AHeartComesBackOnlyWithinTheLimitOfTheQuestionReached) {
     Start(1, 0, 0);
+    // Called directly for the verdict it returns, which decides whether the help bar charges.
     quiz::LevelHearts& hearts = *quiz::LevelHearts::Instance();
     const std::string& toast = ui::Toast::Instance()->ToastDescription->text;
     EXPECT_FALSE(hearts.OnHeartsBtnClick());  // all three show

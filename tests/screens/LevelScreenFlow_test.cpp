@@ -83,7 +83,7 @@ TEST_F(LevelScreenTest, ThePauseButtonStopsTheTimerAndTheBackKeyResumesPlay) {
 
 TEST_F(LevelScreenTest, ThePauseButtonWaitsForPlaySoNoTimerRunsUnderThePausePanel) {
     Start(1, 0, 0);
-    Button(true)->OnClick();  // the correction icon plays, the level is inactive
+    Tap(Button(true)->gameObject());  // the correction icon plays, the level is inactive
     Tap(*game.FindObject("Canvas/TopBar/PauseBtn"));
     game.Advance(ICON + GROWN);
     EXPECT_FALSE(Shown("Canvas/PausePan"));

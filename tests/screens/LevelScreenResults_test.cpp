@@ -98,8 +98,7 @@ TEST_F(LevelResultsTest, TheCoinsArePaidOnceWhenThePanelHasArrivedAndBothCounter
     Start(1, 0, 0);
     const int before = Data().gameData.coins;
     Play("RWW");
-    Button(false)->OnClick();
-    game.Advance(ICON);
+    Answer(false);
     ASSERT_TRUE(Shown("Canvas/EndLevelPan"));
     EXPECT_EQ(Data().gameData.coins, before);  // not before the panel has arrived
     EXPECT_EQ(TextOf(std::string(CARD) + "Mention"), "Well done");
@@ -186,7 +185,7 @@ TEST_F(LevelResultsTest, TheLastLevelOfATestShowsTheBannerAndItsNextButtonDoesNo
     EXPECT_EQ(
         TextOf("Canvas/TestEndBanner/TestType"),
         core::LocalizationManager::Instance()->LabelText(Data().tests[1].testItemData[0].name));
-    quiz::EndLevelMenuPan::Instance()->OnNextBtnClicked();
+    Tap(*game.FindObject(std::string(CARD) + "NextBtn"));
     game.Advance(0.5f);
     EXPECT_TRUE(Shown("Canvas/EndLevelPan"));
     EXPECT_EQ(game.scene().currentScreen(), screens::LEVEL);

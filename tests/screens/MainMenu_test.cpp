@@ -16,9 +16,7 @@ class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::WheelAlreadyOfferedToday();
-        game.LoadScreen(0);
-        game.Advance(1.5f);
-        ASSERT_EQ(game.scene().currentScreen(), 1);
+        game.BootToMainMenu();
     }
     int Taps() { return game.Plays("sounds/tap.wav"); }
 
@@ -40,9 +38,7 @@ TEST(MainMenuAlone, ModesWithoutTheirScreenOpenTheComingSoonCard) {
     game.scene().RegisterScreen(0, screens::BuildStartupScreen);
     game.scene().RegisterScreen(1, screens::BuildMainMenuScreen);
     testing_support::WheelAlreadyOfferedToday();
-    game.LoadScreen(0);
-    game.Advance(1.5f);
-    ASSERT_EQ(game.scene().currentScreen(), 1);
+    game.BootToMainMenu();
     for (const char* mode : {"Canvas/Modes/IQTestButton", "Canvas/Modes/RiddlesButton"}) {
         SCOPED_TRACE(mode);
         game.Click(mode);
@@ -85,8 +81,7 @@ namespace {
 TEST(MainMenuLanguage, AFirstStartOnAFrenchSystemShowsTheMenuInFrench) {
     engine::Locale::Override("fr");
     testing_support::GameHarness game;
-    game.LoadScreen(0);
-    game.Advance(1.5f);
+    game.BootToMainMenu();
     engine::Locale::Override("");
     EXPECT_EQ(game.Find<engine::Text>("Canvas/Modes/PlayButton/Label")->text, "Jouer");
     EXPECT_EQ(game.Find<engine::Text>("Canvas/Modes/RiddlesButton/Label")->text, "Énigmes");

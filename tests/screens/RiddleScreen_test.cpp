@@ -21,9 +21,9 @@ TEST_F(RiddleQuestion, AShortTextKeepsItsSizeAndALongOneShrinksUntilItFits) {
     while (longRiddle.size() < 400) longRiddle += "a riddle that goes on and on ";
     for (const float scale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
         SCOPED_TRACE(scale);
-        question.text = "A short line";
+        question.Set("A short line");
         EXPECT_EQ(question.DrawnFontSize(box, scale), question.fontSize);
-        question.text = longRiddle;
+        question.Set(longRiddle);
         const float drawn = question.DrawnFontSize(box, scale);
         EXPECT_LT(drawn, question.fontSize);
         EXPECT_TRUE(engine::TextFits(question, question.text, drawn, box, scale));

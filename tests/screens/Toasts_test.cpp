@@ -55,8 +55,8 @@ TEST_P(ToastsOfTheLevel, FitTheSmallestWindowAtOneSizeClearOfTheCounterAndTheIns
     Start(0, 0, 0);
     engine::SetReadingAids({GetParam().textScale, false});  // the boot applied the stored size
     ui::Toast& toast = *ui::Toast::Instance();
-    // The refusal of a heart, through the hearts, in the player's language.
-    quiz::LevelHearts::Instance()->OnHeartsBtnClick();
+    // The refusal of a heart, in the player's language.
+    Tap(*game.FindObject("Canvas/HelpBar/HeartButton"));
     EXPECT_EQ(toast.ToastDescription->text, core::Localized(quiz::LevelHearts::MAXIMUM_LIVES));
     EXPECT_EQ(std::string(GetParam().language) == "fr",
               toast.ToastDescription->text == "Nombre maximum de vies");

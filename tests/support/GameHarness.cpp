@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/DataController.h"
 #include "core/LocalizationManager.h"
 #include "core/ScreenIndex.h"
 #include "core/Settings.h"
@@ -106,6 +107,15 @@ bool GameHarness::AdvanceUntil(const std::function<bool()>& condition, float max
     return true;
 }
 
+void GameHarness::BootToData() {
+    LoadScreen(core::STARTUP);
+    const auto ready = [] {
+        const core::DataController* data = core::DataController::Instance();
+        return data && data->isReady;
+    };
+    if (!AdvanceUntil(ready, 1.0f)) ADD_FAILURE() << "the data controller never read the save";
+}
+
 void GameHarness::BootToMainMenu() {
     LoadScreen(core::STARTUP);
     if (!AdvanceUntil([this] { return scene().currentScreen() == core::MAIN_MENU; }, 5.0f)) {
@@ -141,6 +151,13 @@ bool GameHarness::IsShown(const std::string& path) {
 
 int GameHarness::Plays(const std::string& clip) {
     return audio().Count(engine::AudioCall::Kind::Play, engine::Paths::Data(clip));
+}
+
+int GameHarness::AllPlays() {
+    int plays = 0;
+    for (const engine::AudioCall& call : audio().calls())
+        plays += call.kind == engine::AudioCall::Kind::Play ? 1 : 0;
+    return plays;
 }
 
 void GameHarness::PressBack() {

@@ -59,6 +59,10 @@ public:
     void PressKey(engine::Key key);
     // Runs frames until the condition holds; false (and nothing more) after `maxSeconds`.
     bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
+    // Screen 0 with the long-lived object, then frames until the data controller has read the
+    // save (the frame after the first; a data folder without texts does); a test failure when it
+    // never does.
+    void BootToData();
     // Screen 0 with the long-lived object, then frames until the main menu has had its first
     // frame; a test failure when it never opens.
     void BootToMainMenu();
@@ -77,6 +81,8 @@ public:
     bool IsShown(const std::string& path);
     // How many times the clip (a path under the data folder) was played.
     int Plays(const std::string& clip);
+    // How many times any clip was played.
+    int AllPlays();
 
     template <class T>
     T* Find(const std::string& path) {

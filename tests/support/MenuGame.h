@@ -29,6 +29,23 @@ protected:
     }
     // From the main menu, as the play button does it but without the fade.
     void OpenSelection() { game.LoadScreen(2); }
+    // The selection lists walked by taps, each waiting out the fade of the list change it starts
+    // (a tap during it is caught).
+    void TapCategory(int index) {
+        TapAndWaitForTheList("Canvas/Categories/List/Category" + std::to_string(index));
+    }
+    void TapTest(int index) {
+        TapAndWaitForTheList("Canvas/Tests/Items/Test" + std::to_string(index));
+    }
+    // The back button of the list shown: "Tests" or "Levels".
+    void TapBack(const std::string& list) {
+        TapAndWaitForTheList("Canvas/" + list + "/Header/BackButton");
+    }
+    void TapAndWaitForTheList(const std::string& path) {
+        game.Click(path);
+        game.Advance(LIST_CHANGE);
+    }
+    static constexpr float LIST_CHANGE = 0.8f;
 
     std::string Text(const std::string& path) { return game.TextOf(path); }
     bool Active(const std::string& path) { return game.IsActive(path); }

@@ -59,11 +59,7 @@ public:
 
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot() {
-        game.LoadScreen(core::STARTUP);
-        ASSERT_TRUE(game.AdvanceUntil([] {
-            return core::LocalizationManager::Instance() &&
-                   core::LocalizationManager::Instance()->isReady;
-        }));
+        game.BootToTexts();
         Save().areIndicationsShown = true;
         Save().langEn = true;
     }

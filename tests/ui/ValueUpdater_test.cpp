@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         Load([](engine::GameObject& canvas) {
             engine::GameObject& label = canvas.CreateChild("Score");
-            label.AddComponent<engine::Text>().text = "120";
+            label.AddComponent<engine::Text>().Set("120");
             label.AddComponent<ui::ValueUpdater>();
         });
         updater = &Get<ui::ValueUpdater>("Canvas/Score");

@@ -60,7 +60,7 @@ void RewardedVideoPanel::Update() {
     const int seconds = static_cast<int>(std::ceil(left));
     if (seconds == shownSeconds) return;
     shownSeconds = seconds;
-    secondsLabel->text = std::to_string(seconds);
+    secondsLabel->SetNumber(seconds);
 }
 
 void RewardedVideoPanel::CloseEarly() {

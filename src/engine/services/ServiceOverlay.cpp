@@ -85,9 +85,9 @@ GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anch
 }
 
 Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-               std::string text, float fontSize, Color color, bool bold) {
+               std::string_view text, float fontSize, Color color, bool bold) {
     Text& label = AddBox(parent, name, anchor, position, size).AddComponent<Text>();
-    label.text = std::move(text);
+    label.Set(text);
     label.fontSize = fontSize;
     label.color = color;
     label.bold = bold;
@@ -96,13 +96,13 @@ Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 po
 }
 
 Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                  Vec2 size, std::string label, Color fill, Color labelColor,
+                  Vec2 size, std::string_view label, Color fill, Color labelColor,
                   std::function<void()> onClick) {
     GameObject& box = AddPanelImage(parent, name, anchor, position, size, fill, size.y * 0.5f);
     GameObject& text = box.CreateChild("Label");
     text.rectTransform().Stretch();
     Text& caption = text.AddComponent<Text>();
-    caption.text = std::move(label);
+    caption.Set(label);
     caption.fontSize = 34.0f;
     caption.color = labelColor;
     caption.bold = true;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -62,10 +63,10 @@ GameObject& AddBox(GameObject& parent, const std::string& name, Vec2 anchor, Vec
 GameObject& AddPanelImage(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                           Vec2 size, Color color, float cornerRadius);
 Text& AddLabel(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-               std::string text, float fontSize, Color color, bool bold = false);
+               std::string_view text, float fontSize, Color color, bool bold = false);
 // A rounded button with a centred label (child "Label").
 Button& AddButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                  Vec2 size, std::string label, Color fill, Color labelColor,
+                  Vec2 size, std::string_view label, Color fill, Color labelColor,
                   std::function<void()> onClick);
 
 }  // namespace overlay

@@ -48,8 +48,4 @@ void Text::Set(std::string_view value) {
     if (text != value) text.assign(value);
 }
 
-void ShowText(Text* label, std::string_view value) {
-    if (label) label->Set(value);
-}
-
 }  // namespace engine

@@ -30,6 +30,8 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
+    // What the label shows. Read it freely; change it through Set or SetNumber, which write only
+    // when it differs, so a label set again to what it shows keeps its cached layout and texture.
     std::string text;
     float fontSize = 32.0f;
     TextAlignment alignment = TextAlignment::Center;
@@ -47,12 +49,12 @@ public:
     float PreferredWidth() const;
     // The height the text needs when wrapped to `wrapWidth` canvas units, measured the same way.
     float PreferredHeight(float wrapWidth) const;
-    // Shows a whole number; leaves the text alone when it already shows it, so a label that
-    // counts every frame neither allocates nor invalidates its cached texture needlessly.
-    void SetNumber(int value);
     // Shows `value`, writing only when the label shows something else (the renderer keeps a
     // label's texture until its text changes).
     void Set(std::string_view value);
+    // Set() with a whole number's digits, formatted on the stack: a label that counts every
+    // frame allocates nothing.
+    void SetNumber(int value);
     // The size the text is drawn at in a rectangle of `size` units at `rasterScale` pixels per
     // unit: the font size, or with best fit the size that fits (kept until something changes).
     float DrawnFontSize(Vec2 size, float rasterScale) const;
@@ -77,8 +79,5 @@ private:
     };
     mutable FittedSize fitted;
 };
-
-// Set() on a label that may be missing.
-void ShowText(Text* label, std::string_view value);
 
 }  // namespace engine

@@ -70,10 +70,10 @@ protected:
             button.rectTransform().sizeDelta = {200, 100};
             button.AddComponent<engine::Graphic>();
             auto& label = canvas.CreateChild("Label");
-            label.AddComponent<engine::Text>().text = "Ready";
+            label.AddComponent<engine::Text>().Set("Ready");
             button.AddComponent<engine::Button>().AddListener([&label] {
                 ++presses;
-                label.GetComponent<engine::Text>()->text = "Pressed";
+                label.GetComponent<engine::Text>()->Set("Pressed");
             });
         });
         game.LoadScreen(0);

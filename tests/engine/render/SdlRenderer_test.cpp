@@ -170,7 +170,7 @@ TEST_F(OffscreenCanvas, DrawsASampleCanvasInTreeOrderLetterboxedInTheWindow) {
     labelObject.rectTransform().anchoredPosition = {0, -400};
     labelObject.rectTransform().sizeDelta = {600, 100};
     auto& label = labelObject.AddComponent<engine::Text>();
-    label.text = "Tavrin <color=#4CAF50>quiz</color>";
+    label.Set("Tavrin <color=#4CAF50>quiz</color>");
     label.fontSize = 64.0f;
 
     auto shot = Shot();
@@ -284,7 +284,7 @@ TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTex
     dot.sprite = "sprites/dot.svg";
     GameObject& labelObject = canvas->CreateChild("Label");
     auto& label = labelObject.AddComponent<engine::Text>();
-    label.text = "Ready";
+    label.Set("Ready");
     app->Step();
     const engine::RenderStats warm = renderer().stats();
     EXPECT_EQ(warm.framesDrawn, 1u);
@@ -307,10 +307,13 @@ TEST_F(OffscreenCanvas, AFrameThatLooksLikeTheOneOnScreenIsNotDrawnAndMakesNoTex
     EXPECT_EQ(drawnAfter([&] { label.color.a = 100; }), 1u);
     EXPECT_EQ(drawnAfter([&] { dot.gameObject().SetActive(false); }), 1u);
     const std::uint64_t textures = renderer().stats().texturesCreated;
-    EXPECT_EQ(drawnAfter([&] { label.text = "Go"; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { label.Set("Go"); }), 1u);
     EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
     // Going back to what was shown before finds the texture still cached.
-    EXPECT_EQ(drawnAfter([&] { label.text = "Ready"; }), 1u);
+    EXPECT_EQ(drawnAfter([&] { label.Set("Ready"); }), 1u);
+    EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
+    // Setting the text it shows again changes nothing on screen.
+    EXPECT_EQ(drawnAfter([&] { label.Set("Ready"); }), 0u);
     EXPECT_EQ(renderer().stats().texturesCreated, textures + 1);
 
     // A screenshot is always drawn.
@@ -358,22 +361,22 @@ TEST_F(OffscreenCanvas, TexturesNoFrameUsesAnyMoreAreDroppedWhileThoseInUseStay)
     auto& counter = counterObject.AddComponent<engine::Text>();
     GameObject& titleObject = canvas->CreateChild("Title");
     titleObject.rectTransform().anchoredPosition = {0, 300};
-    titleObject.AddComponent<engine::Text>().text = "Score";
-    counter.text = "0";
+    titleObject.AddComponent<engine::Text>().Set("Score");
+    counter.Set("0");
     app->Step();
     const std::uint64_t start = renderer().stats().texturesCreated;
 
     // A counting label makes a texture for each new number; the title's is made once.
     for (int i = 1; i <= 300; ++i) {
-        counter.text = std::to_string(i);
+        counter.Set(std::to_string(i));
         app->Step();
     }
     EXPECT_EQ(renderer().stats().texturesCreated, start + 300);
-    counter.text = "300";
+    counter.Set("300");
     app->Step();
     EXPECT_EQ(renderer().stats().texturesCreated, start + 300)
         << "the number on screen is still cached";
-    counter.text = "0";
+    counter.Set("0");
     app->Step();
     EXPECT_EQ(renderer().stats().texturesCreated, start + 301)
         << "a number unused for 300 frames was dropped";
@@ -423,7 +426,7 @@ TEST_F(OffscreenCanvas, ATurningPictureWithItsLabelsIsDrawnFromTheSameTexturesEv
     GameObject& labelObject = wheel.gameObject().CreateChild("Label");
     labelObject.rectTransform().anchoredPosition = {0, 180};
     labelObject.rectTransform().rotation = 30.0f;
-    labelObject.AddComponent<engine::Text>().text = "500";
+    labelObject.AddComponent<engine::Text>().Set("500");
     app->Step();
     const engine::RenderStats warm = renderer().stats();
 
@@ -453,7 +456,7 @@ TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
     labelObject.rectTransform().anchoredPosition = {0, -400};
     labelObject.rectTransform().sizeDelta = {600, 100};
     auto& label = labelObject.AddComponent<engine::Text>();
-    label.text = "60";
+    label.Set("60");
     label.fontSize = 64.0f;
     app->Step();
 
@@ -461,7 +464,7 @@ TEST_F(OffscreenCanvas, OnlyWhatChangedIsDrawnAgainAndLooksAsIfAllWere) {
     for (int i = 0; i < 20; ++i) {
         disk.fillAmount -= 0.03f;
         dot.rectTransform().anchoredPosition.x += 3.7f;
-        if (i == 10) label.text = "59";
+        if (i == 10) label.Set("59");
         app->Step();
     }
     EXPECT_EQ(renderer().stats().framesPartlyDrawn, partly + 20);
@@ -514,7 +517,7 @@ TEST_F(OffscreenCanvas, HighContrastDarkensBackdropsUnderLabelsAndPaleLabelsButN
         GameObject& object = parent.CreateChild("Label");
         object.rectTransform().sizeDelta = {600, 100};
         auto& label = object.AddComponent<engine::Text>();
-        label.text = "Tavrin";
+        label.Set("Tavrin");
         label.fontSize = 64.0f;
         label.bold = true;
         label.color = color;

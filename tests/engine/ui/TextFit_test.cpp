@@ -34,7 +34,7 @@ TEST(TextFit, ALabelShrinksOnlyAsFarAsItsTextNeedsAndNeverBelowItsMinimum) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        label.text = c.text;
+        label.Set(c.text);
         label.wrap = c.wrap;
         label.minFontSize = c.minimum;
         const float drawn = label.DrawnFontSize(box, SCALE);
@@ -74,7 +74,7 @@ TEST(TextFit, ALargerTextSizeGrowsALabelWhereItHasRoomAndNeverBelowItsOwnSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
         engine::SetReadingAids({c.scale, false});
-        label.text = c.text;
+        label.Set(c.text);
         label.minFontSize = c.minimum;
         const float drawn = label.DrawnFontSize(box, SCALE);
         const std::string expect = c.expect;

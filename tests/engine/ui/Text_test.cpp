@@ -11,7 +11,7 @@ class PreferredWidth : public ::testing::Test {
 protected:
     float Width(const std::string& text, float size = 32.0f, bool bold = false, bool rich = true) {
         engine::Text label;
-        label.text = text;
+        label.Set(text);
         label.fontSize = size;
         label.bold = bold;
         label.richText = rich;
