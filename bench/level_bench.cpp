@@ -90,7 +90,8 @@ struct Game {
     }
     // Opens a level with the help pages already seen and plays up to its first question, grown in.
     void Open(int category, int test, int levelIndex) {
-        core::DataController::Instance()->gameData.areIndicationsShown = true;
+        core::GameData& save = core::DataController::Instance()->gameData;
+        save.areIndicationsShown = save.areArithmeticIndicationsShown = true;
         menus::SelectionManager::clickedCategoryIndex = category;
         menus::SelectionManager::clickedTestIndex = test;
         menus::SelectionManager::clickedLevelButtonIndex = levelIndex;
@@ -145,7 +146,8 @@ struct Game {
 void WriteShots(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     Game game;
-    core::DataController::Instance()->gameData.areIndicationsShown = true;
+    core::GameData& save = core::DataController::Instance()->gameData;
+    save.areIndicationsShown = save.areArithmeticIndicationsShown = true;
     menus::SelectionManager::clickedCategoryIndex = 1;
     menus::SelectionManager::clickedTestIndex = 0;
     menus::SelectionManager::clickedLevelButtonIndex = 0;

@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,23 +123,34 @@ void BM_SaveUnchanged(benchmark::State& state, core::Catalogue (*shape)()) {
 BENCHMARK_CAPTURE(BM_SaveUnchanged, hundred_thousand_levels, &HugeCatalogue)
     ->Unit(benchmark::kMillisecond);
 
-// What a checkpoint (DataController::SaveCheckpoint) costs the frame: the call alone, with a
-// changed state each time; the write it starts is waited for outside the timing, as frames go
-// on while the writer works.
+// What a checkpoint (DataController::SaveCheckpoint) costs the frame: the call alone, after a
+// level's end each time (its record and the coins changed); the write it starts is waited for
+// outside the timing, as frames go on while the writer works.
 void BM_SaveCheckpoint(benchmark::State& state, core::Catalogue (*shape)()) {
     const BenchFolders folders;
     core::GameData data = PlayedSave(shape());
     // A run's first saves, after which the state handed over has its shape (as after a load).
     for (int i = 0; i < 2; ++i)
         if (!core::Serializer::Save(data)) state.SkipWithError("cannot write the save");
+    // The last test of the first category, played again and again.
+    const core::TestPlace played{0, data.categoryDataSavedList[0].testItemDataSavedList.size() - 1};
+    core::LevelButtonData& level = data.categoryDataSavedList[played.category]
+                                       .testItemDataSavedList[played.test]
+                                       .levelButtonDataList.back();
+    // The goal is for every call, so the slowest one is reported beside the mean.
+    std::chrono::steady_clock::duration worst{};
     for (auto _ : state) {
         ++data.coins;
-        if (!core::Serializer::SaveInBackground(data))
+        level.speed = (level.speed + 1) % core::MAX_LEVEL_SCORE;
+        const auto start = std::chrono::steady_clock::now();
+        if (!core::Serializer::SaveInBackground(data, {&played, 1}))
             state.SkipWithError("cannot encipher the save");
+        worst = std::max(worst, std::chrono::steady_clock::now() - start);
         state.PauseTiming();
         engine::BackgroundWriter::WaitUntilWritten();
         state.ResumeTiming();
     }
+    state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(worst).count();
 }
 // A fixed count: the untimed writes would otherwise run for as long as the timed calls are short.
 BENCHMARK_CAPTURE(BM_SaveCheckpoint, ten_thousand_levels, &BigCatalogue)

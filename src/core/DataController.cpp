@@ -4,6 +4,7 @@
 
 #include "core/CatalogueReader.h"
 #include "core/CurrentSelection.h"
+#include "core/LocalizationManager.h"
 #include "core/PlayHistory.h"
 #include "core/ScreenIndex.h"
 #include "core/Serializer.h"
@@ -52,9 +53,15 @@ engine::Routine DataController::LoadAfterFirstFrame() {
 }
 
 bool DataController::SaveCheckpoint() {
-    const DataController* data = Instance();
+    DataController* data = Instance();
     if (data == nullptr || !data->isReady) return false;
-    return Serializer::SaveInBackground(data->gameData);
+    const bool queued = Serializer::SaveInBackground(data->gameData, data->changedTests);
+    data->changedTests.clear();
+    return queued;
+}
+
+void DataController::LevelRecordsChanged(TestPlace place) {
+    if (std::ranges::find(changedTests, place) == changedTests.end()) changedTests.push_back(place);
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -68,6 +75,7 @@ void DataController::OnApplicationQuit() {
 void DataController::SaveOutsideStartup() {
     if (_instance != this || !isReady || scene().currentScreen() == STARTUP) return;
     Serializer::Save(gameData);
+    changedTests.clear();
 }
 
 int DataController::UpdateArihmeticStats() const {
@@ -149,7 +157,11 @@ int DataController::CoinBalance() {
 
 bool DataController::PlaysInEnglish() {
     const DataController* data = Instance();
-    return data == nullptr || data->gameData.langEn;
+    if (data == nullptr) return true;
+    // While the save's language has no usable texts, the game plays in the other one.
+    const LocalizationManager* localization = LocalizationManager::Instance();
+    const bool fellBack = localization != nullptr && localization->fellBackFrom.has_value();
+    return data->gameData.langEn != fellBack;
 }
 
 }  // namespace core

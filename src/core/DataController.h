@@ -10,6 +10,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
+#include "core/SaveSnapshot.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
@@ -37,14 +38,20 @@ public:
     void UpdateDataValues();
     // Writes the save at once, so a crash cannot lose what was just settled: call it when a level
     // or test result is in the save state, after coins change, and when settings change. The
-    // frame pays for enciphering the state (about half a millisecond); the same atomic file
-    // write as a pause follows on a worker thread within milliseconds. Never call it per frame.
-    // Does nothing before the save is loaded; false when nothing is written.
+    // frame hands over the state's small parts and the level records of the tests marked by
+    // LevelRecordsChanged since the last save (microseconds, whatever the save's size); the
+    // text, the cipher and the same atomic file write as a pause follow on a worker thread
+    // within milliseconds. Never call it per frame. Does nothing before the save is loaded;
+    // false when nothing is written.
     static bool SaveCheckpoint();
+    // The level records of the test at `place` changed: the next save writes them. Records changed
+    // without this reach the disk only at the next pause or quit, which write the whole state.
+    void LevelRecordsChanged(TestPlace place);
 
     // The coin balance of the running game's save; 0 before there is one.
     static int CoinBalance();
-    // Whether the game speaks English: unless the running game's save says French.
+    // Whether the game speaks English: unless the running game's save says French, or says
+    // English while the English texts are unusable.
     static bool PlaysInEnglish();
 
     // The sum of the arithmetic tests' best scores.
@@ -62,6 +69,9 @@ private:
     std::size_t CatalogueTestCount(std::size_t category) const;
     int CatalogueLevelCount(std::size_t category, std::size_t test) const;
     void SaveOutsideStartup();
+
+    // The tests whose level records changed since the last save.
+    std::vector<TestPlace> changedTests;
 };
 
 }  // namespace core

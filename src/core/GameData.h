@@ -2,7 +2,9 @@
 // The save state: all of the player's progress in one record tree, parallel to the catalogue
 // (category i, test j, level k of both mean the same thing). One instance, owned by the data
 // controller for the whole run; written to "Data.dat" by Serializer. Fields marked computed are
-// never written: the data controller derives them after loading (UpdateDataValues).
+// never written: the data controller derives them after loading (UpdateDataValues). A checkpoint
+// hands the writer every saved field but the quiz records whole (SaveSnapshot's CopySmallParts
+// names them: a new one goes there too) and, of those records, the tests that changed.
 
 #include <array>
 #include <vector>
@@ -63,10 +65,22 @@ struct GameData {
     std::vector<IQTestSaveData> iQTestSaveDataList = std::vector<IQTestSaveData>(IQ_TEST_COUNT);
     std::vector<CategoryDataSaved> categoryDataSavedList;
     std::vector<ArithmeticData> arithmeticData;
+    // The arithmetic tests' first-play pages have been shown; areIndicationsShown is the quiz's.
+    // Saved after the fields older versions know; a save without it (from before the modes had
+    // a flag each) takes areIndicationsShown, which then meant that help pages had been seen.
+    bool areArithmeticIndicationsShown = false;
 
     int totalStars = 0;          // computed: 3 per level
     int totalObtainedStars = 0;  // computed
     std::array<int, 6> stats{};  // computed: mean, speed, attention, overall, starred, levels
+
+    // Each mode's first-play pages are shown the first time that mode is played.
+    bool AreIndicationsShown(bool arithmetic) const {
+        return arithmetic ? areArithmeticIndicationsShown : areIndicationsShown;
+    }
+    void SetIndicationsShown(bool arithmetic) {
+        (arithmetic ? areArithmeticIndicationsShown : areIndicationsShown) = true;
+    }
 
     // Adds (or with a negative amount, spends) coins, staying within 0 to MAX_COINS.
     void AddCoins(int amount) {

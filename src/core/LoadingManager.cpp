@@ -61,8 +61,9 @@ engine::Routine LoadingManager::WaitForTexts() {
     }
     const LocalizationManager* localization = LocalizationManager::Instance();
     if (localization->fellBackFrom) {
+        // Told in the language wanted, which the save keeps.
         ShowNotice(StartupMessage::TextsFellBack(*localization->fellBackFrom,
-                                                 !DataController::Instance()->gameData.langEn));
+                                                 DataController::Instance()->gameData.langEn));
         co_await engine::Wait{FALLBACK_NOTICE_TIME};
     }
     if (fade) {

@@ -117,8 +117,9 @@ engine::Routine LocalizationManager::StartUp() {
             }
             co_return;
         }
+        // The save keeps the language wanted: the other one is only this run's way out, and the
+        // wanted one comes back once its file is mended.
         fellBackFrom = wanted;
-        gameData.langEn = !gameData.langEn;
     }
     LoadExplanationData();
     co_await engine::Wait{READY_DELAY};
@@ -186,6 +187,7 @@ bool LocalizationManager::SwitchLanguage(bool langEn) {
     if (data == nullptr) return false;
     if (!LoadLocalizedText(langEn)) return false;
     data->gameData.langEn = langEn;
+    fellBackFrom.reset();
     LoadExplanationData();
     OnLanguageChanged.Invoke();
     return true;

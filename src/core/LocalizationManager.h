@@ -49,7 +49,8 @@ public:
     // keeps the game on the loading screen, which shows it.
     std::string loadError;
     // Set at start-up when the language wanted cannot be loaded and the game plays in the other
-    // one: the wanted language's file and what is wrong with it.
+    // one: the wanted language's file and what is wrong with it. The save keeps the language
+    // wanted; a successful switch ends the fallback.
     std::optional<engine::DamagedData::Problem> fellBackFrom;
     // Raised after a language switch, once the new tables are in place.
     engine::Event<> OnLanguageChanged;
@@ -65,7 +66,7 @@ public:
     // Replace the table with the English (true) or French (false) file. On failure the previous
     // table stays, `loadError` tells why, and the result is false.
     bool LoadLocalizedText(bool langEn);
-    // Replace the explanations with the file of the language in the save state. A missing or
+    // Replace the explanations with the file of the language the game plays in. A missing or
     // damaged file is logged and leaves no explanations.
     bool LoadExplanationData();
     // Switch the whole game to a language: save state, tables, explanations, then

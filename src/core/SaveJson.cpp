@@ -161,6 +161,8 @@ void WriteSaveJson(const GameData& data, std::string& out) {
     List(out, data.categoryDataSavedList, WriteCategory);
     out += ",\"arithmeticData\":";
     List(out, data.arithmeticData, WriteArithmetic);
+    out += ",\"areArithmeticIndicationsShown\":";
+    Bool(out, data.areArithmeticIndicationsShown);
     out += '}';
 }
 
@@ -174,6 +176,7 @@ bool ReadSaveJson(std::string_view text, GameData& out, std::string& error) {
     constexpr std::string_view BOM = "\xEF\xBB\xBF";
     if (text.starts_with(BOM)) text.remove_prefix(BOM.size());
     out = GameData{};
+    bool arithmeticIndicationsRead = false;
     try {
         JsonPullReader in(text);
         Object(in, [&](std::string_view key) {
@@ -191,11 +194,15 @@ bool ReadSaveJson(std::string_view text, GameData& out, std::string& error) {
                 ReadList(in, out.categoryDataSavedList, ReadCategory);
             else if (key == "arithmeticData")
                 ReadList(in, out.arithmeticData, ReadArithmetic);
-            else
+            else if (key == "areArithmeticIndicationsShown") {
+                out.areArithmeticIndicationsShown = in.ReadBool();
+                arithmeticIndicationsRead = true;
+            } else
                 return false;
             return true;
         });
         in.ExpectEnd();
+        if (!arithmeticIndicationsRead) out.areArithmeticIndicationsShown = out.areIndicationsShown;
     } catch (const JsonReadError& e) {
         error = e.what();
         return false;

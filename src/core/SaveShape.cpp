@@ -24,6 +24,7 @@ GameData CreateNewSave(const Catalogue& tests) {
     data.coins = 1000;
     data.langEn = true;
     data.areIndicationsShown = false;
+    data.areArithmeticIndicationsShown = false;
     data.lastSolvedRiddleIndex = -1;
     ExtendToCatalogue(data, tests);
     return data;

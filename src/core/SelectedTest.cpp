@@ -21,6 +21,13 @@ TestItemDataSaved* SelectedSavedTest() {
                     : nullptr;
 }
 
+void SelectedSavedTestChanged() {
+    DataController* data = DataController::Instance();
+    if (data == nullptr || SelectedSavedTest() == nullptr) return;
+    data->LevelRecordsChanged({static_cast<std::size_t>(currentSelection.clickedCategoryIndex),
+                               static_cast<std::size_t>(currentSelection.clickedTestIndex)});
+}
+
 ArithmeticData* SelectedArithmeticTest() {
     DataController* data = DataController::Instance();
     return data ? ItemAt(data->gameData.arithmeticData, currentSelection.clickedTestIndex)

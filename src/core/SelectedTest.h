@@ -10,6 +10,8 @@ namespace core {
 
 const TestItemData* SelectedTest();
 TestItemDataSaved* SelectedSavedTest();
+// The level records of SelectedSavedTest changed: the next checkpoint writes them.
+void SelectedSavedTestChanged();
 // The saved best score of the arithmetic test chosen.
 ArithmeticData* SelectedArithmeticTest();
 

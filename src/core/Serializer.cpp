@@ -1,7 +1,6 @@
 #include "core/Serializer.h"
 
 #include <exception>
-#include <mutex>
 #include <optional>
 
 #include "core/Rijndael.h"
@@ -76,48 +75,18 @@ const std::string& Serializer::JSON_ENCRYPTED_KEY() {
 }
 
 namespace {
-// The save state handed to the writer. The frame copies the state into `pending`, whose lists
-// keep their storage from the copy before, so once the shape is set a copy allocates nothing;
-// the worker swaps it with `working` and makes the file of that, off the frame.
-struct SaveSnapshot {
-    std::mutex mutex;
-    GameData pending;
-    // A state newer than `working` is in `pending`. A job may find it already taken by the job
-    // before (which started after the copy): `working` is then the newest state.
-    bool pendingIsNewer = false;
-    GameData working;  // the worker's alone
-};
-
-SaveSnapshot& TheSnapshot() {
-    static SaveSnapshot snapshot;
-    return snapshot;
-}
-
 std::vector<std::uint8_t> Ascii(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-// Hands the state to the writer; false (logged) when the settings give no cipher.
-bool QueueSave(const GameData& toSerialize) {
-    if (!CipherSettingsUsable()) return false;
-    SaveSnapshot& snapshot = TheSnapshot();
-    {
-        const std::lock_guard lock(snapshot.mutex);
-        snapshot.pending = toSerialize;
-        snapshot.pendingIsNewer = true;
-    }
+// Has the writer make the file of the snapshot's newest state.
+void QueueSave() {
     // The cipher's settings are read here: the worker touches nothing but the snapshot.
     auto produce = [key = Ascii(Serializer::JSON_ENCRYPTED_KEY()),
                     iv = Ascii(Settings::Current().saveIV)]()
         -> std::optional<engine::BackgroundWriter::Bytes> {
-        SaveSnapshot& shared = TheSnapshot();
-        {
-            const std::lock_guard lock(shared.mutex);
-            if (shared.pendingIsNewer) std::swap(shared.pending, shared.working);
-            shared.pendingIsNewer = false;
-        }
         try {
-            return Rijndael::EncryptStringToBytes(ToSaveJson(shared.working), key, iv);
+            return Rijndael::EncryptStringToBytes(SaveSnapshot::Shared().Text(), key, iv);
         } catch (const std::exception& e) {
             engine::Log::Error("The save cannot be enciphered: ", e.what());
             return std::nullopt;
@@ -125,16 +94,6 @@ bool QueueSave(const GameData& toSerialize) {
     };
     const std::string path = engine::Paths::Persistent(Serializer::SAVE_FILE);
     engine::BackgroundWriter::Write(path, std::move(produce), path + Serializer::BACKUP_SUFFIX);
-    return true;
-}
-
-// Shapes both copies like the loaded state, so no checkpoint of the run pays for allocating them.
-void PrimeSnapshot(const GameData& loaded) {
-    SaveSnapshot& snapshot = TheSnapshot();
-    const std::lock_guard lock(snapshot.mutex);
-    snapshot.pending = loaded;
-    snapshot.working = loaded;
-    snapshot.pendingIsNewer = false;
 }
 
 }  // namespace
@@ -143,15 +102,23 @@ bool Serializer::LastSaveFailed() {
     return engine::BackgroundWriter::LastWriteFailed(engine::Paths::Persistent(SAVE_FILE));
 }
 
-bool Serializer::SaveInBackground(const GameData& toSerialize) {
+bool Serializer::SaveInBackground(const GameData& state, std::span<const TestPlace> changedTests) {
     // The write runs beside the frames: the player hears of a failed one at the next checkpoint.
     WriteFailureNotice::Save().Record(!LastSaveFailed());
-    return QueueSave(toSerialize);
+    if (!CipherSettingsUsable()) return false;
+    SaveSnapshot::Shared().HandOver(state, changedTests);
+    QueueSave();
+    return true;
 }
 
 bool Serializer::Save(const GameData& toSerialize) {
-    const bool saved =
-        QueueSave(toSerialize) && (engine::BackgroundWriter::WaitUntilWritten(), !LastSaveFailed());
+    bool saved = CipherSettingsUsable();
+    if (saved) {
+        SaveSnapshot::Shared().Reset(toSerialize);
+        QueueSave();
+        engine::BackgroundWriter::WaitUntilWritten();
+        saved = !LastSaveFailed();
+    }
     WriteFailureNotice::Save().Record(saved);
     return saved;
 }
@@ -178,7 +145,7 @@ GameData Serializer::Load(const Catalogue& tests) {
             }
             // A save of the state as loaded writes nothing.
             if (!changed) engine::BackgroundWriter::KnowContent(path, *bytes);
-            PrimeSnapshot(*data);
+            SaveSnapshot::Shared().Reset(*data);
             return std::move(*data);
         }
         SetAside(candidate);

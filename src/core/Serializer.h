@@ -7,10 +7,12 @@
 // back from a file that cannot be deciphered or parsed to the backup, then to a new save; a bad
 // file is renamed aside ("Data.dat.damaged-<date>-<time>"), never deleted.
 
+#include <span>
 #include <string>
 
 #include "core/CatalogueData.h"
 #include "core/GameData.h"
+#include "core/SaveSnapshot.h"
 
 namespace core {
 
@@ -31,10 +33,14 @@ public:
     // written when the file already holds this state. The player hears of a failure once
     // (WriteFailureNotice).
     static bool Save(const GameData& toSerialize);
-    // The same file, written by the worker thread within milliseconds: the frame pays only for
-    // copying the state, and enciphering it happens with the write. False (logged) when the
-    // settings give no cipher. A failed write is told at the next save. Save and Load wait for it.
-    static bool SaveInBackground(const GameData& toSerialize);
+    // The same file, written by the worker thread within milliseconds. The frame hands over only
+    // the state's small parts (coins, flags, IQ and arithmetic results) and the level records of
+    // `changedTests`, so its share does not grow with the save; the text, the cipher and the
+    // write happen on the worker. The quiz records of every other test must be as the last Load
+    // or Save left them: a state whose tree of records is shaped otherwise is handed over whole.
+    // False (logged) when the settings give no cipher. A failed write is told at the next save.
+    // Save and Load wait for it.
+    static bool SaveInBackground(const GameData& state, std::span<const TestPlace> changedTests);
     // The last save that has finished could not be written.
     static bool LastSaveFailed();
 

@@ -34,8 +34,10 @@ public:
     static constexpr float DOT_DISTANCE = 1.0f;
     static constexpr float DOT_NUDGE = 1.0f;
 
+    // The first colour, chosen when the pad opens, is a dark ink: white, the usual first pen,
+    // barely shows on the level's light background and not at all on its white cards.
     std::array<engine::Color, COLOR_COUNT> colors{{
-        {255, 255, 255, 255},
+        {38, 50, 56, 255},
         {255, 235, 59, 255},
         {255, 152, 0, 255},
         {244, 67, 54, 255},

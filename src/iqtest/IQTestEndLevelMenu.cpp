@@ -27,6 +27,7 @@
 #include "ui/Fade.h"
 #include "ui/Motion.h"
 #include "ui/SlidingPan.h"
+#include "ui/Toast.h"
 
 namespace iqtest {
 namespace {
@@ -138,6 +139,9 @@ void IQTestEndLevelMenu::OnIQSolutionBtnClick() {
     if (!saved || !data) return;
     if (!saved->isExplained) {
         if (data->gameData.coins < SOLUTION_PRICE) {
+            std::string refusal = core::Localized("coins_short");
+            core::FillIn(refusal, "{coins}", SOLUTION_PRICE);
+            ui::Toast::Show(coinsShortIcon, refusal);
             if (shopPanManager) shopPanManager->OpenShop();
             return;
         }

@@ -62,6 +62,7 @@ public:
     engine::GameObject* explanationBtn = nullptr;
     engine::Text* solutionText = nullptr;
     engine::GameObject* coinIcon = nullptr;
+    std::string coinsShortIcon;  // of the toast that says why the shop opened
 
     // IQ = right answers / 25 × 100, truncated: four points per right answer.
     static int ComputeIQ(int correctAnswersCount);

@@ -41,8 +41,7 @@ Options::Shown Options::Current() const {
         shown.music = audio->isMusicOn;
     }
     shown.ads = economy::HouseAdsOn();
-    if (const core::DataController* data = core::DataController::Instance())
-        shown.langEn = data->gameData.langEn;
+    shown.langEn = core::DataController::PlaysInEnglish();
     return shown;
 }
 
@@ -51,8 +50,7 @@ void Options::KeepChanges() {
 }
 
 void Options::OpenPan() {
-    if (const core::DataController* data = core::DataController::Instance())
-        langEn = data->gameData.langEn;
+    langEn = core::DataController::PlaysInEnglish();
     if (slidingPan) slidingPan->OpenPan([this] { ClosePan(); }, true);
     RefreshToggleBtns();
     RefreshLanguage();
@@ -115,7 +113,7 @@ void Options::PreviousLanguage() {
 void Options::ClosePan() {
     const core::DataController* data = core::DataController::Instance();
     core::LocalizationManager* localization = core::LocalizationManager::Instance();
-    if (data && localization && langEn != data->gameData.langEn) {
+    if (data && localization && langEn != core::DataController::PlaysInEnglish()) {
         if (localization->SwitchLanguage(langEn)) {
             // The player's choice now rules over the system language at every start.
             engine::Prefs::SetInt(core::LocalizationManager::LANGUAGE_CHOSEN_KEY, 1);
@@ -123,7 +121,7 @@ void Options::ClosePan() {
         } else {
             // The other language's file is unusable: the game stays in the language it has.
             engine::Log::Error("The language was not changed: ", localization->loadError);
-            langEn = data->gameData.langEn;
+            langEn = core::DataController::PlaysInEnglish();
         }
     }
     KeepChanges();

@@ -218,6 +218,7 @@ bool Help::IsExplained(int expIndex) {
 void Help::SetExplained(int expIndex) {
     if (std::vector<bool>* flags = ExplainedFlags(expIndex)) {
         (*flags)[static_cast<std::size_t>(expIndex)] = true;
+        core::SelectedSavedTestChanged();
     } else {
         engine::Log::Error("The save holds no explanation flag for question ", expIndex,
                            ": the purchase is not kept");
@@ -230,11 +231,12 @@ void Help::ShowIndications() {
 
 engine::Routine Help::ShowIndicationsPan() {
     co_await engine::Wait{INDICATIONS_DELAY};
+    LevelController* level = LevelController::Instance();
     if (core::DataController* data = core::DataController::Instance())
-        data->gameData.areIndicationsShown = true;
+        data->gameData.SetIndicationsShown(level && level->arithmetic);
     if (!indicationsPan) {
         engine::Log::Error("Help has no help pages to show; the level goes on without them");
-        if (LevelController* level = LevelController::Instance()) level->SetLevelActive(true);
+        if (level) level->SetLevelActive(true);
         co_return;
     }
     indicationObj = &scene().Instantiate(indicationsPan, indicationParent, "IndicationsPan");

@@ -161,7 +161,7 @@ void LevelController::ClearQuestion() {
 void LevelController::StartPlay() {
     core::DataController* data = core::DataController::Instance();
     Help* help = Help::Instance();
-    if (data && help && !data->gameData.areIndicationsShown) {
+    if (data && help && !data->gameData.AreIndicationsShown(arithmetic)) {
         isLevelActive = false;
         help->ShowIndications();
     } else {

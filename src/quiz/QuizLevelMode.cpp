@@ -88,6 +88,7 @@ void QuizLevelMode::EndPlay(LevelController& level) {
         (result.Speed + result.Attention) / 2 > (saved.speed + saved.attention) / 2;
     saved.speed = std::max(saved.speed, result.Speed);
     saved.attention = std::max(saved.attention, result.Attention);
+    core::SelectedSavedTestChanged();
     // The record goes to the writer first, so no kill leaves a play in the save without it.
     core::PlayHistory::Record({.mode = core::PlayMode::Quiz,
                                .category = core::currentSelection.clickedCategoryIndex,

@@ -40,7 +40,7 @@ constexpr float TRAY_BOTTOM = LOWER_ROW_Y - TRAY_PADDING;
 constexpr float SWITCH_SIZE = level_layout::PENCIL_SIZE;
 constexpr Vec2 EXIT_OFFSET{-16.0f, UPPER_ROW_Y + (CELL_HEIGHT - SWITCH_SIZE) / 2.0f};
 constexpr float SWATCH = 54.0f;
-constexpr float RIM = 62.0f;  // a thin dark rim, so the white swatch shows on the tray
+constexpr float RIM = 62.0f;  // a thin dark rim, so the pale swatches show on the tray
 // The ring around the chosen colour, a gap of the tray's colour between it and the rim.
 constexpr float MARK_GAP = 5.0f;
 constexpr float MARK_WIDTH = 6.0f;

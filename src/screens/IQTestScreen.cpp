@@ -201,6 +201,7 @@ void BuildIQTestScreen(engine::Scene& scene) {
     results.explanationBtn = &actions.explain->gameObject();
     controller.iQTestEndLevel = &results;
     results.shopPanManager = &MakeShop<economy::ShopPanManager>(canvas, nullptr);
+    results.coinsShortIcon = "sprites/icons/coin.svg";
     results.rater = &level::MakeRater(canvas);
     MakeToast(canvas, ToastPlace::UnderTopBar);
 

@@ -20,7 +20,13 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float BUTTON_WIDTH = 420.0f;
+// The next-level button: its label keeps clear of the padlock at its right end by the same room
+// at both ends, so the label stays centred, and the button is wide enough that "Niveau suivant"
+// keeps the player's text size in that room.
+constexpr float NEXT_WIDTH = 560.0f;
+constexpr float LOCK_SIZE = 40.0f;
+constexpr float LOCK_EDGE = 18.0f;
+constexpr float LOCK_ROOM = LOCK_EDGE + LOCK_SIZE + 8.0f;
 // A score row: its name, then its bar, then room for a value up to three digits, kept clear of
 // the bar's end.
 constexpr float SCORE_LABEL_WIDTH = 170.0f;
@@ -105,7 +111,7 @@ quiz::PausePan& MakePausePan(engine::GameObject& canvas, ui::DarkBackgroundFader
     title.bold = true;
     theme::ShrinkToFit(title);
     theme::PlaceRow(title.gameObject().rectTransform(), 1.0f, 80.0f, -48.0f);
-    menus::Options& switches = screens::MakeSoundSwitches(card, true, 480.0f);
+    menus::Options& switches = screens::MakeSoundSwitches(card, true, 520.0f);
     engine::RectTransform& switchesRect = switches.rectTransform();
     theme::Place(switchesRect, {0.5f, 1.0f}, switchesRect.sizeDelta, {0.0f, -150.0f});
     auto& pause = panel.AddComponent<quiz::PausePan>();
@@ -187,14 +193,16 @@ quiz::EndLevelMenuPan& MakeResultsPan(engine::GameObject& canvas, ui::DarkBackgr
 
     engine::Button& next =
         MakeKeyButton(card, "NextBtn", "lvl_next", theme::SUCCESS, theme::TEXT_LIGHT);
-    theme::Place(next.gameObject().rectTransform(), {0.5f, 0.0f},
-                 {BUTTON_WIDTH, theme::TOUCH_TARGET}, {0.0f, 170.0f});
+    theme::Place(next.gameObject().rectTransform(), {0.5f, 0.0f}, {NEXT_WIDTH, theme::TOUCH_TARGET},
+                 {0.0f, 170.0f});
+    next.gameObject().Find("Label")->rectTransform().sizeDelta = {-2.0f * LOCK_ROOM, 0.0f};
     next.AddListener([&results] { results.OnNextBtnClicked(); });
     next.gameObject().AddComponent<ui::MainAction>();
     results.nextBtn = &next;
     engine::Image& lock =
         theme::MakeIcon(next.gameObject(), "Padlock", "sprites/icons/padlock.svg");
-    theme::Place(lock.gameObject().rectTransform(), {1.0f, 0.5f}, {40.0f, 40.0f}, {-18.0f, 0.0f});
+    theme::Place(lock.gameObject().rectTransform(), {1.0f, 0.5f}, {LOCK_SIZE, LOCK_SIZE},
+                 {-LOCK_EDGE, 0.0f});
     lock.gameObject().SetActive(false);
     results.nextLock = &lock.gameObject();
     engine::Button& restart = theme::MakeIconButton(card, "RestartBtn", "sprites/icons/restart.svg",

@@ -133,9 +133,15 @@ economy::CoinsDisplay& MakeCoinsDisplay(engine::GameObject& parent) {
                                             theme::TEXT_DARK, engine::TextAlignment::Center);
     amount.bold = true;
     amount.wrap = false;
+    // From beside the icon to the start of the pill's round end, so the number never runs into
+    // the edge; a balance too long for the pill shrinks rather than spilling out.
+    theme::ShrinkToFit(amount);
+    constexpr float AFTER_ICON = 68.0f;
+    constexpr float END_PADDING = 20.0f;
     amount.gameObject().rectTransform().Stretch();
-    amount.gameObject().rectTransform().sizeDelta = {-76.0f, 0.0f};
-    amount.gameObject().rectTransform().anchoredPosition = {30.0f, 0.0f};
+    amount.gameObject().rectTransform().sizeDelta = {-(AFTER_ICON + END_PADDING), 0.0f};
+    amount.gameObject().rectTransform().anchoredPosition = {(AFTER_ICON - END_PADDING) / 2.0f,
+                                                            0.0f};
     auto& display = object.AddComponent<economy::CoinsDisplay>();
     display.currentCoinsAmountText = &amount;
     return display;

@@ -40,9 +40,9 @@ engine::Text& MakeStatRow(engine::GameObject& card, const char* name, const char
 }  // namespace
 
 menus::StatsPan& MakeStatsPanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
-    ui::SlidingPan& pan =
-        MakeDialog(canvas, "StatsPanel", {640.0f, 940.0f + ProgressPageGrowth(theme::TextGrowth())},
-                   "stats_title", backdrop);
+    // As tall as the progress page makes it (MakeProgressPage), which is more than the summary
+    // rows need.
+    ui::SlidingPan& pan = MakeDialog(canvas, "StatsPanel", {640.0f, 0.0f}, "stats_title", backdrop);
     engine::GameObject& card = pan.gameObject();
     auto& stats = card.AddComponent<menus::StatsPan>();
     float y = -130.0f;

@@ -27,10 +27,13 @@ namespace screens {
 namespace {
 constexpr float HEADER_HEIGHT = 470.0f;
 constexpr engine::Vec2 MODE_SIZE{620.0f, 150.0f};
-constexpr engine::Vec2 BALANCE_SIZE{280.0f, 72.0f};
+// Room for a four-digit balance at the largest text size, beside the shop badge.
+constexpr engine::Vec2 BALANCE_SIZE{310.0f, 72.0f};
 // The stars won and the balance side by side under the tagline.
 constexpr float CHIP_TOP = 340.0f;
 constexpr float CHIP_OFFSET_X = 150.0f;
+// The balance keeps the gap to the stars of a 280-wide chip and takes its extra room on the right.
+constexpr float BALANCE_OFFSET_X = CHIP_OFFSET_X + (BALANCE_SIZE.x - 280.0f) / 2.0f;
 
 // What the stars label shows until it counts: nothing won yet, out of three stars per level.
 std::string NoStarsYet() {
@@ -103,7 +106,7 @@ engine::Button& MakeModeButton(engine::GameObject& parent, const char* name, con
 // The balance in the header, beside the stars; a tap opens the shop, which its shop icon says.
 engine::Button& MakeBalanceButton(engine::GameObject& canvas, economy::CoinsDisplay*& balance) {
     engine::GameObject& object = canvas.CreateChild("ShopButton");
-    theme::Place(object.rectTransform(), {0.5f, 1.0f}, BALANCE_SIZE, {CHIP_OFFSET_X, -CHIP_TOP});
+    theme::Place(object.rectTransform(), {0.5f, 1.0f}, BALANCE_SIZE, {BALANCE_OFFSET_X, -CHIP_TOP});
     object.AddComponent<engine::Image>().color = {0xFF, 0xFF, 0xFF, 0x00};  // catches the tap
     balance = &level::MakeCoinsDisplay(object);
     balance->followsBalance = true;

@@ -8,6 +8,7 @@
 #include "menus/PreferenceSwitch.h"
 #include "screens/MenuWidgets.h"
 #include "ui/Motion.h"
+#include "ui/OneSizeLabels.h"
 #include "ui/ReadingOptions.h"
 #include "ui/SlidingPan.h"
 #include "ui/ToggleButton.h"
@@ -42,7 +43,8 @@ engine::GameObject& MakeRow(engine::GameObject& parent, const char* name, const 
 // An icon, a label and a switch on one line.
 ui::ToggleButton& MakeSwitchRow(engine::GameObject& parent, const char* name, const char* icon,
                                 const char* key, float offsetY) {
-    engine::GameObject& row = MakeRow(parent, name, icon, key, offsetY, 190.0f);
+    // The switch and a gap before it.
+    engine::GameObject& row = MakeRow(parent, name, icon, key, offsetY, 182.0f);
     ui::ToggleButton& toggle = MakeToggle(row, "Toggle");
     theme::Place(toggle.rectTransform(), {1.0f, 0.5f}, toggle.rectTransform().sizeDelta,
                  {-20.0f, 0.0f});
@@ -104,6 +106,10 @@ void AddSwitches(engine::GameObject& parent, menus::Options& options, float topO
                                          "options_sound", topOffset);
     options.musicToggle = &MakeSwitchRow(parent, "MusicRow", "sprites/icons/music_on.svg",
                                          "options_music", topOffset - ROW_HEIGHT);
+    // The pair reads as one: "Musique" is drawn at the size "Effets sonores" fits.
+    auto& oneSize = parent.AddComponent<ui::OneSizeLabels>();
+    for (const char* row : {"SoundRow/Label", "MusicRow/Label"})
+        oneSize.labels.push_back(parent.Find(row)->GetComponent<engine::Text>());
 }
 }  // namespace
 

@@ -17,6 +17,10 @@ constexpr float PITCH = PLOT_WIDTH / menus::ProgressSeries::DAYS;
 constexpr float BAR_HEIGHT = 104.0f;  // at 100 %: it grows with the text, for the empty note
 constexpr float BEST_ROW = 58.0f;
 constexpr float POINT = 10.0f;
+// The page's top under the card's title, and the page button's room at the card's foot.
+constexpr float PAGE_TOP = 110.0f;
+constexpr float BUTTON_GAP = 24.0f;
+constexpr float BUTTON_BOTTOM = 28.0f;
 // Darker than the theme's amber and green, so the marks stand out on white.
 constexpr engine::Color STAR_ORANGE{0xEF, 0x6C, 0x00, 0xFF};  // orange 800
 constexpr engine::Color GREEN_DARK{0x2E, 0x7D, 0x32, 0xFF};   // green 800
@@ -86,11 +90,6 @@ float MakeBarChart(engine::GameObject& page, const char* name, const char* key, 
 }
 }  // namespace
 
-float ProgressPageGrowth(float textGrowth) {
-    // Three captions, two bar charts and four best rows grow with the text.
-    return (textGrowth - 1.0f) * (3.0f * 44.0f + 2.0f * BAR_HEIGHT + 4.0f * 30.0f);
-}
-
 menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
     engine::GameObject& card = pan.gameObject();
     auto& progress = card.AddComponent<menus::ProgressPage>();
@@ -98,8 +97,7 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
 
     const float growth = theme::TextGrowth();
     engine::Image& sheet = theme::MakePanel(card, "ProgressPage", theme::SURFACE, 0.0f);
-    theme::Place(sheet.rectTransform(), {0.5f, 1.0f},
-                 {PAGE_WIDTH, 690.0f + ProgressPageGrowth(growth)}, {0.0f, -110.0f});
+    theme::Place(sheet.rectTransform(), {0.5f, 1.0f}, {PAGE_WIDTH, 0.0f}, {0.0f, -PAGE_TOP});
     engine::GameObject& page = sheet.gameObject();
     progress.page = &page;
     float y =
@@ -120,6 +118,7 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
                  {"BestAttention", "progress_best_attention", theme::PRIMARY},
                  {"BestArithmetic", "progress_best_arithmetic", GREEN_DARK},
                  {"BestIQ", "progress_best_iq", theme::TEXT_DARK}};
+    float bottom = y;  // of the last best row's base line
     for (std::size_t b = 0; b < std::size(bests); ++b) {
         engine::Text& label =
             MakeKeyLabel(page, std::string(bests[b].name) + "Label", bests[b].key,
@@ -127,10 +126,17 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
         theme::MarkBody(theme::ShrinkToFit(label));
         const float labelHeight = 30.0f * growth;
         theme::PlaceRow(label.rectTransform(), 1.0f, labelHeight, y, 0.0f);
-        MakePlot(page, bests[b].name, y - labelHeight + 2.0f, BEST_ROW - 28.0f, bests[b].color,
-                 progress.bests[b], POINT);
+        const float plotTop = y - labelHeight + 2.0f;
+        MakePlot(page, bests[b].name, plotTop, BEST_ROW - 28.0f, bests[b].color, progress.bests[b],
+                 POINT);
+        bottom = plotTop - (BEST_ROW - 28.0f);
         y -= BEST_ROW + labelHeight - 30.0f + 14.0f;
     }
+    // The page is as tall as its rows at the text size chosen; the card holds it and, a gap
+    // below it, the page button.
+    sheet.rectTransform().sizeDelta.y = -bottom;
+    card.rectTransform().sizeDelta.y =
+        PAGE_TOP - bottom + BUTTON_GAP + theme::TOUCH_TARGET + BUTTON_BOTTOM;
 
     // Over the first chart's empty marks, clear of its value column and of its base line by a
     // margin the last line's descenders cannot reach; in the charts' smaller face, so its three
@@ -145,7 +151,8 @@ menus::ProgressPage& MakeProgressPage(ui::SlidingPan& pan) {
     progress.emptyNote = &empty.gameObject();
 
     engine::Button& turn = MakeKeyButton(card, "PageButton", "stats_progress");
-    theme::Place(turn.rectTransform(), {0.5f, 0.0f}, {340.0f, theme::TOUCH_TARGET}, {0.0f, 28.0f});
+    theme::Place(turn.rectTransform(), {0.5f, 0.0f}, {340.0f, theme::TOUCH_TARGET},
+                 {0.0f, BUTTON_BOTTOM});
     progress.switchKey =
         turn.gameObject().Find("Label")->GetComponent<core::DynamicLocalizedText>();
     turn.AddListener([&progress] { progress.SwitchPage(); });

@@ -35,26 +35,34 @@ void MakeReward(engine::GameObject& parent, const std::string& name, float fontS
 }  // namespace
 
 FacebookShare& MakeSharePanel(engine::GameObject& canvas, ui::DarkBackgroundFader& backdrop) {
+    constexpr float TITLE_HEIGHT = 80.0f;
     constexpr float TEXT_HEIGHT = 130.0f;
+    const float titleGrown = theme::ParagraphGrowth(TITLE_HEIGHT);
     const float grown = theme::ParagraphGrowth(TEXT_HEIGHT);
-    ui::SlidingPan& pan = MakeDialog(canvas, "SharePanel", {CARD_SIZE.x, CARD_SIZE.y + grown},
-                                     "share_title", backdrop);
+    ui::SlidingPan& pan =
+        MakeDialog(canvas, "SharePanel", {CARD_SIZE.x, CARD_SIZE.y + titleGrown + grown},
+                   "share_title", backdrop);
     engine::GameObject& card = pan.gameObject();
+    // Beside the close button the title has too little room for its name at larger text sizes:
+    // it takes a second line there rather than shrinking, and the rest moves down.
+    card.Find("Title")->rectTransform().sizeDelta.y = TITLE_HEIGHT + titleGrown;
     auto& share = card.AddComponent<FacebookShare>();
     share.internetSprite = "sprites/icons/offline.svg";
     share.facebookIcon = SHARE_ICON;
     MakeCloseButton(card).AddListener([&share] { share.OnCloseBtnClick(); });
 
     engine::Image& icon = theme::MakeIcon(card, "Icon", SHARE_ICON);
-    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, -120.0f});
+    theme::Place(icon.rectTransform(), {0.5f, 1.0f}, {112.0f, 112.0f},
+                 {0.0f, -120.0f - titleGrown});
     engine::Text& text =
         MakeKeyLabel(card, "Text", "share_text", theme::BODY_SIZE, theme::TEXT_MUTED);
     theme::MarkBody(text);
-    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -244.0f, 40.0f);
-    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f}, {0.0f, -408.0f - grown});
+    theme::PlaceRow(text.rectTransform(), 1.0f, TEXT_HEIGHT + grown, -244.0f - titleGrown, 40.0f);
+    MakeReward(card, "Reward", theme::HEADING_SIZE, {0.5f, 1.0f},
+               {0.0f, -408.0f - titleGrown - grown});
     engine::Button& post = MakeKeyButton(card, "ShareButton", "share_btn");
     theme::Place(post.rectTransform(), {0.5f, 1.0f}, {360.0f, theme::TOUCH_TARGET},
-                 {0.0f, -500.0f - grown});
+                 {0.0f, -500.0f - titleGrown - grown});
     post.AddListener([&share] { share.OnFacebookShareClick(); });
 
     // The balance, which catches up once the reward dialog has gone.

@@ -62,6 +62,9 @@ economy::FortuneWheelManager& MakeWheelPanel(engine::GameObject& canvas,
     ui::SlidingPan& pan = MakeDialog(canvas, "WheelPanel", {CARD_SIZE.x, CARD_SIZE.y + grown},
                                      "wheel_title", backdrop);
     engine::GameObject& card = pan.gameObject();
+    // No close button in its corner (the way out comes after the spin): the title takes the
+    // card's width, at the size of the other dialogs' titles.
+    theme::PlaceRow(card.Find("Title")->rectTransform(), 1.0f, 80.0f, -theme::MARGIN);
     auto& wheel = card.AddComponent<FortuneWheelManager>();
 
     economy::CoinsDisplay& balance = level::MakeCoinsDisplay(card);

@@ -63,7 +63,8 @@ TEST_F(DataControllerTest, FirstRunWritesTheNewSaveOfTheCatalogueAndIsReady) {
             L0 + "]}]}," + R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L0 + "]}]}," +
             R"({"testItemDataSavedList":[{"levelButtonDataList":[)" + L2 + "]}]}," +
             R"({"testItemDataSavedList":[)" + fiveArithmeticTests + "]}]," +
-            R"("arithmeticData":[{"score":0},{"score":0},{"score":0},{"score":0},{"score":0}]})");
+            R"("arithmeticData":[{"score":0},{"score":0},{"score":0},{"score":0},{"score":0}],)" +
+            R"("areArithmeticIndicationsShown":false})");
     EXPECT_EQ(Controller().tests.size(), 4u);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataController.h"
 #include "core/LoadingManager.h"
 #include "core/LocalizationManager.h"
 #include "core/Serializer.h"
@@ -65,6 +66,33 @@ TEST(StartUp, UnusableTextsGiveWayToTheOtherLanguageAfterANoticeInTheLanguageWan
     EXPECT_EQ(game.scene().currentScreen(), 1);
     EXPECT_EQ(core::LocalizationManager::Instance()->LabelText("menu_play"), "Play");
     EXPECT_FALSE(core::LoadingManager::StartFailed());
+}
+
+// A run on English texts because the French ones are unusable is no choice of the player's: the
+// save keeps French, which comes back once its file is mended.
+TEST(StartUp, AFallbackRunKeepsTheSettledLanguageInTheSaveForTheRunsAfterIt) {
+    testing_support::TempDir data;
+    testing_support::TempDir saves;
+    std::filesystem::copy(TAVRIN_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    const std::string french = fixtures::ReadFile(data.File("lang_fr.json"));
+    engine::Locale::Override("fr");
+    const auto run = [&](const char* menuPlay) {
+        GameHarness game{{.dataDir = data.path(), .saveDir = saves.path()}};
+        game.LoadScreen(0);
+        game.Advance(2.0f + core::LoadingManager::FALLBACK_NOTICE_TIME);
+        ASSERT_EQ(game.scene().currentScreen(), 1);
+        EXPECT_EQ(core::LocalizationManager::Instance()->LabelText("menu_play"), menuPlay);
+        core::DataController::Instance()->gameData.coins += 1;                // something to save
+        engine::Prefs::SetInt(core::LocalizationManager::FIRST_TIME_KEY, 1);  // settled in
+        game.app().SetPaused(true);
+        EXPECT_FALSE(fixtures::SavedState(saves.path()).langEn);
+    };
+    run("Jouer");
+    std::filesystem::remove(data.File("lang_fr.json"));
+    run("Play");
+    fixtures::WriteFile(data.File("lang_fr.json"), french);
+    run("Jouer");
+    engine::Locale::Override("");
 }
 
 TEST(StartUp, AMissingSettingsFileIsNamedAsMissingAndTheSaveIsNeverTouched) {

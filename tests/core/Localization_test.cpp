@@ -115,7 +115,8 @@ TEST_F(LocalizationTest, ABrokenLanguageFileGivesWayToTheOtherLanguageAndTellsWh
         EXPECT_EQ(localization.fellBackFrom->file, "lang_en.json");
         EXPECT_EQ(localization.fellBackFrom->kind, c.kind);
         EXPECT_EQ(localization.LabelText("menu_play"), "Jouer");
-        EXPECT_FALSE(core::DataController::Instance()->gameData.langEn);
+        EXPECT_FALSE(core::DataController::PlaysInEnglish());
+        EXPECT_TRUE(Save().langEn) << "the save keeps the language wanted";
         EXPECT_TRUE(engine::DamagedData::Reports().empty()) << "the game plays on";
     }
 }

@@ -27,6 +27,7 @@ GameData Played() {
     plain.obtainedStars = 1;
     data.categoryDataSavedList = {{{{{level, plain}}, {}}}, {}};
     data.arithmeticData = {{48}, {0}, {-12}};
+    data.areArithmeticIndicationsShown = true;
     return data;
 }
 
@@ -36,7 +37,8 @@ constexpr const char* PLAYED_TEXT =
     R"("categoryDataSavedList":[{"testItemDataSavedList":[{"levelButtonDataList":[)"
     R"({"obtainedStars":3,"speed":900,"attention":2147483647,"isExplained":[true,false,false,true,false]},)"
     R"({"obtainedStars":1,"speed":0,"attention":0,"isExplained":[]}]},{"levelButtonDataList":[]}]},)"
-    R"({"testItemDataSavedList":[]}],"arithmeticData":[{"score":48},{"score":0},{"score":-12}]})";
+    R"({"testItemDataSavedList":[]}],"arithmeticData":[{"score":48},{"score":0},{"score":-12}],)"
+    R"("areArithmeticIndicationsShown":true})";
 
 TEST(SaveJson, WritesSavedFieldsInOrderWithoutWhiteSpace) {
     EXPECT_EQ(core::ToSaveJson(Played()), PLAYED_TEXT);
@@ -84,7 +86,7 @@ TEST(SaveJson, UnknownKeysAreSkippedAndDroppedAtTheNextWrite) {
         R"({"coins":40,"langEn":false,"areIndicationsShown":false,"lastSolvedRiddleIndex":0,)"
         R"("iQTestSaveDataList":[{"IQ":100,"isExplained":false}],"categoryDataSavedList":[{"testItemDataSavedList":[)"
         R"({"levelButtonDataList":[{"obtainedStars":2,"speed":10,"attention":0,"isExplained":[true]}]}]}],)"
-        R"("arithmeticData":[]})");
+        R"("arithmeticData":[],"areArithmeticIndicationsShown":false})");
 }
 
 TEST(SaveJson, MissingKeysKeepTheValuesOfAFreshRecord) {
@@ -94,6 +96,29 @@ TEST(SaveJson, MissingKeysKeepTheValuesOfAFreshRecord) {
     ASSERT_TRUE(core::ReadSaveJson("{}", read, error)) << error;
     EXPECT_EQ(core::ToSaveJson(read), core::ToSaveJson(GameData{}));
     EXPECT_EQ(read.iQTestSaveDataList.size(), 2u);
+}
+
+TEST(SaveJson, EachModesHelpFlagIsReadAndASaveOfOneFlagKeepsItsHelpSeenForBoth) {
+    const struct {
+        const char* text;
+        bool quizSeen;
+        bool arithmeticSeen;
+    } cases[] = {
+        // Saves of the single flag: it said that help pages had been seen, whichever mode.
+        {R"({"areIndicationsShown":true})", true, true},
+        {R"({"areIndicationsShown":false})", false, false},
+        {"{}", false, false},
+        {R"({"areIndicationsShown":true,"areArithmeticIndicationsShown":false})", true, false},
+        {R"({"areArithmeticIndicationsShown":true,"areIndicationsShown":false})", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameData read;
+        std::string error;
+        ASSERT_TRUE(core::ReadSaveJson(c.text, read, error)) << error;
+        EXPECT_EQ(read.AreIndicationsShown(false), c.quizSeen);
+        EXPECT_EQ(read.AreIndicationsShown(true), c.arithmeticSeen);
+    }
 }
 
 TEST(SaveJson, RefusesTextsThatAreNotASaveState) {

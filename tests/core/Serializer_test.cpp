@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/CatalogueReader.h"
 #include "core/RiddleLimits.h"
 #include "core/SaveJson.h"
 #include "core/SaveShape.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -269,6 +272,77 @@ TEST_F(SerializerTest, ASaveLargerThanTheCatalogueKeepsEveryRecord) {
         .obtainedStars = 3;
     ASSERT_TRUE(Serializer::Save(bigger));
     EXPECT_EQ(core::ToSaveJson(Serializer::Load(catalogue)), core::ToSaveJson(bigger));
+}
+
+// Checkpoints hand the writer only what changed; whatever their mix, each leaves the file holding
+// the whole state byte for byte, and the state loads back.
+TEST_F(SerializerTest, CheckpointsOfWhatChangedLeaveTheWholeStateInTheFile) {
+    GameData state = Serializer::Load(catalogue);
+    auto tests = [&state](std::size_t category) -> auto& {
+        return state.categoryDataSavedList[category].testItemDataSavedList;
+    };
+    auto level = [&](std::size_t category, std::size_t test, std::size_t index) -> auto& {
+        return tests(category)[test].levelButtonDataList[index];
+    };
+    using Place = core::TestPlace;
+    const struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<Place> named;
+    } steps[] = {
+        {"coins, flags, an IQ and an arithmetic score",
+         [&] {
+             state.coins = 77;
+             state.langEn = !state.langEn;
+             state.areIndicationsShown = true;
+             state.lastSolvedRiddleIndex = 4;
+             state.iQTestSaveDataList[1] = {.IQ = 120, .isExplained = true};
+             state.arithmeticData[2].score = 36;
+         },
+         {}},
+        {"a level's result",
+         [&] {
+             level(0, 1, 2).obtainedStars = 3;
+             level(0, 1, 2).speed = 500;
+             level(0, 1, 2).attention = 700;
+         },
+         {{0, 1}}},
+        {"an explanation bought, the test named twice",
+         [&] { level(0, 1, 0).isExplained[3] = true; },
+         {{0, 1}, {0, 1}}},
+        {"a level added to a test, unnamed",
+         [&] { tests(2)[0].levelButtonDataList.emplace_back().obtainedStars = 2; },
+         {}},
+        {"a place outside the tree named", [&] { level(1, 2, 0).speed = 10; }, {{1, 2}, {7, 0}}},
+        {"a category added, unnamed",
+         [&] { state.categoryDataSavedList.emplace_back().testItemDataSavedList.resize(1); },
+         {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        ASSERT_TRUE(Serializer::SaveInBackground(state, step.named));
+        engine::BackgroundWriter::WaitUntilWritten();
+        EXPECT_EQ(fixtures::DecryptSave(SavePath()), core::ToSaveJson(state));
+    }
+
+    // Checkpoints back to back while the writer works: the file ends with the last state.
+    for (int i = 0; i < 200; ++i) {
+        const Place place = i % 2 ? Place{0, 0} : Place{1, static_cast<std::size_t>(i % 3)};
+        core::LevelButtonData& played = level(place.category, place.test, 0);
+        played.speed = i;
+        played.obtainedStars = i % 4;
+        if (i % 7 == 0) played.isExplained[static_cast<std::size_t>(i % 5)] = true;
+        state.coins = 1000 + i;
+        ASSERT_TRUE(Serializer::SaveInBackground(state, {&place, 1}));
+    }
+    engine::BackgroundWriter::WaitUntilWritten();
+    EXPECT_EQ(fixtures::DecryptSave(SavePath()), core::ToSaveJson(state));
+
+    // A change no checkpoint named reaches the file with the next whole save.
+    level(0, 0, 1).attention = 600;
+    ASSERT_TRUE(Serializer::Save(state));
+    EXPECT_EQ(core::ToSaveJson(Serializer::Load(catalogue)), core::ToSaveJson(state));
 }
 
 // Values no play can produce are brought into range, so no sum built from them overflows.

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TrailRenderer.h"
 #include "screens/LevelLayout.h"
+#include "screens/Theme.h"
 #include "support/CanvasRect.h"
 #include "support/LevelScreenFixture.h"
 #include "ui/Hierarchy.h"
@@ -97,6 +98,17 @@ TEST_F(DrawingPadTest, ATapLeavesAShortDotWhereThePointerWas) {
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0], At(200, 900) - CENTRE);
     EXPECT_GT((points[1] - points[0]).Length(), 0.0f);
+}
+
+TEST_F(DrawingPadTest, TheFirstStrokeBeforeAnyColourIsChosenReadsOnTheLevelAndItsCards) {
+    OpenPad();
+    Drag(At(100, 800), At(400, 850));
+    ASSERT_FALSE(Drawer().trails.empty());
+    const engine::Color ink = Drawer().trails.back()->color;
+    EXPECT_EQ(ink, Drawer().colors[0]);
+    const engine::Color background = game.Find<engine::Image>("Canvas/Background")->color;
+    EXPECT_GE(engine::Color::ContrastRatio(ink, background), 4.5);
+    EXPECT_GE(engine::Color::ContrastRatio(ink, theme::SURFACE), 4.5);
 }
 
 TEST_F(DrawingPadTest, ADragOfManyFramesIsOneStrokeInTheColourChosenBeforeItBegan) {

@@ -131,7 +131,7 @@ TEST_F(IQTestResultsTest, OnlyAStrictlyHigherScoreReplacesTheBest) {
     EXPECT_EQ(Saved().IQ, 104);
 }
 
-TEST_F(IQTestResultsTest, ShortOfCoinsTheSolutionOpensTheShopAndChargesNothing) {
+TEST_F(IQTestResultsTest, ShortOfCoinsTheSolutionSaysSoOpensTheShopAndChargesNothing) {
     Boot();
     Save().coins = 1999;
     Open();
@@ -139,7 +139,10 @@ TEST_F(IQTestResultsTest, ShortOfCoinsTheSolutionOpensTheShopAndChargesNothing) 
     EXPECT_EQ(Card("SolutionBtn/Label"), "Solution :   <color=\"#f44336\">2000</color>");
     EXPECT_TRUE(Active(std::string(CARD) + "SolutionBtn/Coin"));
     game.Click(std::string(CARD) + "SolutionBtn");
-    game.Advance(1.0f);
+    game.Advance(0.5f);
+    EXPECT_TRUE(Shown("Canvas/Toast"));
+    EXPECT_EQ(TextOf("Canvas/Toast/Text"), "Not enough coins: you need 2000.");
+    game.Advance(0.5f);
     EXPECT_EQ(Save().coins, 1999);
     EXPECT_FALSE(Saved().isExplained);
     EXPECT_FALSE(Level().isInExplanationMode);

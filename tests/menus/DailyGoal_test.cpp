@@ -6,6 +6,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "menus/ProgressPage.h"
+#include "support/CanvasRect.h"
 #include "support/CpuTime.h"
 #include "support/DailyWheel.h"
 #include "support/MenuGame.h"
@@ -142,6 +143,25 @@ TEST_F(DailyGoalTest, TheEmptyNoteFitsItsBoxClearOfTheChartsBaseLineInBothLangua
             const float baseLine = plot.anchoredPosition.y - plot.sizeDelta.y;
             EXPECT_GE(noteBottom - baseLine, 16.0f);
         }
+    }
+    engine::Prefs::DeleteKey(ui::TEXT_SIZE_KEY);
+}
+
+TEST_F(DailyGoalTest, ThePageButtonStandsClearOfTheLastBestRowOnACardThatFitsAtEveryTextSize) {
+    for (const int size : ui::TEXT_SIZES) {
+        SCOPED_TRACE(size);
+        engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, size);
+        BootWith("{\"version\":1,\"days\":[],\"records\":[]}", "fr");
+        OpenProgress();
+        game.Advance(0.6f);
+        const engine::Rect button =
+            testing_support::OnCanvas(*game.FindObject("Canvas/StatsPanel/PageButton"));
+        const engine::Rect lastRow =
+            testing_support::OnCanvas(*game.FindObject(std::string(PAGE) + "/BestIQ"));
+        EXPECT_GE(lastRow.y - (button.y + button.height), 16.0f);  // canvas y points up
+        const engine::Rect card = testing_support::OnCanvas(*game.FindObject("Canvas/StatsPanel"));
+        EXPECT_GE(card.y, 0.0f);
+        EXPECT_LE(card.y + card.height, game.scene().canvasSize.y);
     }
     engine::Prefs::DeleteKey(ui::TEXT_SIZE_KEY);
 }

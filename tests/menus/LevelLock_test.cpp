@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
 #include "menus/SelectionManager.h"
+#include "support/FullTextSize.h"
 #include "support/MenuGame.h"
 #include "ui/ReadingOptions.h"
 
@@ -98,12 +98,7 @@ TEST_F(LevelButtonsTest, TheLockedTitleWrapsAt150PercentInFrenchRatherThanShrink
     game.Advance(0.4f);
     const auto& title = *game.FindObject("Canvas/LockedDialog/Title")->GetComponent<engine::Text>();
     ASSERT_EQ(title.text, "Niveau verrouillé");
-    const engine::Vec2 box = title.rectTransform().Size();
-    for (const float rasterScale : {0.5f, 0.625f}) {  // 360 and 450 pixels across
-        const float drawn = title.DrawnFontSize(box, rasterScale);
-        EXPECT_FLOAT_EQ(drawn, title.fontSize * 1.5f) << rasterScale;
-        EXPECT_TRUE(engine::TextFits(title, title.text, drawn, box, rasterScale)) << rasterScale;
-    }
+    testing_support::ExpectDrawnAtFullSize(title, 1.5f);
     engine::SetReadingAids({});
 }
 

@@ -45,6 +45,7 @@ protected:
         core::GameData& save = core::DataController::Instance()->gameData;
         save.coins = coins;
         save.areIndicationsShown = pagesSeen;
+        save.areArithmeticIndicationsShown = pagesSeen;
         menus::SelectionManager::clickedCategoryIndex = category;
         menus::SelectionManager::clickedTestIndex = 0;
         menus::SelectionManager::clickedLevelButtonIndex = 0;

@@ -9,6 +9,8 @@
 #include "core/SaveJson.h"
 #include "core/Serializer.h"
 #include "engine/platform/BackgroundWriter.h"
+#include "engine/ui/Button.h"
+#include "quiz/Help.h"
 #include "support/FixtureData.h"
 #include "support/LevelScreenFixture.h"
 
@@ -19,6 +21,17 @@ using level_testing::LevelScreenTest;
 class LevelCheckpointTest : public LevelScreenTest {
 protected:
     core::GameData OnDisk() { return fixtures::SavedState(game.saveDir()); }
+    std::string FileText() {
+        return fixtures::DecryptSave(game.saveDir() + "/" + core::Serializer::SAVE_FILE);
+    }
+    // Opens another level in the same run, as the selection screen does, up to its first question.
+    void Continue(int category, int test, int level) {
+        menus::SelectionManager::clickedCategoryIndex = category;
+        menus::SelectionManager::clickedTestIndex = test;
+        menus::SelectionManager::clickedLevelButtonIndex = level;
+        game.LoadScreen(screens::LEVEL);
+        game.Advance(START_SCREEN + GROWN);
+    }
 };
 
 TEST_F(LevelCheckpointTest, ALevelsResultIsOnDiskWhenItEndsAndItsCoinsWhenTheyAreCounted) {
@@ -62,6 +75,24 @@ TEST_F(LevelCheckpointTest, CoinsSpentOrWonDuringALevelAreOnDiskAtOnce) {
         EXPECT_EQ(Data().gameData.coins, c.coinsAfter);
         EXPECT_EQ(OnDisk().coins, c.coinsAfter);
     }
+}
+
+TEST_F(LevelCheckpointTest, LevelsAndExplanationsAcrossTestsLeaveTheFileHoldingTheWholeState) {
+    Start(1, 0, 0);
+    Play("RRRRR");
+    EXPECT_EQ(FileText(), core::ToSaveJson(Data().gameData)) << "a level of category 1";
+    Continue(0, 0, 0);
+    Play("RR");
+    game.Click(quiz::Help::Instance()->expBtn->gameObject().Path());
+    game.Advance(ICON);
+    ASSERT_TRUE(Saved(0, 0, 0).isExplained[2]);
+    EXPECT_EQ(FileText(), core::ToSaveJson(Data().gameData)) << "an explanation in category 0";
+    Continue(1, 1, 0);
+    Play("RRRWR");
+    Continue(1, 0, 1);
+    Play("RRRRR");
+    EXPECT_EQ(Saved(1, 1, 0).obtainedStars, 2);
+    EXPECT_EQ(FileText(), core::ToSaveJson(Data().gameData)) << "two more levels";
 }
 
 }  // namespace

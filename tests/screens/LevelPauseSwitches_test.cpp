@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/ReadingAids.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "support/FullTextSize.h"
 #include "support/LevelScreenFixture.h"
+#include "ui/ReadingOptions.h"
 #include "ui/ToggleButton.h"
 
 namespace level_testing {
@@ -25,6 +34,34 @@ TEST_F(LevelScreenTest, ThePausePanelsMusicSwitchPausesTheLevelMusicAndShowsTheS
     game.Click(MUSIC_SWITCH);
     EXPECT_FALSE(core::AudioManager::Instance()->isMusicOn);
     EXPECT_EQ(game.audio().Count(engine::AudioCall::Kind::Pause, music), pausesBefore + 1);
+}
+
+TEST_F(LevelScreenTest, ThePausePanelsSwitchLabelsAreDrawnAtOneSizeInBothLanguagesAndSizes) {
+    for (const char* language : {"en", "fr"}) {
+        for (const int size : {100, 150}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size));
+            engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, size);
+            engine::Locale::Override(language);
+            Start(1, 0, 0);
+            game.Click("Canvas/TopBar/PauseBtn");
+            game.Advance(0.5f);
+            const auto& sound =
+                *game.Find<engine::Text>("Canvas/PausePan/Card/Switches/SoundRow/Label");
+            const auto& music =
+                *game.Find<engine::Text>("Canvas/PausePan/Card/Switches/MusicRow/Label");
+            ASSERT_NE(sound.text, music.text);
+            const engine::Vec2 box = sound.rectTransform().Size();
+            ASSERT_EQ(music.rectTransform().Size(), box);
+            for (const float rasterScale : testing_support::RASTER_SCALES) {
+                const float drawn = sound.DrawnFontSize(box, rasterScale);
+                EXPECT_FLOAT_EQ(music.DrawnFontSize(box, rasterScale), drawn) << rasterScale;
+                EXPECT_TRUE(engine::TextFits(sound, sound.text, drawn, box, rasterScale));
+            }
+        }
+    }
+    engine::Locale::Override("");
+    engine::Prefs::DeleteKey(ui::TEXT_SIZE_KEY);
+    engine::SetReadingAids({});
 }
 
 }  // namespace

@@ -152,6 +152,31 @@ TEST_F(LevelScreenTest, AnArithmeticTestOpensTheHelpPagesOnItsOwnRulesThenTheSha
     EXPECT_EQ(TextOf(pages + "4/Title"), "Fifty-fifty and votes");
 }
 
+TEST_F(LevelScreenTest, EachModeOpensItsHelpPagesTheFirstTimeThatModeIsPlayed) {
+    const std::string pages = "Canvas/Indications/IndicationsPan";
+    const auto play = [this](int category) {
+        menus::SelectionManager::clickedCategoryIndex = category;
+        game.LoadScreen(screens::LEVEL);
+        game.Advance(START_SCREEN + 1.1f);
+    };
+    Open(3, 0, 0, /*helpSeen=*/false);  // an arithmetic test first
+    game.Advance(START_SCREEN + 1.1f);
+    ASSERT_TRUE(Active(pages));
+    play(1);
+    EXPECT_TRUE(Active(pages)) << "the quiz's own pages, at its first level";
+    EXPECT_NE(TextOf(pages + "/Content/Page0/Text").find("five questions"), std::string::npos);
+    game.app().SetPaused(true);
+    const core::GameData saved = fixtures::SavedState(game.saveDir());
+    EXPECT_TRUE(saved.areIndicationsShown);
+    EXPECT_TRUE(saved.areArithmeticIndicationsShown);
+    game.app().SetPaused(false);
+    for (const int category : {3, 1}) {
+        play(category);
+        EXPECT_FALSE(Active(pages)) << "category " << category << " again";
+        EXPECT_TRUE(Level().IsLevelActive());
+    }
+}
+
 TEST_F(LevelScreenTest, AnAnswerTappedBeforeTheHelpPagesOpenCanStillBeGivenOnceTheyClose) {
     Open(1, 0, 0, /*helpSeen=*/false);
     game.Advance(START_SCREEN + 0.5f);  // the answers are in, the pages open 0.2 s later

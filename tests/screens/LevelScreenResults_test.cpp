@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadingAids.h"
+#include "engine/ui/Text.h"
 #include "quiz/EndLevelMenuPan.h"
 #include "support/CanvasRect.h"
+#include "support/FullTextSize.h"
 #include "support/LevelScreenFixture.h"
+#include "ui/ReadingOptions.h"
 #include "ui/SlidingPan.h"
 
 namespace {
@@ -276,6 +281,23 @@ TEST_P(ResultsLayout, EachScoreKeepsClearOfItsBarAndItsNameOfTheBarsStart) {
         EXPECT_LE(bar.x + bar.width + GAP, valueBox.x + valueBox.width - value.PreferredWidth());
         EXPECT_LE(labelBox.x + label.PreferredWidth() + GAP / 2.0f, bar.x);
     }
+}
+
+TEST_P(ResultsLayout, AtTheLargestTextSizeTheNextLevelLabelKeepsItsSizeClearOfThePadlock) {
+    engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, 150);
+    engine::Locale::Override(GetParam());
+    Start(1, 0, 0);
+    Saved(1, 0, 0) = core::LevelButtonData();
+    Play("WWW", 10.0f);
+    SettleResults();
+    const std::string next = std::string(CARD) + "NextBtn";
+    ASSERT_TRUE(Active(next + "/Padlock"));
+    const auto& label = *game.Find<engine::Text>(next + "/Label");
+    const engine::Rect box = testing_support::OnCanvas(label.gameObject());
+    EXPECT_FALSE(testing_support::Overlap(
+        box, testing_support::OnCanvas(*game.FindObject(next + "/Padlock"))));
+    testing_support::ExpectDrawnAtFullSize(label, 1.5f);
+    engine::SetReadingAids({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsLayout, ::testing::Values("en", "fr"));

@@ -4,11 +4,16 @@
 
 #include "core/DataController.h"
 #include "engine/platform/Locale.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/ReadingAids.h"
 #include "engine/ui/Text.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/StartupScreen.h"
+#include "support/CanvasRect.h"
 #include "support/DailyWheel.h"
+#include "support/FullTextSize.h"
 #include "support/GameHarness.h"
+#include "ui/ReadingOptions.h"
 
 namespace {
 
@@ -60,6 +65,26 @@ TEST_F(MainMenuTest, TheHeaderShowsTheBalanceFollowsItAndOpensTheShop) {
     game.Click("Canvas/ShopButton");
     game.Advance(0.5f);
     EXPECT_TRUE(game.IsActive("Canvas/ShopPan"));
+}
+
+TEST(MainMenuBalance, AtTheLargestTextSizeAFourDigitBalanceKeepsItsSizeClearOfThePillsEnd) {
+    testing_support::GameHarness game;
+    engine::Prefs::SetInt(ui::TEXT_SIZE_KEY, 150);
+    testing_support::WheelAlreadyOfferedToday();
+    game.LoadScreen(0);
+    game.Advance(1.5f);
+    core::DataController::Instance()->gameData.coins = 1500;
+    game.Advance(0.7f);
+    const auto& amount = *game.Find<engine::Text>("Canvas/ShopButton/Coins/Amount");
+    ASSERT_EQ(amount.text, "1500");
+    testing_support::ExpectDrawnAtFullSize(amount, 1.5f);
+    // The number ends where the pill's round end begins, not at its edge.
+    const engine::Rect pill =
+        testing_support::OnCanvas(*game.FindObject("Canvas/ShopButton/Coins"));
+    const engine::Rect text = testing_support::OnCanvas(amount.gameObject());
+    const float textRight = text.x + (text.width + amount.PreferredWidth()) / 2.0f;
+    EXPECT_LE(textRight, pill.x + pill.width - 16.0f);
+    engine::SetReadingAids({});
 }
 
 TEST_F(MainMenuTest, TheBackKeyClosesAnOpenPanelFirstThenQuits) {

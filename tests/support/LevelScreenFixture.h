@@ -30,6 +30,7 @@ protected:
     void Open(int category, int test, int level, bool helpSeen = true) {
         Boot();
         Data().gameData.areIndicationsShown = helpSeen;
+        Data().gameData.areArithmeticIndicationsShown = helpSeen;
         menus::SelectionManager::clickedCategoryIndex = category;
         menus::SelectionManager::clickedTestIndex = test;
         menus::SelectionManager::clickedLevelButtonIndex = level;

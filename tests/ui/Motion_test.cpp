@@ -61,6 +61,7 @@ public:
     void Boot() {
         game.BootToTexts();
         Save().areIndicationsShown = true;
+        Save().areArithmeticIndicationsShown = true;
         Save().langEn = true;
     }
     void OpenLevel() {

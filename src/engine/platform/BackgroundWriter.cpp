@@ -8,6 +8,11 @@
 #include <string_view>
 #include <thread>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -29,6 +34,16 @@ struct FileState {
     std::size_t size = 0;
     std::size_t hash = 0;
 };
+
+// A woken worker would otherwise take the processor of the frame that queued its job: on a busy
+// machine the frame then waits to be scheduled again (up to a millisecond). Batch threads never
+// preempt on waking and still get their fair share.
+void YieldToWakers() {
+#if defined(__linux__)
+    const sched_param unused{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &unused);
+#endif
+}
 
 std::size_t HashOf(const BackgroundWriter::Bytes& bytes) {
     return std::hash<std::string_view>{}(
@@ -101,6 +116,7 @@ private:
     Worker() = default;
 
     void Run() {
+        YieldToWakers();
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
