@@ -8,10 +8,9 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 # for libpng; an empty stand-in answers that question.
 add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(libzip CONFIG REQUIRED)
-find_package(OpenSSL REQUIRED)
+find_package(Nettle REQUIRED)
 
 # The header-only libraries are the machine's own; only their folders are lent to the compiler.
 set(TAVRIN_WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
@@ -36,8 +35,8 @@ target_include_directories(tavrin_engine SYSTEM PUBLIC ${TAVRIN_WEB_HEADERS})
 target_compile_options(tavrin_engine PUBLIC ${TAVRIN_WEB_COMPILE_OPTIONS})
 target_link_libraries(tavrin_engine
   PUBLIC SDL2::SDL2-static
-  PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
-          OpenSSL::Crypto libzip::zip)
+  PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
+          Nettle::Nettle libzip::zip)
 tavrin_warnings(tavrin_engine)
 
 file(GLOB_RECURSE TAVRIN_GAME_SOURCES CONFIGURE_DEPENDS ${TAVRIN_GAME_SOURCE_GLOBS})

@@ -54,6 +54,12 @@ std::optional<std::vector<std::uint8_t>> SyncStreamingAssetsLoader::Load(
     return _zipFile.Read(found->second.index, error);
 }
 
+std::optional<engine::FileBytes> SyncStreamingAssetsLoader::Map(const std::string& filePath) {
+    const auto found = _entries.find(std::string(ASSETS_FOLDER) + filePath);
+    if (found == _entries.end()) return std::nullopt;
+    return _zipFile.Map(found->second.index);
+}
+
 bool SyncStreamingAssetsLoader::Contains(const std::string& filePath) const {
     return _entries.contains(std::string(ASSETS_FOLDER) + filePath);
 }

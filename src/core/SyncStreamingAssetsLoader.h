@@ -35,6 +35,8 @@ public:
     std::optional<std::vector<std::uint8_t>> Load(const std::string& filePath,
                                                   std::string& error) override;
     bool Contains(const std::string& filePath) const override;
+    // A file stored uncompressed, mapped from the archive (see engine::Zip::Map).
+    std::optional<engine::FileBytes> Map(const std::string& filePath) override;
     void Close();
 
 private:

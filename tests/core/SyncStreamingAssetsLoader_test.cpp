@@ -126,13 +126,22 @@ TEST(SyncStreamingAssetsLoader, AMissingFileOrNotAnArchiveFailsToInit) {
 TEST(SyncStreamingAssetsLoader, MountedDataArchiveServesPackagedPaths) {
     testing_support::TempDir dir;
     const std::string archive = dir.File("tavrin-data.zip");
-    testing_support::WriteZipArchive(archive, {{"assets/lang_en.json", LANG_EN, true}});
+    const std::string music = "RIFF, stored as is";
+    testing_support::WriteZipArchive(archive, {{"assets/lang_en.json", LANG_EN, true},
+                                               {"assets/sounds/music.wav", music, false}});
     ASSERT_TRUE(engine::Files::WriteAllText(dir.File("fixture.json"), "{}"));
     engine::Paths::Configure(archive, dir.File("save"));
     std::string error;
     ASSERT_TRUE(core::MountDataArchive(error)) << error;
 
     EXPECT_EQ(engine::PackagedFiles::ReadAllText(engine::Paths::Data("lang_en.json")), LANG_EN);
+    // What a reader keeps is mapped from the archive when stored there, else read from it.
+    for (const auto& [file, text] :
+         {std::pair{"sounds/music.wav", music}, {"lang_en.json", LANG_EN}}) {
+        const auto opened = engine::PackagedFiles::Open(engine::Paths::Data(file));
+        ASSERT_TRUE(opened) << file;
+        EXPECT_EQ(std::string(opened->data(), opened->data() + opened->size()), text) << file;
+    }
     EXPECT_EQ(engine::PackagedFiles::ReadAllText(engine::Paths::Data("missing.json")),
               std::nullopt);
     EXPECT_EQ(engine::PackagedFiles::ReadAllText(dir.File("fixture.json")), "{}");

@@ -130,7 +130,19 @@ for (const device of Object.keys(DEVICES)) {
 
       // An addition test (its screen and help page slide in first): a skipped question counts as
       // a right one.
+      // The play button's click is heard: the game's mixer fills the browser's sound buffers.
+      await page.evaluate(() => {
+        const node = Module.SDL2.audio.scriptProcessorNode;
+        const mix = node.onaudioprocess;
+        window.loudestSample = 0;
+        node.onaudioprocess = (event) => {
+          mix(event);
+          for (const v of event.outputBuffer.getChannelData(0))
+            window.loudestSample = Math.max(window.loudestSample, Math.abs(v));
+        };
+      });
       await tap(page, 'Canvas/Modes/PlayButton');
+      await page.waitForFunction(() => window.loudestSample > 0.01, null, { timeout: 5000 });
       await tap(page, 'Canvas/Categories/List/Category3');
       await tap(page, 'Canvas/Tests/Items/Test0');
       await page.waitForTimeout(3500);

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioBackend.h"
 
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/ServiceSlot.h"
 
 namespace engine {
 namespace {
 std::shared_ptr<AudioBackend> MakeDefault() {
-    return std::make_shared<SdlMixerBackend>();
+    return std::make_shared<SdlAudioBackend>();
 }
 using Slot = ServiceSlot<std::shared_ptr<AudioBackend>, MakeDefault>;
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What makes the sound: clips loaded from files, and voices that each play one clip at a time
-// (one voice per AudioSource). The game uses one backend for the whole run: the SDL mixer one,
+// (one voice per AudioSource). The game uses one backend for the whole run: the SDL one,
 // or a recording one that tests install in its place. Clips and sources hold a share of the
 // backend that served them, so replacing it never leaves them dangling.
 
@@ -35,7 +35,7 @@ public:
     // From Play until the clip ends or is stopped, paused or not.
     virtual bool IsSounding(VoiceId voice) const = 0;
 
-    // The backend in use; the SDL mixer one is opened at the first call unless one was installed.
+    // The backend in use; the SDL one is opened at the first call unless one was installed.
     static std::shared_ptr<AudioBackend> Current();
     static void Install(std::shared_ptr<AudioBackend> backend);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A backend that plays nothing and writes down every play, pause, resume and stop asked of it,
 // with the clip's file, volume and loop flag, so tests can say which sound was heard. Installed
-// by tests in place of the SDL mixer backend; reads no file.
+// by tests in place of the SDL backend; reads no file.
 
 #include <string>
 #include <string_view>

@@ -1,18 +1,18 @@
 #include "engine/platform/Aes.h"
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 
-#include <climits>
-#include <memory>
+#include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t KEY_SIZE = 32;
 constexpr std::size_t IV_SIZE = 16;
-constexpr int BLOCK_SIZE = 16;
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+constexpr std::size_t BLOCK_SIZE = AES_BLOCK_SIZE;
+static_assert(BLOCK_SIZE == IV_SIZE);
 
 void CheckKeyAndIv(const std::vector<std::uint8_t>& key, const std::vector<std::uint8_t>& iv) {
     if (key.empty()) throw std::invalid_argument("Key");
@@ -21,40 +21,36 @@ void CheckKeyAndIv(const std::vector<std::uint8_t>& key, const std::vector<std::
     if (iv.size() != IV_SIZE) throw std::invalid_argument("IV: must be 16 bytes");
 }
 
-// One pass of EVP over `input`; PKCS#7 padding is EVP's default.
-std::vector<std::uint8_t> Run(bool encrypt, const std::uint8_t* input, std::size_t size,
-                              const std::vector<std::uint8_t>& key,
-                              const std::vector<std::uint8_t>& iv) {
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                                  encrypt ? 1 : 0) != 1) {
-        throw AesError("AES: cannot set up the cipher");
-    }
-    if (size > static_cast<std::size_t>(INT_MAX - BLOCK_SIZE))
-        throw AesError("AES: the data is too large");
-    std::vector<std::uint8_t> output(size + BLOCK_SIZE);
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), output.data(), &written, input, static_cast<int>(size)) != 1) {
-        throw AesError(encrypt ? "AES: encryption failed" : "AES: the data cannot be deciphered");
-    }
-    int finalWritten = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), output.data() + written, &finalWritten) != 1) {
-        throw AesError(encrypt ? "AES: encryption failed"
-                               : "AES: wrong key or damaged data (bad padding)");
-    }
-    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
-    return output;
+// CBC changes the vector it is given as it goes: each call works on its own copy.
+std::array<std::uint8_t, IV_SIZE> Chain(const std::vector<std::uint8_t>& iv) {
+    std::array<std::uint8_t, IV_SIZE> chain{};
+    std::copy(iv.begin(), iv.end(), chain.begin());
+    return chain;
+}
+
+// Nettle's CBC takes the block function with an untyped context.
+void DecryptBlocks(const void* ctx, std::size_t length, std::uint8_t* dst,
+                   const std::uint8_t* src) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(ctx), length, dst, src);
 }
 
 }  // namespace
 
+// PKCS#7: 1 to 16 bytes, each holding their count, so that a whole number of blocks still gets a
+// full block of padding.
 std::vector<std::uint8_t> Aes::Encrypt(const std::string& plainText,
                                        const std::vector<std::uint8_t>& key,
                                        const std::vector<std::uint8_t>& iv) {
     if (plainText.empty()) throw std::invalid_argument("plainText");
     CheckKeyAndIv(key, iv);
-    return Run(true, reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size(), key,
-               iv);
+    const std::size_t padding = BLOCK_SIZE - plainText.size() % BLOCK_SIZE;
+    std::vector<std::uint8_t> data(plainText.begin(), plainText.end());
+    data.resize(plainText.size() + padding, static_cast<std::uint8_t>(padding));
+    aes256_ctx ctx{};
+    aes256_set_encrypt_key(&ctx, key.data());
+    std::array<std::uint8_t, IV_SIZE> chain = Chain(iv);
+    cbc_aes256_encrypt(&ctx, chain.data(), data.size(), data.data(), data.data());
+    return data;
 }
 
 std::string Aes::Decrypt(const std::vector<std::uint8_t>& cipherText,
@@ -64,9 +60,21 @@ std::string Aes::Decrypt(const std::vector<std::uint8_t>& cipherText,
     CheckKeyAndIv(key, iv);
     if (cipherText.size() % BLOCK_SIZE != 0)
         throw AesError("AES: the data is not a whole number of blocks");
-    const std::vector<std::uint8_t> plain =
-        Run(false, cipherText.data(), cipherText.size(), key, iv);
-    return std::string(plain.begin(), plain.end());
+    std::string plain(cipherText.size(), '\0');
+    auto* out = reinterpret_cast<std::uint8_t*>(plain.data());
+    aes256_ctx ctx{};
+    aes256_set_decrypt_key(&ctx, key.data());
+    std::array<std::uint8_t, IV_SIZE> chain = Chain(iv);
+    cbc_decrypt(&ctx, &DecryptBlocks, BLOCK_SIZE, chain.data(), cipherText.size(), out,
+                cipherText.data());
+    const std::size_t padding = out[plain.size() - 1];
+    const auto isPadding = [padding](char c) { return static_cast<std::uint8_t>(c) == padding; };
+    const bool padded =
+        padding >= 1 && padding <= BLOCK_SIZE &&
+        std::all_of(plain.end() - static_cast<std::ptrdiff_t>(padding), plain.end(), isPadding);
+    if (!padded) throw AesError("AES: wrong key or damaged data (bad padding)");
+    plain.resize(plain.size() - padding);
+    return plain;
 }
 
 }  // namespace engine

@@ -65,7 +65,11 @@ bool PackagedFiles::Exists(const std::string& path) {
 }
 
 std::optional<FileBytes> PackagedFiles::Open(const std::string& path) {
-    if (!InArchive(path)) {
+    if (InArchive(path)) {
+        if (std::optional<FileBytes> mapped =
+                mounted.archive->Map(path.substr(mounted.prefix.size())))
+            return mapped;
+    } else {
         if (!MayReadFromDisk(path)) return std::nullopt;
         if (std::optional<FileBytes> mapped = FileBytes::Map(path)) return mapped;
     }

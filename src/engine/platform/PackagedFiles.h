@@ -26,6 +26,11 @@ public:
         virtual std::optional<std::vector<std::uint8_t>> Load(const std::string& relative,
                                                               std::string& error) = 0;
         virtual bool Contains(const std::string& relative) const = 0;
+        // The file's bytes mapped from the archive file, when it lies there uncompressed;
+        // nothing otherwise, for Load to read it.
+        virtual std::optional<FileBytes> Map(const std::string& /*relative*/) {
+            return std::nullopt;
+        }
     };
 
     // Paths under `archivePath` are read from `archive` from now on; replaces an earlier one.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/platform/ZipStoredData.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,7 @@ bool Zip::Open(const std::string& path, std::string& error) {
     const zip_int64_t count = zip_get_num_entries(opened, 0);
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    std::vector<bool> stored;  // uncompressed and not enciphered, as libzip reads the entry
     std::int64_t expanded = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -54,16 +57,47 @@ bool Zip::Open(const std::string& path, std::string& error) {
             zip_discard(opened);
             return false;
         }
+        stored.push_back((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE &&
+                         (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+                         stat.encryption_method == ZIP_EM_NONE);
         entries.push_back({stat.name, i, size});
     }
+    FindStoredEntries(path, stored, entries);
     archive = opened;
+    archivePath = path;
     list = std::move(entries);
     return true;
+}
+
+// Only the end of the archive is read here (its central directory), through a mapping.
+void Zip::FindStoredEntries(const std::string& path, const std::vector<bool>& stored,
+                            std::vector<Entry>& entries) {
+    const std::optional<FileBytes> file = FileBytes::Map(path);
+    if (!file) return;
+    const auto ranges = FindZipStoredData(file->data(), file->size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        const auto range = ranges.find(entry.name);
+        // Where libzip and the headers disagree, the entry is read through libzip.
+        if (stored[i] && range != ranges.end() &&
+            range->second.size == static_cast<std::uint64_t>(entry.size))
+            entry.storedAt = static_cast<std::int64_t>(range->second.offset);
+    }
+}
+
+std::optional<FileBytes> Zip::Map(std::int64_t index) const {
+    if (!archive || index < 0 || index >= static_cast<std::int64_t>(list.size()))
+        return std::nullopt;
+    const Entry& entry = list[static_cast<std::size_t>(index)];
+    if (entry.storedAt < 0 || entry.size == 0) return std::nullopt;
+    return FileBytes::Map(archivePath, static_cast<std::uint64_t>(entry.storedAt),
+                          static_cast<std::size_t>(entry.size));
 }
 
 void Zip::Close() {
     if (archive) zip_discard(archive);  // read-only: nothing to write back
     archive = nullptr;
+    archivePath.clear();
     list.clear();
 }
 

@@ -40,6 +40,31 @@ TEST(FileBytes, AMappedFileHoldsWhatReadingItGivesAndMovesWithItsOwner) {
     EXPECT_EQ(Contents(*opened), written);
 }
 
+TEST(FileBytes, APartOfAFileMapsFromAnyOffsetAndNeverPastItsEnd) {
+    testing_support::TempDir dir;
+    std::vector<std::uint8_t> written(10000);
+    for (std::size_t i = 0; i < written.size(); ++i) written[i] = static_cast<std::uint8_t>(i * 13);
+    ASSERT_TRUE(engine::Files::WriteAllBytes(dir.File("data.zip"), written));
+    struct Case {
+        std::uint64_t offset;
+        std::size_t size;
+        bool maps;
+    };
+    const Case cases[] = {{0, 10000, true},  {1, 9999, true},  {4095, 2, true},
+                          {4096, 100, true}, {9999, 1, true},  {9999, 2, false},
+                          {10000, 1, false}, {5000, 0, false}, {~0ull, 1, false}};
+    for (const Case& c : cases) {
+        const std::optional<FileBytes> part =
+            FileBytes::Map(dir.File("data.zip"), c.offset, c.size);
+        ASSERT_EQ(part.has_value(), c.maps) << c.offset << "+" << c.size;
+        if (!part) continue;
+        const auto from = written.begin() + static_cast<long>(c.offset);
+        EXPECT_EQ(Contents(*part),
+                  std::vector<std::uint8_t>(from, from + static_cast<long>(c.size)))
+            << c.offset << "+" << c.size;
+    }
+}
+
 TEST(FileBytes, NothingToMapIsNothingAndAnEmptyFileOpensEmpty) {
     testing_support::TempDir dir;
     ASSERT_TRUE(engine::Files::WriteAllBytes(dir.File("empty"), {}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
@@ -83,6 +84,34 @@ TEST_F(ZipTest, DamagedEntryDataIsAnErrorNotWrongBytes) {
     EXPECT_FALSE(zip.Read(3, error));
     EXPECT_NE(error.find("assets/stored.txt"), std::string::npos) << error;
     EXPECT_EQ(zip.Read(1, error), Bytes(LANG_EN.begin(), LANG_EN.end()));  // the others still read
+}
+
+TEST_F(ZipTest, OnlyAnEntryStoredUncompressedIsMappedAndItHoldsWhatReadingGives) {
+    engine::Zip zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, error)) << error;
+    const std::optional<engine::FileBytes> stored = zip.Map(3);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Bytes(stored->data(), stored->data() + stored->size()), *zip.Read(3, error));
+    for (const std::int64_t other : {0, 1, 2, 4, 5, -1})
+        EXPECT_FALSE(zip.Map(other)) << "entry " << other << " is read, not mapped";
+    zip.Close();
+    EXPECT_FALSE(zip.Map(3));
+    EXPECT_EQ(Bytes(stored->data(), stored->data() + stored->size()),
+              Bytes(STORED.begin(), STORED.end()))
+        << "a mapping outlives the archive's closing";
+}
+
+TEST(Zip, AStoredEntryWhoseHeadersDisagreeIsReadRatherThanMapped) {
+    testing_support::TempDir dir;
+    const std::string path = dir.File("data.zip");
+    testing_support::WriteZipArchive(path, {{"assets/music.wav", std::string(5000, 'm'), false}});
+    testing_support::ClaimUncompressedSize(path, "assets/music.wav", 4000);
+    engine::Zip zip;
+    std::string error;
+    ASSERT_TRUE(zip.Open(path, error)) << error;
+    EXPECT_FALSE(zip.Map(0));
+    EXPECT_FALSE(zip.Read(0, error)) << "and reading it finds the fault";
 }
 
 TEST(Zip, MissingFileOrNotAnArchiveFailsToOpen) {

@@ -1,41 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "support/GameHarness.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 using testing_support::GameHarness;
+using testing_support::ScopedEnvironment;
 using testing_support::TempDir;
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 class LogCapture {
 public:
@@ -53,30 +34,33 @@ void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// Half a second of 16-bit mono PCM at 22050 Hz.
-void WriteWav(const std::string& path) {
-    const std::uint32_t rate = 22050, samples = rate / 2, dataBytes = samples * 2;
+// Half a second of PCM at 22050 Hz: 16-bit mono unless told.
+void WriteWav(const std::string& path, std::uint32_t channels = 1, std::uint32_t bits = 16) {
+    const std::uint32_t rate = 22050, frames = rate / 2, frameBytes = channels * bits / 8;
+    const std::uint32_t dataBytes = frames * frameBytes;
     std::ofstream out(path, std::ios::binary);
     out << "RIFF";
     WriteLittleEndian(out, 36 + dataBytes, 4);
     out << "WAVEfmt ";
     WriteLittleEndian(out, 16, 4);
     WriteLittleEndian(out, 1, 2);  // PCM
-    WriteLittleEndian(out, 1, 2);  // mono
+    WriteLittleEndian(out, channels, 2);
     WriteLittleEndian(out, rate, 4);
-    WriteLittleEndian(out, rate * 2, 4);
-    WriteLittleEndian(out, 2, 2);
-    WriteLittleEndian(out, 16, 2);
+    WriteLittleEndian(out, rate * frameBytes, 4);
+    WriteLittleEndian(out, frameBytes, 2);
+    WriteLittleEndian(out, bits, 2);
     out << "data";
     WriteLittleEndian(out, dataBytes, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        WriteLittleEndian(out, (i % 50 < 25) ? 0x2000 : 0xE000, 2);
+    const std::uint32_t high = bits == 16 ? 0x2000 : 0xC0, low = bits == 16 ? 0xE000 : 0x40;
+    for (std::uint32_t i = 0; i < frames * channels; ++i)
+        WriteLittleEndian(out, (i / channels % 50 < 25) ? high : low, static_cast<int>(bits / 8));
 }
 
-class SdlMixerBackendTest : public ::testing::Test {
+class SdlAudioBackendTest : public ::testing::Test {
 protected:
-    SdlMixerBackendTest() {
+    SdlAudioBackendTest() {
         WriteWav(data.File("tone.wav"));
+        WriteWav(data.File("stereo8.wav"), 2, 8);
         std::ofstream(data.File("broken.wav")) << "RIFF, but nothing like a sound";
     }
     void TearDown() override { engine::AudioBackend::Install(nullptr); }
@@ -91,8 +75,8 @@ protected:
     GameHarness game{{.registerGameScreens = false, .dataDir = data.path()}};
 };
 
-TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, PlaysPausesAndStopsAWav) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     auto& tone = MakeSource("tone.wav");
     ASSERT_TRUE(tone.clip->loaded());
     tone.loop = true;
@@ -106,8 +90,8 @@ TEST_F(SdlMixerBackendTest, PlaysPausesAndStopsAWav) {
     EXPECT_FALSE(tone.isPlaying());
 }
 
-TEST_F(SdlMixerBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     auto& first = MakeSource("tone.wav", true);
     auto& second = MakeSource("tone.wav", true);
     auto& effect = MakeSource("tone.wav");
@@ -129,8 +113,8 @@ TEST_F(SdlMixerBackendTest, MusicStreamsOneAtATimeBesideTheEffects) {
     EXPECT_TRUE(effect.isPlaying());
 }
 
-TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
-    engine::AudioBackend::Install(std::make_shared<engine::SdlMixerBackend>());
+TEST_F(SdlAudioBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     LogCapture log;
     for (int round = 0; round < 2; ++round) {
         for (const char* name : {"missing.wav", "broken.wav"}) {
@@ -143,10 +127,23 @@ TEST_F(SdlMixerBackendTest, AMissingOrDamagedWavIsASilentClipReportedOncePerFile
     EXPECT_EQ(log.lines.size(), 2u) << "as effects, then as music";
 }
 
-TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+TEST_F(SdlAudioBackendTest, AnEffectInAnotherFormatIsConvertedAndMusicMustBe16BitPcm) {
+    engine::AudioBackend::Install(std::make_shared<engine::SdlAudioBackend>());
     LogCapture log;
-    auto backend = std::make_shared<engine::SdlMixerBackend>("no-such-driver-either");
+    auto& effect = MakeSource("stereo8.wav");
+    ASSERT_TRUE(effect.clip->loaded());
+    effect.Play();
+    EXPECT_TRUE(effect.isPlaying());
+    auto& music = MakeSource("stereo8.wav", true);
+    EXPECT_FALSE(music.clip->loaded()) << "music plays from its file as it is, unconverted";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a 16-bit PCM WAV file"), std::string::npos) << log.lines[0];
+}
+
+TEST_F(SdlAudioBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLogLine) {
+    const ScopedEnvironment driver{{"SDL_AUDIODRIVER", "no-such-driver"}};
+    LogCapture log;
+    auto backend = std::make_shared<engine::SdlAudioBackend>("no-such-driver-either");
     EXPECT_FALSE(backend->hasDevice());
     engine::AudioBackend::Install(backend);
     auto& tone = MakeSource("tone.wav");
@@ -158,10 +155,10 @@ TEST_F(SdlMixerBackendTest, WithoutAnyWorkingDriverEverythingIsSilentAfterOneLog
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(SdlMixerBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+TEST_F(SdlAudioBackendTest, ADefaultDriverThatFailsFallsBackToTheDummyDriver) {
+    const ScopedEnvironment driver{{"SDL_AUDIODRIVER", "no-such-driver"}};
     LogCapture log;
-    auto backend = std::make_shared<engine::SdlMixerBackend>();
+    auto backend = std::make_shared<engine::SdlAudioBackend>();
     EXPECT_TRUE(backend->hasDevice());
     EXPECT_EQ(log.lines.size(), 1u);
     engine::AudioBackend::Install(backend);
