@@ -24,7 +24,8 @@ file(CREATE_LINK /usr/include/CLI ${TAVRIN_WEB_HEADERS}/CLI SYMBOLIC)
 # made for size (-Os, scripts/web.sh's MinSizeRel), which also suits a download. Its libc++ has
 # the coroutines only under their experimental names (engine/scene/Coroutine.h), and a routine
 # that resumes another at once does so by a tail call, so the module uses WebAssembly's tail
-# calls (every current browser has them).
+# calls (every current browser has them). That libc++ has none of the std::ranges algorithms
+# either: the game's code uses the iterator forms.
 set(TAVRIN_WEB_COMPILE_OPTIONS -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 # The module is linked statically, so its AES is OpenSSL's (Apache 2.0), not the desktop's Nettle.
 set(TAVRIN_WEB_DESKTOP_ONLY
