@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/app/SdlPlatform.h"
@@ -89,7 +90,7 @@ GameObject& Child(GameObject& parent, const char* name, engine::Vec2 position, e
     return object;
 }
 
-engine::Text& Label(GameObject& object, std::string text, float size, Color color) {
+engine::Text& Label(GameObject& object, std::string_view text, float size, Color color) {
     auto& label = object.AddComponent<engine::Text>();
     label.Set(text);
     label.fontSize = size;
@@ -313,7 +314,7 @@ public:
     void Turn() {
         ++frames;
         disk->fillAmount = 1.0f - static_cast<float>(frames % 600) / 600.0f;
-        if (frames % 30 == 0) seconds->SetNumber(20 - (frames / 30) % 20);
+        if (frames % 30 == 0) seconds->SetNumber(static_cast<int>(20 - (frames / 30) % 20));
     }
 
 private:

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks of .clang-tidy) over the game's sources; any finding fails.
-# Needs the compile database of a configured build folder (default: build/dev).
+# Runs clang-tidy (the checks of .clang-tidy) over the game's sources, tests, tools and
+# benchmarks; any finding fails. Needs the compile database of a configured build folder
+# (default: build/dev). Only files changed since they last passed are checked again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build/dev}"
-jobs="$(nproc)"
-run-clang-tidy -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option "$PWD/src/" > "$build/clang-tidy.log" 2>&1 || {
-  sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E "warning:|error:" | sort -u
-  echo "clang-tidy found problems (full log: $build/clang-tidy.log)"
-  exit 1
-}
+python3 scripts/check-tidy.py "${1:-build/dev}"

@@ -2,10 +2,12 @@
 // Reads and writes the save file "Data.dat" in the player's folder: the save state as compact
 // JSON, enciphered with Rijndael under the fixed key phrase, ciphertext only. No instances.
 //
-// Saving never leaves the player without a readable file: the new file is written beside the
-// old one and renamed over it, and the previous file is kept as "Data.dat.bak". Loading falls
-// back from a file that cannot be deciphered or parsed to the backup, then to a new save; a bad
-// file is renamed aside ("Data.dat.damaged-<date>-<time>"), never deleted.
+// Saving never leaves the player without a readable file: the writer (BackgroundWriter) first
+// renames the previous file to "Data.dat.bak", then writes the new bytes to a temporary file
+// beside it, syncs it and renames that to "Data.dat"; a write that fails or is cut short leaves
+// the previous state in the backup. Loading falls back from a file that is missing or cannot be
+// deciphered or parsed to the backup, then to a new save; a bad file is renamed aside
+// ("Data.dat.damaged-<date>-<time>"), never deleted.
 
 #include <span>
 #include <string>

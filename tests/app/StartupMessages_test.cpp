@@ -53,21 +53,21 @@ std::vector<Case> Cases() {
     return {
         {"the settings removed",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fs::remove(data + "/settings.json");
              return data;
          },
          "en", std::string(REINSTALL_EN) + "\nsettings.json: missing", "settings.json is missing"},
         {"the settings not JSON, in French without any language loaded",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fixtures::WriteFile(data + "/settings.json", "garbage");
              return data;
          },
          "fr", std::string(REINSTALL_FR) + "\nsettings.json : endommagé", "syntax error"},
         {"the catalogue cut short",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fixtures::WriteFile(data + "/catalogue.json", R"({"tests": [{"ti)");
              return data;
          },
@@ -75,7 +75,7 @@ std::vector<Case> Cases() {
          "catalogue.json is damaged"},
         {"both language files damaged",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fixtures::WriteFile(data + "/lang_en.json", "{");
              fs::remove(data + "/lang_fr.json");
              return data;
@@ -84,7 +84,7 @@ std::vector<Case> Cases() {
          "lang_en.json is damaged (line 1, column 2"},
         {"the French texts damaged: English, said in French",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fixtures::WriteFile(data + "/lang_fr.json", R"({"items": 3})");
              return data;
          },
@@ -92,7 +92,7 @@ std::vector<Case> Cases() {
          "has no list of items", true, "Play"},
         {"the English texts missing: French, said in English",
          [](const TempDir& dir) {
-             const std::string data = DataFolder(dir);
+             std::string data = DataFolder(dir);
              fs::remove(data + "/lang_en.json");
              return data;
          },
@@ -100,21 +100,21 @@ std::vector<Case> Cases() {
          "lang_en.json is missing", true, "Jouer"},
         {"an archive cut in half",
          [](const TempDir& dir) {
-             const std::string archive = DataArchive(dir);
+             std::string archive = DataArchive(dir);
              fs::resize_file(archive, fs::file_size(archive) / 2);
              return archive;
          },
          "fr", std::string(REINSTALL_FR) + "\ntavrin-data.zip : endommagé", "Not a zip archive"},
         {"an archive bomb",
          [](const TempDir& dir) {
-             const std::string archive = DataArchive(dir);
+             std::string archive = DataArchive(dir);
              testing_support::ClaimUncompressedSize(archive, "assets/catalogue.json", 300u << 20u);
              return archive;
          },
          "en", std::string(REINSTALL_EN) + "\ntavrin-data.zip: damaged", "claim more than"},
         {"an archived settings file too large to read",
          [](const TempDir& dir) {
-             const std::string archive = DataArchive(dir);
+             std::string archive = DataArchive(dir);
              testing_support::ClaimUncompressedSize(archive, "assets/settings.json", 20u << 20u);
              return archive;
          },

@@ -18,9 +18,10 @@ constexpr int DRAWS = 300;
 
 // A fresh generator of the chosen test, seeded.
 class Generator : public ::testing::Test {
-protected:
+public:
     ~Generator() override { engine::Random::ClearGlobalSeed(); }
 
+protected:
     ArithmeticTestsLevelManager& Open(int test, std::uint64_t seed = 11) {
         engine::Random::SetGlobalSeed(seed);
         generator = ArithmeticTestsLevelManager{};

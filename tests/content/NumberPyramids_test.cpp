@@ -30,7 +30,7 @@ Row Coefficients(int rows, int row, int place) {
             if (c[static_cast<std::size_t>(i)] != 0.0) {
                 next[static_cast<std::size_t>(i)] += c[static_cast<std::size_t>(i)];
                 if (i + 1 < rows)
-                    next[static_cast<std::size_t>(i + 1)] += c[static_cast<std::size_t>(i)];
+                    next[static_cast<std::size_t>(i) + 1] += c[static_cast<std::size_t>(i)];
             }
         c = next;
     }

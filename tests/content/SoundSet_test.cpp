@@ -40,7 +40,8 @@ struct Pcm {
 // Walks the RIFF chunks, so a file with extra chunks still reads.
 Pcm ReadWav(const std::vector<std::uint8_t>& b) {
     Pcm pcm;
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4))
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return pcm;
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::uint32_t size = Le(b, at + 4, 4);

@@ -69,7 +69,7 @@ void Plant(const std::string& path, const Damage& damage) {
 }
 
 class DamagedFiles : public testing::TestWithParam<Damage> {
-protected:
+public:
     DamagedFiles() {
         quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     }
@@ -78,6 +78,7 @@ protected:
         engine::Locale::Override("");
     }
 
+protected:
     // A copy of the packaged data with one file damaged, in a folder of its own (what was read
     // from a folder is remembered for it).
     std::string DataWith(const std::string& file) {

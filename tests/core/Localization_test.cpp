@@ -24,9 +24,10 @@ namespace {
 
 // Boots screen 0 with a given system language, as the game does.
 class LocalizationTest : public ::testing::Test {
-protected:
+public:
     ~LocalizationTest() override { engine::Locale::Override(""); }
 
+protected:
     LocalizationManager& Boot(GameHarness& game, const std::string& systemLanguage) {
         engine::Locale::Override(systemLanguage);
         game.BootToData();

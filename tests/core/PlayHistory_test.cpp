@@ -28,7 +28,7 @@ engine::LocalDateTime At(int day, int hour = 12, int minute = 0) {
 }
 
 class PlayHistoryTest : public testing::Test {
-protected:
+public:
     PlayHistoryTest() {
         engine::Paths::Configure("", saves.path());
         PlayHistory::Reset();
@@ -41,6 +41,7 @@ protected:
         engine::Log::SetSink(quiet);
     }
 
+protected:
     void PlayAt(const engine::LocalDateTime& when, PlayRecord record) {
         engine::Clock::SetOverride(&when);
         PlayHistory::Record(record);

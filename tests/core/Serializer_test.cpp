@@ -29,7 +29,7 @@ using core::GameData;
 using core::Serializer;
 
 class SerializerTest : public testing::Test {
-protected:
+public:
     explicit SerializerTest(
         const std::vector<std::vector<int>>& shape = {{2, 3}, {1, 1, 1}, {2}, {0, 0, 0, 0, 0}})
         : data(fixtures::Catalogue(shape)) {
@@ -39,6 +39,7 @@ protected:
     }
     ~SerializerTest() override { engine::Log::SetSink(quiet); }
 
+protected:
     std::string SavePath() const { return saves.File(Serializer::SAVE_FILE); }
     std::string BackupPath() const { return SavePath() + Serializer::BACKUP_SUFFIX; }
 

@@ -12,9 +12,10 @@ namespace {
 
 // The game's own house-ad card in place of the test fake, with the system language given.
 class ServiceLanguageTest : public ::testing::Test {
-protected:
+public:
     ~ServiceLanguageTest() override { engine::Locale::Override(""); }
 
+protected:
     std::string CloseLabelOfAnInterstitialShownIn(const std::string& systemLanguage) {
         engine::AdNetwork::Install(std::make_unique<engine::OfflineAdNetwork>(
             engine::AdsConfig{.loadSeconds = 0.0f, .interstitialGap = 0.0f}));

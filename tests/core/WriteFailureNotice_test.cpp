@@ -51,7 +51,7 @@ private:
 };
 
 class WriteFailureNoticeTest : public testing::TestWithParam<const char*> {
-protected:
+public:
     WriteFailureNoticeTest() {
         quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::Locale::Override(GetParam());
@@ -61,6 +61,8 @@ protected:
         engine::Locale::Override("");
         engine::Log::SetSink(quiet);
     }
+
+protected:
     void Boot(const std::string& saveDir = "") {
         game = std::make_unique<GameHarness>(testing_support::HarnessOptions{.saveDir = saveDir});
         game->BootToMainMenu();
@@ -85,7 +87,7 @@ protected:
     }
     std::string Toast() {
         game->Advance(0.4f);
-        const std::string shown = ToastShows() ? game->TextOf("Canvas/Toast/Text") : "";
+        std::string shown = ToastShows() ? game->TextOf("Canvas/Toast/Text") : "";
         game->Advance(2.0f);
         return shown;
     }
@@ -156,7 +158,7 @@ TEST_P(WriteFailureNoticeTest, OnAFullDiskWhereTheSaveStillFitsOnlyTheHistoryIsT
                         R"({"version":1,"days":[],"records":[)" + records + "]}");
     core::PlayHistory::Reset();
     Boot(disk.path());
-    disk.FillLeaving(256 * 1024);
+    disk.FillLeaving(std::uintmax_t{256} * 1024);
 
     Play(101);
     Play(102);

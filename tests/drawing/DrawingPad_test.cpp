@@ -51,7 +51,8 @@ protected:
         input.PointerDown(from);
         game.Frames(1);
         for (int i = 1; i <= frames; ++i) {
-            input.PointerMove(engine::Lerp(from, to, static_cast<float>(i) / frames));
+            input.PointerMove(
+                engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
             game.Frames(1);
         }
         input.PointerUp(to);

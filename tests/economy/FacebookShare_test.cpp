@@ -93,7 +93,7 @@ TEST_F(FacebookShareTest, ACompletedShareOfTheStorePagePaysTwoHundredOnceADay) {
     EXPECT_EQ(Text("Canvas/Toast/Text"), Localized("f_thanks_today"));
     EXPECT_EQ(Save().coins, coins + 200);
 
-    now = engine::Clock::AddSeconds(now, 24 * 60 * 60);  // the next day
+    now = engine::Clock::AddSeconds(now, 24LL * 60 * 60);  // the next day
     engine::Clock::SetOverride(&now);
     game.Advance(3.0f);
     game.Click("Canvas/SharePanel/ShareButton");

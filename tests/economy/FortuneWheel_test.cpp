@@ -24,13 +24,14 @@ constexpr const char* TURN = "Canvas/WheelPanel/TurnButton";
 constexpr const char* EXIT = "Canvas/WheelPanel/ExitButton";
 
 class FortuneWheelTest : public menus_testing::MenuGameTest {
-protected:
+public:
     FortuneWheelTest() { Clock::SetOverride(&NOW); }
     ~FortuneWheelTest() override {
         Clock::SetOverride(nullptr);
         engine::Random::ClearGlobalSeed();
     }
 
+protected:
     // Boots to the main menu with the preferences a previous run left ("" = no key).
     void BootWith(int firstTime, const std::string& playDate) {
         if (firstTime) Prefs::SetInt(FortuneWheelManager::WHEEL_FIRST_TIME_KEY, firstTime);

@@ -8,8 +8,9 @@ using iq_testing::IQTestScreenTest;
 
 class IQTestSelectionTest : public IQTestScreenTest {
 protected:
-    explicit IQTestSelectionTest(std::optional<engine::JsonValue> tests = fixtures::IQTests())
-        : IQTestScreenTest(std::move(tests)) {}
+    explicit IQTestSelectionTest(
+        const std::optional<engine::JsonValue>& tests = fixtures::IQTests())
+        : IQTestScreenTest(tests) {}
     void OpenSelection() {
         Boot();
         game.LoadScreen(screens::IQ_TEST_SELECTION);

@@ -30,7 +30,7 @@ std::string HistoryOf(std::initializer_list<std::pair<int, int>> days) {
 }
 
 class DailyGoalTest : public menus_testing::MenuGameTest {
-protected:
+public:
     DailyGoalTest() {
         engine::Clock::SetOverride(&TODAY);
         core::PlayHistory::Reset();
@@ -39,6 +39,8 @@ protected:
         core::PlayHistory::Reset();
         engine::Clock::SetOverride(nullptr);
     }
+
+protected:
     void BootWith(const std::string& history, const std::string& language = "en") {
         fixtures::WriteFile(game.saveDir() + "/" + core::PlayHistory::FILE_NAME, history);
         testing_support::WheelAlreadyOfferedToday();

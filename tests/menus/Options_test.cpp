@@ -118,9 +118,10 @@ TEST(PauseSwitches, OnAScreenWithMusicTheMusicSwitchPausesAndPlaysTheTrack) {
 
 // Two starts of the game on one save folder, for an offline player (the probe never answers).
 class NextStartTest : public ::testing::Test {
-protected:
+public:
     ~NextStartTest() override { engine::Locale::Override(""); }
 
+protected:
     // Starts the game on the shared folder up to the main menu; `ads` stands for the player's
     // ad network when given.
     static void BootToMainMenu(testing_support::GameHarness& game,

@@ -24,9 +24,10 @@ constexpr float PANEL_CLOSED = 1.0f;
 
 // The level screen playing an arithmetic test, seeded, past its start screen.
 class ArithmeticTest : public level_testing::LevelScreenTest {
-protected:
+public:
     ~ArithmeticTest() override { engine::Random::ClearGlobalSeed(); }
 
+protected:
     void StartTest(int test = 0) {
         engine::Random::SetGlobalSeed(3);
         Start(core::ARITHMETIC_CATEGORY, test, 0);

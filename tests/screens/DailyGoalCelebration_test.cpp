@@ -27,7 +27,7 @@ std::string PlaysThisMorning(int count) {
 }
 
 class DailyGoalCelebrationTest : public level_testing::LevelScreenTest {
-protected:
+public:
     DailyGoalCelebrationTest() {
         engine::Clock::SetOverride(&TODAY);
         core::PlayHistory::Reset();

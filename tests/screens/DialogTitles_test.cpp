@@ -24,9 +24,10 @@ struct TitleCase {
 
 class DialogTitles : public menus_testing::MenuGameTest,
                      public ::testing::WithParamInterface<TitleCase> {
-protected:
+public:
     ~DialogTitles() override { engine::SetReadingAids({}); }
 
+protected:
     // Boots at 150 % and brings the dialog in: the wheel offers itself at a first start, the
     // share dialog opens from the menu's button once connected.
     void OpenDialog() {

@@ -259,7 +259,7 @@ TEST_F(LevelResultsTest, TheNextButtonCarriesAPadlockExactlyWhenTheNextLevelStay
 }
 
 class ResultsLayout : public LevelResultsTest, public ::testing::WithParamInterface<const char*> {
-protected:
+public:
     ~ResultsLayout() override { engine::Locale::Override(""); }
 };
 

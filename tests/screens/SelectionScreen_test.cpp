@@ -39,6 +39,9 @@ private:
 };
 
 class LongSelectionList : public ::testing::Test {
+public:
+    ~LongSelectionList() override { engine::Locale::Override(""); }
+
 protected:
     void SetUp() override {
         engine::Locale::Override("en");
@@ -48,7 +51,6 @@ protected:
         game.Click("Canvas/Categories/List/Category" + std::to_string(LONG_CATEGORY));
         game.Advance(0.8f);
     }
-    ~LongSelectionList() override { engine::Locale::Override(""); }
 
     // The lowest edge of an object on the canvas (0 is the bottom of the screen).
     float Bottom(const std::string& path) {

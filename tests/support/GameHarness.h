@@ -29,7 +29,7 @@ struct HarnessOptions {
 
 class GameHarness {
 public:
-    explicit GameHarness(HarnessOptions options = {});
+    explicit GameHarness(HarnessOptions opts = {});
     ~GameHarness();
 
     engine::Application& app() { return application; }

@@ -27,13 +27,14 @@
 namespace iq_testing {
 
 class IQTestScreenTest : public ::testing::Test {
-protected:
+public:
     static constexpr float RESULTS_SHOWN = 5.0f;  // the whole results sequence has run
 
-    explicit IQTestScreenTest(std::optional<engine::JsonValue> tests = fixtures::IQTests())
+    explicit IQTestScreenTest(const std::optional<engine::JsonValue>& tests = fixtures::IQTests())
         : data(tests), game({.dataDir = data.path()}) {}
     ~IQTestScreenTest() override { engine::Locale::Override(""); }
 
+protected:
     // Screen 0 with the long-lived object, until the texts are ready.
     void Boot(const std::string& language = "en") {
         engine::Locale::Override(language);

@@ -19,9 +19,10 @@
 namespace menus_testing {
 
 class MenuGameTest : public ::testing::Test {
-protected:
+public:
     ~MenuGameTest() override { engine::Locale::Override(""); }
 
+protected:
     // Start-up, then the main menu's first frame.
     void Boot(const std::string& systemLanguage = "en") {
         engine::Locale::Override(systemLanguage);

@@ -32,6 +32,7 @@ protected:
     }
     static std::vector<Vec2> Positions(const std::vector<engine::RectTransform*>& rects) {
         std::vector<Vec2> out;
+        out.reserve(rects.size());
         for (const engine::RectTransform* r : rects) out.push_back(r->anchoredPosition);
         return out;
     }

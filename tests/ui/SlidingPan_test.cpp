@@ -22,7 +22,7 @@ using Style = std::function<void(ui::SlidingPan&)>;
 // which the layout leaves hidden at its start position; the game's sounds play into a recorder.
 class SlidingPanTest : public ui_testing::UiScreenTest {
 protected:
-    ui::SlidingPan& Panel(Style style) {
+    ui::SlidingPan& Panel(const Style& style) {
         Load([style](engine::GameObject& canvas) {
             canvas.scene().CreateObject("Audio").AddComponent<core::AudioManager>().sounds =
                 core::AudioManager::LoadSoundTable(

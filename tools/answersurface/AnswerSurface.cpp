@@ -60,8 +60,8 @@ Surface OfPicture(const std::string& svg) {
     if (!pixels) return s;
     for (int y = 0; y < pixels->h; ++y)
         for (int x = 0; x < pixels->w; ++x) {
-            const auto* p =
-                static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+            const auto* p = static_cast<const std::uint8_t*>(pixels->pixels) +
+                            std::ptrdiff_t{y} * pixels->pitch + std::ptrdiff_t{x} * 4;
             const double alpha = p[3] / 255.0;
             const double dark = 1.0 - (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
             s.ink += dark * alpha;

@@ -53,9 +53,10 @@ struct Scale {
 void DrawPan(Svg& svg, const Pan& pan, const std::vector<Glyph>& glyphs, double left) {
     int slot = 0;
     for (std::size_t i = 0; i < pan.size(); ++i)
-        for (int n = 0; n < pan[i]; ++n, ++slot)
-            Draw(svg, glyphs[i], {left + 12 + 24.0 * (slot % 2), 80 - 23.0 * (slot / 2)},
-                 SCALE_SHAPE_RADIUS);
+        for (int n = 0; n < pan[i]; ++n, ++slot) {
+            const int column = slot % 2, row = slot / 2;
+            Draw(svg, glyphs[i], {left + 12 + 24.0 * column, 80 - 23.0 * row}, SCALE_SHAPE_RADIUS);
+        }
 }
 
 Svg ScaleSvg(const Scale& scale, const std::vector<Glyph>& glyphs, bool open) {
@@ -111,6 +112,7 @@ std::optional<Puzzle> BalanceScales::Draw(int level, Rng& rng) const {
     for (const NamedColour& c : DistinctColours()) colours.push_back(c.rgb);
     rng.Shuffle(colours);
     std::vector<Glyph> glyphs;
+    glyphs.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         glyphs.push_back(
             {shapes[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)]});
@@ -191,7 +193,7 @@ std::optional<Puzzle> BalanceScales::Draw(int level, Rng& rng) const {
             counts.push_back(c);
     // A wrong answer must not balance the scale too (one star against one star would).
     auto balances = [&](int shape, int count) {
-        return weights[static_cast<std::size_t>(shape)] * count == total;
+        return 1LL * weights[static_cast<std::size_t>(shape)] * count == total;
     };
     std::vector<std::pair<int, int>> trees;  // another shape, a slipped count
     for (int other = 0; other < n; ++other)

@@ -27,7 +27,7 @@ struct FigureCell {
 class Figure {
 public:
     Figure() = default;
-    explicit Figure(std::vector<FigureCell> cells);
+    explicit Figure(std::vector<FigureCell> input);
 
     // `size` cells grown into one connected piece; `pieces` and `colours` chosen from as given.
     static Figure Grow(int size, const std::vector<Piece>& pieces, const std::vector<Rgb>& colours,

@@ -214,7 +214,8 @@ Picture MixedOperations() {
 Picture WhereWereThey() {
     Svg svg = Disc(0x00897B);
     for (int i = 0; i < 9; ++i) {
-        const double x = 32 + 22 * (i % 3), y = 28 + 22 * (i / 3);
+        const int column = i % 3, row = i / 3;
+        const double x = 32 + 22 * column, y = 28 + 22 * row;
         const bool lit = i == 1 || i == 3 || i == 8;
         svg.Rect(x, y, 18, 18, 3, lit ? AMBER : WHITE);
     }

@@ -64,6 +64,7 @@ std::optional<Puzzle> InWhatOrder::Draw(int level, Rng& rng) const {
     std::vector<NamedColour> palette = DistinctColours();
     rng.Shuffle(palette);
     std::vector<Glyph> order;
+    order.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         order.push_back({shapes[static_cast<std::size_t>(i)],
                          palette[static_cast<std::size_t>(i) % palette.size()].rgb, false, 0});

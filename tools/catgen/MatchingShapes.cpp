@@ -19,9 +19,11 @@ enum class Difference { Reshape, Recolour, Turn, Move, Swap, Mirror };
 Svg LayoutSvg(const Layout& layout) {
     Svg svg = Svg::Card();
     for (int i = 0; i < 9; ++i)
-        if (layout[static_cast<std::size_t>(i)])
-            Draw(svg, *layout[static_cast<std::size_t>(i)],
-                 {28.0 + 36 * (i % 3), 28.0 + 36 * (i / 3)}, 15);
+        if (layout[static_cast<std::size_t>(i)]) {
+            const int column = i % 3, row = i / 3;
+            Draw(svg, *layout[static_cast<std::size_t>(i)], {28.0 + 36 * column, 28.0 + 36 * row},
+                 15);
+        }
     return svg;
 }
 
@@ -73,9 +75,8 @@ std::optional<Change> ChangeAwayFrom(const Layout& model, std::size_t avoid, Dif
     if (difference == Difference::Mirror) {
         return Change([](const Layout& layout) {
             Layout mirrored = layout;
-            for (int row = 0; row < 3; ++row)
-                std::swap(mirrored[static_cast<std::size_t>(row * 3)],
-                          mirrored[static_cast<std::size_t>(row * 3 + 2)]);
+            for (std::size_t row = 0; row < 3; ++row)
+                std::swap(mirrored[row * 3], mirrored[row * 3 + 2]);
             for (std::optional<Glyph>& g : mirrored)
                 if (g && g->quarter % 2 == 1) *g = g->Turned(2);
             return mirrored;

@@ -52,10 +52,13 @@ std::optional<Grid> DrawLines(const GridRule& rule, int level, Rng& rng) {
                 a = rng.Int(1, static_cast<int>(rule.k) - 2);
                 b = rng.Int(1, static_cast<int>(rule.k - a) - 1);
                 break;
-            case GridKind::EvenSteps:
+            case GridKind::EvenSteps: {
                 a = rng.Int(1, 40);
-                b = a + (rng.Chance(0.5) ? 1 : -1) * rng.Int(1, 12);
+                // One draw after the other: the operands of one expression come in no set order.
+                const long long sign = rng.Chance(0.5) ? 1 : -1;
+                b = a + sign * rng.Int(1, 12);
                 break;
+            }
             case GridKind::Magic:
                 return std::nullopt;
         }

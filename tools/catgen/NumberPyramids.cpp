@@ -125,7 +125,7 @@ std::optional<Puzzle> NumberPyramids::Draw(int level, Rng& rng) const {
         for (int p = 0; p < rows - r; ++p)
             bricks[static_cast<std::size_t>(r)].push_back(
                 bricks[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p)] +
-                bricks[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p + 1)]);
+                bricks[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p) + 1]);
 
     // Show a few bricks at random, ask for one that is not shown.
     const int total = rows * (rows + 1) / 2;

@@ -23,9 +23,8 @@ std::optional<Puzzle> Rotations::Draw(int level, Rng& rng) const {
     // no more like the others than any of them.
     std::vector<int> turns{0, 1, 2, 3};
     rng.Shuffle(turns);
-    std::vector<Figure> wrong;
-    for (int i = 0; i < 2; ++i)
-        wrong.push_back(figure->Mirrored().Turned(turns[static_cast<std::size_t>(i)]));
+    std::vector<Figure> wrong{figure->Mirrored().Turned(turns[0]),
+                              figure->Mirrored().Turned(turns[1])};
     if (level >= 4) {
         const std::optional<Figure> altered = Altered(*figure, rng);
         if (!altered) return std::nullopt;

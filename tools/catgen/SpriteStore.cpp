@@ -8,9 +8,9 @@ namespace catgen {
 std::string SpriteStore::Place(const Picture& picture, const std::string& wanted) {
     if (const auto known = pathOfContent.find(picture.svg); known != pathOfContent.end())
         return known->second;
-    const std::string path =
-        std::string(ROOT) + (picture.sharedName.empty() ? wanted : "shared/" + picture.sharedName) +
-        ".svg";
+    std::string path = std::string(ROOT) +
+                       (picture.sharedName.empty() ? wanted : "shared/" + picture.sharedName) +
+                       ".svg";
     if (!files.emplace(path, picture.svg).second) {
         std::fprintf(stderr, "catgen: two different pictures want the path %s\n", path.c_str());
         std::exit(1);

@@ -236,6 +236,7 @@ Question Shuffled(Puzzle puzzle, Rng& rng, int place) {
     question.memorise = std::move(puzzle.memorise);
     if (question.memorise.followsAnswers) {
         std::vector<Cell> placed;
+        placed.reserve(from.size());
         for (const int source : from)
             placed.push_back(question.memorise.items[static_cast<std::size_t>(source)]);
         question.memorise.items = std::move(placed);

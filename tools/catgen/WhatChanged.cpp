@@ -73,6 +73,7 @@ std::vector<Rgb> PairedColours(int count, Rng& rng) {
     rng.Shuffle(palette);
     const int kinds = std::min<int>(count / 2, static_cast<int>(palette.size()));
     std::vector<Rgb> colours;
+    colours.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         colours.push_back(
             palette[static_cast<std::size_t>(i < 2 * kinds ? i / 2 : rng.Int(0, kinds - 1))].rgb);
@@ -96,6 +97,7 @@ std::optional<Puzzle> WhatChanged::Draw(int level, Rng& rng) const {
         std::find(plan.changes.begin(), plan.changes.end(), Change::Move) != plan.changes.end();
     // After the change: every picture as the player sees it when asked.
     std::vector<Item> after;
+    after.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         after.push_back({{shapes[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)],
                           false, rng.Int(0, 3)},

@@ -38,8 +38,9 @@ Svg GridSvg(int side, const Cells& lit) {
     const double gap = 4;
     const double cell = (Svg::SIZE - 2 * margin - (side - 1) * gap) / side;
     for (int i = 0; i < side * side; ++i) {
-        const double x = margin + (i % side) * (cell + gap);
-        const double y = margin + (i / side) * (cell + gap);
+        const int column = i % side, row = i / side;
+        const double x = margin + column * (cell + gap);
+        const double y = margin + row * (cell + gap);
         if (lit.count(i)) {
             svg.Rect(x, y, cell, cell, 3, LIT);
             svg.Circle({x + cell / 2, y + cell / 2}, cell * 0.18, ink::CARD);

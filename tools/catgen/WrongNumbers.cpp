@@ -5,7 +5,7 @@
 namespace catgen {
 
 std::optional<std::vector<long long>> WrongNumbers(long long answer,
-                                                   std::vector<long long> candidates,
+                                                   const std::vector<long long>& candidates,
                                                    const std::vector<long long>& allowed, int count,
                                                    long long lo, long long hi, Rng& rng) {
     std::vector<long long> usable;

@@ -14,7 +14,7 @@ namespace catgen {
 // below `answer` is drawn evenly among what the candidates allow, so that the right answer is no
 // more often the middle one (the one most like the others) than the largest or the smallest.
 std::optional<std::vector<long long>> WrongNumbers(long long answer,
-                                                   std::vector<long long> candidates,
+                                                   const std::vector<long long>& candidates,
                                                    const std::vector<long long>& allowed, int count,
                                                    long long lo, long long hi, Rng& rng);
 

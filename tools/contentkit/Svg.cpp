@@ -46,7 +46,7 @@ Svg Svg::Card() {
     return svg;
 }
 
-Svg& Svg::Add(std::string element) {
+Svg& Svg::Add(const std::string& element) {
     body += element;
     return *this;
 }

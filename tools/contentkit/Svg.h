@@ -44,7 +44,7 @@ public:
     std::string Text(int width, int height) const;
 
 private:
-    Svg& Add(std::string element);
+    Svg& Add(const std::string& element);
     std::string body;
 };
 

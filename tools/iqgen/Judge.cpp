@@ -86,8 +86,8 @@ int Shown(Attr attr, const Tile& t) {
 
 }  // namespace
 
-std::vector<int> LineCombinations(int a, int b) {
-    return {a | b, a & ~b, b & ~a, a ^ b, a & b};
+std::vector<int> LineCombinations(int first, int second) {
+    return {first | second, first & ~second, second & ~first, first ^ second, first & second};
 }
 
 bool RowsFit(Attr attr, const std::vector<Line3>& rows) {
@@ -103,6 +103,7 @@ bool MatrixFits(const std::vector<std::vector<Tile>>& grid) {
     for (int a = 0; a < ATTR_COUNT; ++a) {
         const Attr attr = static_cast<Attr>(a);
         std::vector<Line3> rows;
+        rows.reserve(grid.size());
         for (const auto& row : grid)
             rows.push_back({Shown(attr, row[0]), Shown(attr, row[1]), Shown(attr, row[2])});
         if (!RowsFit(attr, rows)) return false;
@@ -142,6 +143,7 @@ bool SeriesFits(const std::vector<Tile>& series) {
     for (int a = 0; a < ATTR_COUNT; ++a) {
         const Attr attr = static_cast<Attr>(a);
         std::vector<int> values;
+        values.reserve(series.size());
         for (const Tile& t : series) values.push_back(Shown(attr, t));
         if (!SeriesFits(attr, values)) return false;
     }

@@ -164,6 +164,7 @@ std::optional<Item> MakeMatrix(const std::vector<AttrRule>& plan, int answers, R
     const Tile answer = grid[2][2];
 
     std::vector<Split> splits;
+    splits.reserve(rules.size());
     for (const AttrRule& rule : rules) splits.push_back({rule.attr, RuleSlips(rule, grid)});
     rng.Shuffle(splits);
     // The lines always differ among the answers: a line rule the answers all agree on never has

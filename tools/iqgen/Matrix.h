@@ -12,7 +12,7 @@
 namespace iqgen {
 
 // Nothing when this draw gives no question with exactly one fitting answer.
-std::optional<Item> MakeMatrix(const std::vector<AttrRule>& rules, int answers, Rng& rng);
+std::optional<Item> MakeMatrix(const std::vector<AttrRule>& plan, int answers, Rng& rng);
 
 // A tile whose unruled attributes suit the rules: an arrow when directions turn, one shape when
 // sizes, corners or lines change.

@@ -30,6 +30,7 @@ void DrawShape(Svg& svg, Shape shape, Pt centre, double radius, const Rgb& fill,
 // four answers, all three for six.
 std::vector<int> EvenShades(int answers, Rng& rng) {
     std::vector<int> shades;
+    shades.reserve(static_cast<std::size_t>(answers));
     for (int i = 0; i < answers; ++i) shades.push_back(answers == 6 ? i % 3 : 1 + i % 2);
     rng.Shuffle(shades);
     return shades;
@@ -130,6 +131,7 @@ Item Pointer(int answers, Rng& rng, std::vector<bool>& follows) {
     // Corners at random: where they all differ, the odd arrow would aim where another one does,
     // and that repeat alone would point to it.
     std::vector<int> corners;
+    corners.reserve(static_cast<std::size_t>(answers));
     for (int i = 0; i < answers; ++i) corners.push_back(rng.Int(0, 3));
     std::vector<Shape> marks = MARKS;
     rng.Shuffle(marks);

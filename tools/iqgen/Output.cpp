@@ -12,7 +12,7 @@ public:
     std::string Place(const Svg& svg, const std::string& wanted) {
         const std::string text = svg.Text();
         if (const auto known = pathOf.find(text); known != pathOf.end()) return known->second;
-        const std::string path = SPRITE_ROOT + wanted + ".svg";
+        std::string path = SPRITE_ROOT + wanted + ".svg";
         pathOf.emplace(text, path);
         files.emplace(path, text);
         return path;

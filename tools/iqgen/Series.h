@@ -11,7 +11,6 @@
 namespace iqgen {
 
 // `shown` pictures and the next as the answer; nothing when this draw does not work.
-std::optional<Item> MakeSeries(const std::vector<AttrRule>& rules, int shown, int answers,
-                               Rng& rng);
+std::optional<Item> MakeSeries(const std::vector<AttrRule>& plan, int shown, int answers, Rng& rng);
 
 }  // namespace iqgen

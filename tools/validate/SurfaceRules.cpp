@@ -57,6 +57,7 @@ void ValidateSurfaceRules(const std::string& dataDir, std::vector<std::string>& 
                     const auto r = static_cast<std::size_t>(right - answers.begin());
                     const double chance = 1.0 / static_cast<double>(answers.size());
                     std::vector<answersurface::Surface> surfaces;
+                    surfaces.reserve(answers.size());
                     for (const auto& answer : answers) surfaces.push_back(surface(answer));
                     for (answersurface::Rule rule : answersurface::RULES) {
                         if (oddOne && rule != answersurface::Rule::MostAlike) continue;

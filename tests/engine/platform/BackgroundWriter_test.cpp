@@ -22,7 +22,7 @@ BackgroundWriter::Bytes BytesOf(const std::string& text) {
 }
 
 class BackgroundWriterTest : public testing::Test {
-protected:
+public:
     BackgroundWriterTest() {
         quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     }
@@ -32,6 +32,7 @@ protected:
         engine::Log::SetSink(quiet);
     }
 
+protected:
     // A job that notes when it runs, after waiting for `gate` to open.
     BackgroundWriter::Producer Noting(const std::string& name, const std::string& text) {
         return [this, name, text]() -> std::optional<BackgroundWriter::Bytes> {

@@ -72,7 +72,7 @@ TEST(Files, WriteThatFailsPartWayLeavesTheOldFileWhole) {
     bool written = true;
     {
         FileSizeLimit limit(4096);
-        written = engine::Files::WriteAllBytes(path, Bytes(64 * 1024, 0xab));
+        written = engine::Files::WriteAllBytes(path, Bytes(std::size_t{64} * 1024, 0xab));
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(engine::Files::ReadAllText(path), "the old save");

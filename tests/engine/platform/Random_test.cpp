@@ -21,7 +21,7 @@ std::vector<long long> Draws() {
     for (int i = 0; i < 20; ++i) {
         out.push_back(Random::Range(0, 1000));
         out.push_back(static_cast<long long>(Random::Range(0.0f, 1.0f) * 1e6f));
-        out.push_back(Random::NewGenerator()());
+        out.push_back(static_cast<long long>(Random::NewGenerator()()));
     }
     return out;
 }

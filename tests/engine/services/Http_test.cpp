@@ -115,7 +115,7 @@ private:
 std::uint16_t ClosedPort() {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = LoopbackServer::LoopbackAddress(0);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     socklen_t length = sizeof address;
     getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
     close(s);

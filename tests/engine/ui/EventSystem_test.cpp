@@ -28,7 +28,7 @@ protected:
     }
 
     GameObject& MakeButton(GameObject& parent, const std::string& name, Vec2 size,
-                           std::string tag) {
+                           const std::string& tag) {
         GameObject& object = parent.CreateChild(name);
         object.rectTransform().sizeDelta = size;
         object.AddComponent<engine::Image>();
