@@ -1,6 +1,6 @@
-# Nettle's AES (Debian's nettle-dev, or the web build's own static copy from scripts/web-libs.sh):
-# gives the imported target Nettle::Nettle. Nettle ships a pkg-config file and no CMake package,
-# and the web build looks only inside its own prefix, so the header and library are found here.
+# The desktop's AES, Nettle (Debian's nettle-dev), linked dynamically: gives the imported target
+# Nettle::Nettle. Nettle ships a pkg-config file and no CMake package, so the header and library
+# are found here.
 find_path(NETTLE_INCLUDE_DIR nettle/aes.h)
 find_library(NETTLE_LIBRARY NAMES nettle)
 include(FindPackageHandleStandardArgs)

@@ -10,7 +10,9 @@ add_library(PNG::PNG INTERFACE IMPORTED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(libzip CONFIG REQUIRED)
-find_package(Nettle REQUIRED)
+# The module is one file: libcrypto goes into it, set here so that an older build folder agrees.
+set(OPENSSL_USE_STATIC_LIBS ON)
+find_package(OpenSSL REQUIRED)
 
 # The header-only libraries are the machine's own; only their folders are lent to the compiler.
 set(TAVRIN_WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
@@ -22,10 +24,12 @@ file(CREATE_LINK /usr/include/CLI ${TAVRIN_WEB_HEADERS}/CLI SYMBOLIC)
 # made for size (-Os, scripts/web.sh's MinSizeRel), which also suits a download. Its libc++ has
 # the coroutines only under their experimental names (engine/scene/Coroutine.h), and a routine
 # that resumes another at once does so by a tail call, so the module uses WebAssembly's tail
-# calls (every current browser has them).
+# calls (every current browser has them). That libc++ has none of the std::ranges algorithms
+# either: the game's code uses the iterator forms.
 set(TAVRIN_WEB_COMPILE_OPTIONS -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# The module is linked statically, so its AES is OpenSSL's (Apache 2.0), not the desktop's Nettle.
 set(TAVRIN_WEB_DESKTOP_ONLY
-    "/src/engine/(app/ApplicationRun|platform/StorageSync|services/Http|font/SystemFont)\\.cpp$")
+    "/src/engine/(app/ApplicationRun|platform/(StorageSync|AesNettle)|services/Http|font/SystemFont)\\.cpp$")
 
 file(GLOB_RECURSE TAVRIN_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 list(FILTER TAVRIN_ENGINE_SOURCES EXCLUDE REGEX "${TAVRIN_WEB_DESKTOP_ONLY}")
@@ -36,7 +40,7 @@ target_compile_options(tavrin_engine PUBLIC ${TAVRIN_WEB_COMPILE_OPTIONS})
 target_link_libraries(tavrin_engine
   PUBLIC SDL2::SDL2-static
   PRIVATE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
-          Nettle::Nettle libzip::zip)
+          OpenSSL::Crypto libzip::zip)
 tavrin_source_warnings(tavrin_engine)
 
 file(GLOB_RECURSE TAVRIN_GAME_SOURCES CONFIGURE_DEPENDS ${TAVRIN_GAME_SOURCE_GLOBS})

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev nettle-dev libzip-dev zipcmp zipmerge ziptool
+  nlohmann-json3-dev nettle-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev libcli11-dev fonts-dejavu-core libfontconfig-dev
   desktop-file-utils appstream dpkg-dev file xvfb python3
   libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy clang libclang-rt-14-dev

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build (SDL2, FreeType, SDL2_ttf, SDL2_image, zlib, libzip and
-# Nettle) for WebAssembly from Debian's own source packages, once, into a cache outside the
-# clone. Each library is rebuilt only when its Debian version changes.
+# OpenSSL's libcrypto) for WebAssembly from Debian's own source packages, once, into a cache
+# outside the clone. Each library is rebuilt only when its Debian version changes.
 #
 # Usage: scripts/web-libs.sh   (prints nothing when every library is already built)
 # The cache is $TAVRIN_WEB_CACHE, by default ~/.cache/tavrin/web.
@@ -84,17 +84,17 @@ cmake_build() {
     { tail -30 "$tree/web-build.log"; return 1; }
 }
 
-# Nettle's symmetric ciphers only: the save needs AES, not the public-key half (and its GMP).
-nettle() {
-  (cd "$1" &&
-    emconfigure ./configure --host=wasm32-unknown-emscripten CC_FOR_BUILD=cc --disable-shared \
-      --disable-assembler --disable-public-key --disable-openssl --disable-documentation \
-      --prefix="$prefix" CFLAGS=-O2 >"$1/web-build.log" 2>&1 &&
-    # Debian's patches leave aclocal.m4 newer than what autoconf made from it: the generated
-    # files are kept as shipped rather than made again by autoconf, which is not installed.
-    emmake make -j "$jobs" AUTOCONF=: AUTOHEADER=: libnettle.a >>"$1/web-build.log" 2>&1 &&
-    make AUTOCONF=: AUTOHEADER=: install-headers install-static >>"$1/web-build.log" 2>&1) ||
-    { tail -30 "$1/web-build.log"; return 1; }
+# OpenSSL's libcrypto, not Nettle as on the desktop: the module links it statically, and
+# OpenSSL's licence (Apache 2.0) asks nothing of a proprietary build that links it so.
+build_openssl() {
+  local tree=$1
+  (cd "$tree" &&
+    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
+      no-sock no-afalgeng no-ui-console no-tests no-module no-legacy \
+      --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib \
+      CFLAGS=-O2 >"$tree/web-build.log" 2>&1 &&
+    make -j "$jobs" build_generated libcrypto.a >>"$tree/web-build.log" 2>&1 &&
+    make install_dev >>"$tree/web-build.log" 2>&1) || { tail -30 "$tree/web-build.log"; return 1; }
 }
 
 # name: the source package; then how it is built.
@@ -157,4 +157,4 @@ library freetype freetype
 library libsdl2-ttf sdl2_ttf
 library libsdl2-image sdl2_image
 library libzip libzip
-library nettle nettle
+library openssl build_openssl

@@ -61,7 +61,8 @@ bool DataController::SaveCheckpoint() {
 }
 
 void DataController::LevelRecordsChanged(TestPlace place) {
-    if (std::ranges::find(changedTests, place) == changedTests.end()) changedTests.push_back(place);
+    if (std::find(changedTests.begin(), changedTests.end(), place) == changedTests.end())
+        changedTests.push_back(place);
 }
 
 void DataController::OnApplicationPause(bool paused) {

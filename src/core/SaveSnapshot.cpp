@@ -62,7 +62,8 @@ void SaveSnapshot::Merge(const GameData& state, std::span<const TestPlace> chang
         const std::vector<LevelButtonData>& levels = state.categoryDataSavedList[place.category]
                                                          .testItemDataSavedList[place.test]
                                                          .levelButtonDataList;
-        auto same = std::ranges::find(pending.tests, place, &ChangedTest::place);
+        auto same = std::find_if(pending.tests.begin(), pending.tests.end(),
+                                 [&place](const ChangedTest& test) { return test.place == place; });
         if (same != pending.tests.end())
             same->levels = levels;
         else
@@ -105,7 +106,7 @@ bool SaveSnapshot::ShapedLikeCopy(const GameData& state, std::span<const TestPla
         for (const TestItemDataSaved& test : tests)
             if (test.levelButtonDataList.size() != levelCounts[level++]) return false;
     }
-    return std::ranges::all_of(changed, [this](const TestPlace& place) {
+    return std::all_of(changed.begin(), changed.end(), [this](const TestPlace& place) {
         return place.category < testCounts.size() && place.test < testCounts[place.category];
     });
 }

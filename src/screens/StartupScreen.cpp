@@ -10,9 +10,22 @@
 #include "screens/MenuWidgets.h"
 #include "screens/PersistentObject.h"
 #include "screens/Theme.h"
+#include "ui/Fade.h"
 #include "ui/ReadingOptions.h"
 
 namespace screens {
+namespace {
+constexpr engine::Color WHITE{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr engine::Color SHADE_TOP = theme::PRIMARY;
+constexpr engine::Color SHADE_BOTTOM{0x28, 0x35, 0x93, 0xFF};
+
+// The screen's background colours, from top to bottom, over a white image.
+void Shade(engine::GameObject& object) {
+    auto& shade = object.AddComponent<engine::Gradient>();
+    shade.color1 = SHADE_TOP;
+    shade.color2 = SHADE_BOTTOM;
+}
+}  // namespace
 
 void BuildStartupScreen(engine::Scene& scene) {
     ui::ApplyStoredReadingOptions();  // before the first frame is drawn
@@ -24,12 +37,10 @@ void BuildStartupScreen(engine::Scene& scene) {
 
     engine::GameObject& background = canvas.CreateChild("Background");
     background.rectTransform().Stretch();
-    background.AddComponent<engine::Image>().color = {0xFF, 0xFF, 0xFF, 0xFF};
-    auto& shade = background.AddComponent<engine::Gradient>();
-    shade.color1 = theme::PRIMARY;
-    shade.color2 = {0x28, 0x35, 0x93, 0xFF};
-    root.barsTop = shade.color1;
-    root.barsBottom = shade.color2;
+    background.AddComponent<engine::Image>().color = WHITE;
+    Shade(background);
+    root.barsTop = SHADE_TOP;
+    root.barsBottom = SHADE_BOTTOM;
 
     engine::GameObject& title = canvas.CreateChild("Title");
     title.rectTransform().sizeDelta = {600.0f, 140.0f};
@@ -62,7 +73,12 @@ void BuildStartupScreen(engine::Scene& scene) {
     auto& manager = scene.CreateObject("LoadingManager").AddComponent<core::LoadingManager>();
     manager.loadingLabel = &loading.gameObject();
     manager.errorText = &error;
-    manager.fade = &MakeFade(canvas);
+    // The screen clears from its own background rather than from black: its very first frame,
+    // drawn while the game is still starting, already shows it, and the title comes in over it.
+    ui::Fade& fade = MakeFade(canvas);
+    fade.gameObject().GetComponent<engine::Image>()->color = WHITE;
+    Shade(fade.gameObject());
+    manager.fade = &fade;
 }
 
 }  // namespace screens

@@ -9,6 +9,26 @@ namespace engine {
 // Polygons are compared byte for byte: a vertex may hold no padding.
 static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
 
+namespace {
+// A rectangle of one colour, upright, corners in order on whole pixels (as ShapeWriter puts
+// them): the pixels it covers are exactly those of `box`.
+bool UprightBox(const SDL_Vertex* v, std::size_t count, SDL_Rect& box) {
+    if (count != 4) return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[3].position;
+    const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    if (!upright || a.x == c.x || a.y == c.y) return false;
+    for (const float edge : {a.x, a.y, c.x, c.y})
+        if (edge != std::floor(edge) || std::fabs(edge) > 1e7f) return false;
+    const auto x0 = static_cast<int>(std::min(a.x, c.x)), x1 = static_cast<int>(std::max(a.x, c.x));
+    const auto y0 = static_cast<int>(std::min(a.y, c.y)), y1 = static_cast<int>(std::max(a.y, c.y));
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+}  // namespace
+
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();
@@ -39,16 +59,55 @@ void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* c
     batch.indexCount += 3 * (sdlCount - 2);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
+void DrawList::Submit(SDL_Renderer* renderer, bool software) const {
+    std::size_t polygon = 0;  // the first of the batch
     for (const Batch& b : batches) {
+        const auto batchEnd = static_cast<std::size_t>(b.firstVertex + b.vertexCount);
+        std::size_t end = polygon;
+        while (end < polygons.size() && polygons[end].firstVertex < batchEnd) ++end;
         if (b.texture) {
             SDL_SetTextureBlendMode(b.texture, b.blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer, b.blend);
         }
-        SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex, b.vertexCount,
-                           indices.data() + b.firstIndex, b.indexCount);
+        if (software && !b.texture) {
+            SubmitPlain(renderer, b, polygon, end);
+        } else {
+            SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex, b.vertexCount,
+                               indices.data() + b.firstIndex, b.indexCount);
+        }
+        polygon = end;
     }
+}
+
+void DrawList::SubmitPlain(SDL_Renderer* renderer, const Batch& batch, std::size_t first,
+                           std::size_t end) const {
+    // Other polygons go as geometry, in runs between the rectangles, in drawing order.
+    const SDL_Vertex* batchVertices = vertices.data() + batch.firstVertex;
+    int runIndex = batch.firstIndex, runIndices = 0;
+    const auto drawRun = [&] {
+        if (runIndices > 0)
+            SDL_RenderGeometry(renderer, nullptr, batchVertices, batch.vertexCount,
+                               indices.data() + runIndex, runIndices);
+        runIndex += runIndices;
+        runIndices = 0;
+    };
+    for (std::size_t i = first; i < end; ++i) {
+        const Polygon& p = polygons[i];
+        SDL_Rect box{};
+        // SDL counts indices in int; a polygon has a handful of corners.
+        const int polygonIndices = 3 * (static_cast<int>(p.count) - 2);
+        if (!UprightBox(vertices.data() + p.firstVertex, p.count, box)) {
+            runIndices += polygonIndices;
+            continue;
+        }
+        drawRun();
+        runIndex += polygonIndices;
+        const SDL_Color c = vertices[p.firstVertex].color;
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+    }
+    drawRun();
 }
 
 bool DrawList::SamePolygon(const Polygon& mine, const DrawList& other,

@@ -21,7 +21,9 @@ public:
     // polygon replaces what lies under it, which costs less than blending it.
     void AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* corners,
                     std::size_t count);
-    void Submit(SDL_Renderer* renderer) const;
+    // `software`: the renderer is SDL's software one, which fills an upright rectangle of one
+    // colour several times faster as a rectangle than as the two triangles it is.
+    void Submit(SDL_Renderer* renderer, bool software = false) const;
 
     // Adds to `areas` the places outside which drawing this list gives the same picture as
     // drawing `before` (none when the whole picture is the same): the polygons of both lists left
@@ -49,6 +51,9 @@ private:
         std::size_t firstVertex;
         std::size_t count;
     };
+    // Draws the batch's polygons [first, end) of plain colour, filling rectangles as such.
+    void SubmitPlain(SDL_Renderer* renderer, const Batch& batch, std::size_t first,
+                     std::size_t end) const;
     bool SamePolygon(const Polygon& mine, const DrawList& other, const Polygon& theirs) const;
     void AddPolygonBox(const Polygon& polygon, ChangedAreas& areas) const;
 

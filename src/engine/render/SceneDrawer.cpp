@@ -85,6 +85,11 @@ void SceneDrawer::Build(const Scene& scene, const Affine2D& canvasToPixels, floa
     backdrop = Color{255, 255, 255, 255};
     const Vec2 canvas = scene.canvasSize;
     const Rect screen{0, 0, canvas.x, canvas.y};
+    const Vec2 corners[2] = {canvasToPixels.Apply(screen.Min()),
+                             canvasToPixels.Apply(screen.Max())};
+    canvasPixels = {std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
+                    std::fabs(corners[1].x - corners[0].x), std::fabs(corners[1].y - corners[0].y)};
+    covered = false;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), canvasToPixels, screen);
     trailChanges = nullptr;
 }
@@ -149,6 +154,12 @@ void SceneDrawer::Walk(const GameObject& object, const Affine2D& parentToPixels,
                 }
                 coversOutput = coversOutput || CoversOutput(at);
             }
+            if (HidesCanvas(*image, at, color, gradient)) {
+                // Nothing drawn so far can be seen (under a screen's background, or everything
+                // under an opaque fade): the software renderer would fill its pixels for nothing.
+                list.Clear();
+                covered = true;
+            }
             AddImage(*image, at, {color, gradient, local});
         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
             AddText(*text, at, color);
@@ -170,6 +181,22 @@ bool SceneDrawer::CoversOutput(const Placement& at) const {
     const float bottom = std::max(corners[0].y, corners[1].y);
     return left <= 1.0f && top <= 1.0f && right >= static_cast<float>(outputWidth) - 1.0f &&
            bottom >= static_cast<float>(outputHeight) - 1.0f;
+}
+
+bool SceneDrawer::HidesCanvas(const Image& image, const Placement& at, Color color,
+                              const Gradient* gradient) const {
+    constexpr float ROUNDING = 0.5f;  // of a pixel
+    if (!image.sprite.empty() || image.cornerRadius > 0.0f || color.a != 255 ||
+        (image.fillMethod != FillMethod::None && image.fillAmount < 1.0f) ||
+        (gradient && (gradient->color1.a != 255 || gradient->color2.a != 255)) ||
+        at.toPixels.b != 0.0f || at.toPixels.c != 0.0f)
+        return false;
+    const Vec2 corners[2] = {at.toPixels.Apply(at.rect.Min()), at.toPixels.Apply(at.rect.Max())};
+    const Rect& c = canvasPixels;
+    return std::min(corners[0].x, corners[1].x) <= c.x + ROUNDING &&
+           std::min(corners[0].y, corners[1].y) <= c.y + ROUNDING &&
+           std::max(corners[0].x, corners[1].x) >= c.x + c.width - ROUNDING &&
+           std::max(corners[0].y, corners[1].y) >= c.y + c.height - ROUNDING;
 }
 
 void SceneDrawer::AddTrails(const TrailCanvas& canvas, const GameObject& object,

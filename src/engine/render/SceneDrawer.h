@@ -19,6 +19,7 @@
 namespace engine {
 
 class GameObject;
+class Gradient;
 class Graphic;
 class Image;
 class Scene;
@@ -34,6 +35,9 @@ public:
     // picture changed, which the list alone does not show, goes into `pictureChanges`.
     void Build(const Scene& scene, const Affine2D& canvasToPixels, float pixelsPerUnit,
                Vec2 outputPixels, std::uint64_t frame, ChangedAreas& pictureChanges);
+    // Whether the list last built starts with an opaque picture over the whole canvas (what lies
+    // under it is left out of the list): the canvas's place needs no clearing before it.
+    bool canvasCovered() const { return covered; }
 
 private:
     // How an object's own space maps to output pixels, and the pixel density to rasterise at.
@@ -53,6 +57,9 @@ private:
     void AddText(const Text& text, const Placement& at, Color color);
     void AddTrails(const TrailCanvas& canvas, const GameObject& object, const Placement& at);
     bool CoversOutput(const Placement& at) const;
+    // An opaque plain image over the whole canvas, hiding everything drawn before it.
+    bool HidesCanvas(const Image& image, const Placement& at, Color color,
+                     const Gradient* gradient) const;
 
     SpriteCache& sprites;
     TextCache& texts;
@@ -64,6 +71,8 @@ private:
     std::uint64_t frame = 0;
     int outputWidth = 0;
     int outputHeight = 0;
+    Rect canvasPixels{};                   // the canvas's place in the output
+    bool covered = false;                  // the list starts with an image HidesCanvas found
     ChangedAreas* trailChanges = nullptr;  // during Build
     // High contrast: the colour seen behind what is drawn next (plain images composited so far).
     bool highContrast = false;

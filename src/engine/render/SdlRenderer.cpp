@@ -165,10 +165,8 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
             const SDL_Rect& area = areas->rect(i);
             SDL_RenderSetClipRect(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            const SDL_Color under = ToSdl(barsColors[0]);
-            SDL_SetRenderDrawColor(renderer, under.r, under.g, under.b, under.a);
-            SDL_RenderFillRect(renderer, &area);
-            current.Submit(renderer);
+            if (!drawer.canvasCovered()) Fill(area, barsColors[0]);
+            current.Submit(renderer, softwarePixelsKept);
         }
     } else {
         counts.pixelsDrawn +=
@@ -176,7 +174,7 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
         SDL_RenderSetClipRect(renderer, nullptr);
         DrawBars();
         SDL_RenderSetClipRect(renderer, &viewport);
-        current.Submit(renderer);
+        current.Submit(renderer, softwarePixelsKept);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!pendingCapture.empty()) Capture();
@@ -190,15 +188,39 @@ void SdlRenderer::Submit(const ChangedAreas* areas) {
 }
 
 void SdlRenderer::DrawBars() {
-    const SDL_Color top = ToSdl(barsColors[0]), bottom = ToSdl(barsColors[1]);
-    const auto w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
-    const SDL_Vertex corners[4] = {{{0.0f, 0.0f}, top, {}},
-                                   {{w, 0.0f}, top, {}},
-                                   {{0.0f, h}, bottom, {}},
-                                   {{w, h}, bottom, {}}};
-    static constexpr int TRIANGLES[6] = {0, 1, 2, 1, 3, 2};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer, nullptr, corners, 4, TRIANGLES, 6);
+    if (!drawer.canvasCovered()) Fill(viewport, barsColors[0]);  // as under a partial redraw
+    const int right = viewport.x + viewport.w, below = viewport.y + viewport.h;
+    const std::array<SDL_Rect, 4> outside{
+        SDL_Rect{0, 0, viewport.x, outputHeight},
+        SDL_Rect{right, 0, outputWidth - right, outputHeight},
+        SDL_Rect{viewport.x, 0, viewport.w, viewport.y},
+        SDL_Rect{viewport.x, below, viewport.w, outputHeight - below}};
+    // The gradient runs down the whole window in bands of rows of one colour: the software
+    // renderer fills a plain rectangle at once, where it would shade a two-coloured triangle
+    // pixel by pixel (several milliseconds a frame, the first one among them).
+    const auto rowColor = [this](int y) {
+        return Color::Lerp(barsColors[0], barsColors[1],
+                           (static_cast<float>(y) + 0.5f) / static_cast<float>(outputHeight));
+    };
+    int start = 0;
+    Color band = rowColor(0);
+    for (int y = 1; y <= outputHeight; ++y) {
+        const Color next = y < outputHeight ? rowColor(y) : band;
+        if (y < outputHeight && next == band) continue;
+        for (const SDL_Rect& strip : outside) {
+            const int top = std::max(start, strip.y), bottom = std::min(y, strip.y + strip.h);
+            if (strip.w > 0 && bottom > top) Fill({strip.x, top, strip.w, bottom - top}, band);
+        }
+        start = y;
+        band = next;
+    }
+}
+
+void SdlRenderer::Fill(const SDL_Rect& area, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &area);
 }
 
 std::string SdlRenderer::DriverName() const {

@@ -47,8 +47,11 @@ public:
 private:
     // The whole frame, or only the pixels of `areas` (the rest is on screen already).
     void Submit(const ChangedAreas* areas);
-    // The whole window in the bars' colours (the canvas is drawn over it).
+    // The bars' gradient beside the canvas, and the canvas's place in the top colour (the canvas
+    // is drawn over it).
     void DrawBars();
+    // `area` in `color`, in the draw blend mode set.
+    void Fill(const SDL_Rect& area, Color color);
     void EvictUnused();
     void Capture();
     static int WatchEvents(void* self, SDL_Event* event);

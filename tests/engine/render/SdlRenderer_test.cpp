@@ -235,6 +235,31 @@ TEST_F(OffscreenCanvas, TheBarsBesideTheCanvasShowItsBarColoursFromTopToBottom) 
     EXPECT_THAT(Pixel(shot.get(), 10, 400), IsNear(Color{128, 0, 128, 255}, 4));
 }
 
+// A screen's opaque fade hides everything under it (which is then left undrawn) until it starts to
+// clear; a canvas with nothing over parts of it shows the bars' top colour there, the same in a
+// full frame and in one drawn where it changed.
+TEST_F(OffscreenCanvas, APictureOverTheWholeCanvasHidesWhatLiesUnderItOnlyWhileOpaque) {
+    AddImage("Card", {0, 0}, {400, 300}, WHITE);
+    engine::Image& cover = AddImage("Cover", {}, {720, 1280}, WHITE);
+    auto& gradient = cover.gameObject().AddComponent<engine::Gradient>();
+    gradient.color1 = {255, 0, 0, 255};
+    gradient.color2 = {0, 0, 255, 255};
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(Color{128, 0, 128, 255}, 4)) << "the card";
+    EXPECT_THAT(Pixel(shot.get(), 10, 400), IsNear(Color{0x26, 0x32, 0x38, 0xFF}, 0))
+        << "the bar beside the canvas";
+
+    cover.color.a = 128;
+    EXPECT_EQ(PixelsUnlikeAFullFrame(), 0) << "pixels that differ from a frame drawn in full";
+    shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_THAT(At(shot.get(), {360, 640}), IsNear(Color{191, 127, 191, 255}, 4))
+        << "the card through the cover";
+    EXPECT_THAT(At(shot.get(), {60, 640}), IsNear(Color{83, 25, 92, 255}, 4))
+        << "the bars' top colour through the cover";
+}
+
 TEST_F(OffscreenCanvas, AnAlphaGroupFadesEverythingUnderItAndHidesItAtZero) {
     AddImage("Background", {}, {720, 1280}, WHITE);
     engine::Image& card = AddImage("Card", {0, 200}, {400, 400}, GREEN);
