@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -62,9 +63,9 @@ void DrawList::AddPolygon(SDL_Texture* texture, bool opaque, const SDL_Vertex* c
 void DrawList::Submit(SDL_Renderer* renderer, bool software) const {
     std::size_t polygon = 0;  // the first of the batch
     for (const Batch& b : batches) {
-        const auto batchEnd = static_cast<std::size_t>(b.firstVertex + b.vertexCount);
+        const int batchEnd = b.firstVertex + b.vertexCount;
         std::size_t end = polygon;
-        while (end < polygons.size() && polygons[end].firstVertex < batchEnd) ++end;
+        while (end < polygons.size() && std::cmp_less(polygons[end].firstVertex, batchEnd)) ++end;
         if (b.texture) {
             SDL_SetTextureBlendMode(b.texture, b.blend);
         } else {
