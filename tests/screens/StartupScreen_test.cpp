@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +21,8 @@ namespace {
 using engine::Color;
 
 Color Pixel(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + std::ptrdiff_t{y} * s->pitch +
+                    std::ptrdiff_t{4} * x;
     return {p[0], p[1], p[2], p[3]};
 }
 
